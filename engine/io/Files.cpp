@@ -1,0 +1,73 @@
+#include "engine/io/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace sky {
+namespace {
+
+void SetError(std::string* p_error, const std::string& p_text) {
+  if (p_error) *p_error = p_text;
+}
+
+}  // namespace
+
+std::optional<std::string> Files::Read(const std::string& p_path, std::string* p_error) {
+  std::ifstream in(p_path, std::ios::binary);
+  if (!in) {
+    SetError(p_error, p_path + ": " + std::strerror(errno));
+    return std::nullopt;
+  }
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) {
+    SetError(p_error, p_path + ": read failed");
+    return std::nullopt;
+  }
+  return bytes.str();
+}
+
+bool Files::WriteAtomic(const std::string& p_path, std::string_view p_bytes, std::string* p_error) {
+  const std::string temporary = p_path + ".tmp";
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    SetError(p_error, temporary + ": " + std::strerror(errno));
+    return false;
+  }
+  size_t written = 0;
+  while (written < p_bytes.size()) {
+    const ssize_t n = ::write(fd, p_bytes.data() + written, p_bytes.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      SetError(p_error, temporary + ": " + std::strerror(errno));
+      ::close(fd);
+      ::unlink(temporary.c_str());
+      return false;
+    }
+    written += static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    SetError(p_error, temporary + ": " + std::strerror(errno));
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  if (::rename(temporary.c_str(), p_path.c_str()) != 0) {
+    SetError(p_error, p_path + ": " + std::strerror(errno));
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool Files::Exists(const std::string& p_path) {
+  std::error_code error;
+  return std::filesystem::exists(p_path, error);
+}
+
+}  // namespace sky

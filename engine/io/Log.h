@@ -1,0 +1,41 @@
+#pragma once
+// The engine's log: leveled lines to stderr and, once a data directory is known, to a file there.
+#include <fmt/format.h>
+
+#include <string>
+#include <string_view>
+
+namespace sky {
+
+enum class LogLevel { Debug, Info, Warning, Error };
+
+class Log {
+ public:
+  static void SetLevel(LogLevel p_level);
+  static void SetFile(const std::string& p_path);
+  static void SetQuiet(bool p_quiet);  // keeps stderr clean (tests); the file still gets everything
+
+  static void Write(LogLevel p_level, std::string_view p_text);
+
+  template <typename... Args>
+  static void Debug(fmt::format_string<Args...> p_fmt, Args&&... p_args) {
+    Write(LogLevel::Debug, fmt::format(p_fmt, std::forward<Args>(p_args)...));
+  }
+  template <typename... Args>
+  static void Info(fmt::format_string<Args...> p_fmt, Args&&... p_args) {
+    Write(LogLevel::Info, fmt::format(p_fmt, std::forward<Args>(p_args)...));
+  }
+  template <typename... Args>
+  static void Warning(fmt::format_string<Args...> p_fmt, Args&&... p_args) {
+    Write(LogLevel::Warning, fmt::format(p_fmt, std::forward<Args>(p_args)...));
+  }
+  template <typename... Args>
+  static void Error(fmt::format_string<Args...> p_fmt, Args&&... p_args) {
+    Write(LogLevel::Error, fmt::format(p_fmt, std::forward<Args>(p_args)...));
+  }
+
+  /// Lets tests see what was logged: every line written from now on is also kept here.
+  static void Capture(std::string* p_sink);
+};
+
+}  // namespace sky

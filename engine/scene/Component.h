@@ -1,0 +1,87 @@
+#pragma once
+// Behaviour attached to a node. The scene calls the lifecycle methods: Awake once when the node
+// is first active, OnEnable / OnDisable each time the component goes live or stops being live,
+// Start once before the first Update, OnDestroy when it goes away.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "engine/time/Task.h"
+
+namespace sky {
+
+class Collider2D;
+class Props;
+class Report;
+class Scene;
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  Node* node() const { return _node; }
+  const std::string& name() const { return _node->name(); }
+  Scene& scene() const { return *_node->scene(); }
+
+  bool enabled() const { return _enabled; }
+  void SetEnabled(bool p_enabled);
+  /// Enabled and on an active node: the state in which Update and the trigger messages run.
+  bool isActiveAndEnabled() const { return _live; }
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter2D(Collider2D* /*p_other*/) {}
+  virtual void OnTriggerStay2D(Collider2D* /*p_other*/) {}
+  virtual void OnTriggerExit2D(Collider2D* /*p_other*/) {}
+
+  /// Reads the component's values from its element in a template (after the whole tree exists,
+  /// so node references resolve).
+  virtual void Load(const Props& /*p_props*/) {}
+  /// Adds what the component wants a state dump to show.
+  virtual void Describe(Report& /*p_report*/) const {}
+
+  // Timed routines stop when the node is deactivated or the component destroyed.
+  CoroutineHandle StartCoroutine(Task p_task);
+  void StopCoroutine(CoroutineHandle p_handle);
+  void StopAllCoroutines();
+
+  // Named delayed calls run in game time, also while the node is inactive, until cancelled.
+  void Invoke(std::string p_name, float p_delay, std::function<void()> p_fn);
+  void InvokeRepeating(std::string p_name, float p_delay, float p_rate, std::function<void()> p_fn);
+  void CancelInvoke(const std::string& p_name);
+  void CancelInvoke();
+  bool IsInvoking(const std::string& p_name) const;
+
+  template <typename T> T* GetComponent() const { return _node->GetComponent<T>(); }
+  template <typename T> T* GetComponentInChildren(bool p_includeInactive = false) const {
+    return _node->GetComponentInChildren<T>(p_includeInactive);
+  }
+  template <typename T> T* GetComponentInParent() const { return _node->GetComponentInParent<T>(); }
+  template <typename T> T* AddComponent() { return _node->AddComponent<T>(); }
+
+ private:
+  friend class Node;
+  friend class Scene;
+  friend class Scheduler;
+
+  Node* _node = nullptr;
+  size_t _slot = 0;           // index in the scene's update list
+  uint32_t _routines = 0;     // live timed routines, so stopping none costs nothing
+  bool _enabled = true;
+  bool _awoken = false;
+  bool _live = false;         // OnEnable ran and OnDisable has not yet
+  bool _started = false;
+  bool _startQueued = false;
+  bool _destroyed = false;
+};
+
+}  // namespace sky

@@ -1,0 +1,255 @@
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+
+#include "engine/io/Log.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Props.h"
+#include "engine/scene/Template.h"
+#include "engine/time/Time.h"
+
+namespace sky {
+namespace {
+
+// Templates that include templates stop here, so a loop of includes can't run away.
+constexpr int kMaxTemplateDepth = 24;
+
+struct PendingLoad {
+  Component* component;
+  pugi::xml_node element;
+  const std::string* path;
+};
+
+void ApplyNodeAttributes(Node* p_node, pugi::xml_node p_element, const std::string* p_path) {
+  const Props props(p_element, p_node, p_path);
+  if (props.Has("name")) p_node->SetName(props.String("name"));
+  if (props.Has("pos")) p_node->SetLocalPosition(props.Vector("pos"));
+  if (props.Has("scale")) p_node->SetLocalScale(props.Vector("scale", {1, 1}));
+  if (props.Has("rot")) p_node->SetLocalRotation(props.Float("rot"));
+  if (props.Has("active")) p_node->SetActive(props.Bool("active", true));
+}
+
+}  // namespace
+
+struct TemplateBuilder {
+  Scene& scene;
+  std::vector<PendingLoad> loads;
+
+  Node* Build(pugi::xml_node p_element, const std::string* p_path, Node* p_parent, int p_depth) {
+    Node* node = nullptr;
+    if (const char* included = p_element.attribute("template").value(); *included) {
+      const Template* base = p_depth < kMaxTemplateDepth ? Resources::Instance().LoadTemplate(included) : nullptr;
+      if (!base) {
+        Log::Error("{}: included template \"{}\" is missing or nested too deep", *p_path, included);
+        return nullptr;
+      }
+      node = Build(base->root(), &base->path(), p_parent, p_depth + 1);
+      if (!node) return nullptr;
+    } else {
+      node = scene.CreateNode("Node", p_parent);
+    }
+    ApplyNodeAttributes(node, p_element, p_path);
+    for (pugi::xml_node child : p_element.children()) {
+      if (child.type() != pugi::node_element) continue;
+      if (std::string_view(child.name()) == "Node") {
+        Build(child, p_path, node, p_depth);
+        continue;
+      }
+      auto factory = ComponentRegistry::Instance().Find(child.name());
+      if (!factory) continue;  // checked when parsed
+      Component* component = node->AddComponent(factory());
+      loads.push_back({component, child, p_path});
+    }
+    return node;
+  }
+};
+
+Scene::Scene() : _root(std::make_unique<Node>(this, "")) {
+  _root->_activeInHierarchy = true;
+  _current = this;
+  Time::Reset();
+}
+
+Scene::~Scene() {
+  // Components go first, while the systems they unregister from still exist.
+  TearDown(_root.get());
+  _root->_children.clear();
+  _components.clear();
+  _systems.clear();
+  if (_current == this) _current = nullptr;
+}
+
+Node* Scene::CreateNode(std::string p_name, Node* p_parent) {
+  if (!p_parent) p_parent = _root.get();
+  auto node = std::make_unique<Node>(this, std::move(p_name));
+  Node* raw = node.get();
+  raw->_parent = p_parent;
+  p_parent->_children.push_back(std::move(node));
+  raw->RefreshActive();
+  return raw;
+}
+
+Node* Scene::Find(std::string_view p_path) const {
+  if (!p_path.empty() && p_path.front() == '/') p_path.remove_prefix(1);
+  return _root->Find(p_path);
+}
+
+Node* Scene::Instantiate(const Template* p_template, Node* p_parent) {
+  if (!p_template) return nullptr;
+  if (!p_parent) p_parent = _root.get();
+  const bool outer = !_building;
+  _building = true;
+  TemplateBuilder builder{*this, {}};
+  Node* made = builder.Build(p_template->root(), &p_template->path(), p_parent, 0);
+  for (const PendingLoad& load : builder.loads) load.component->Load(Props(load.element, load.component->node(), load.path));
+  if (outer) {
+    _building = false;
+    if (made) made->RefreshActive();
+  }
+  return made;
+}
+
+void Scene::Register(Component* p_component) {
+  p_component->_slot = _components.size();
+  _components.push_back(p_component);
+}
+
+void Scene::RefreshComponent(Component* p_component) {
+  Component& c = *p_component;
+  const bool nodeActive = c._node->_activeInHierarchy && !c._destroyed;
+  if (nodeActive && !c._awoken) {
+    c._awoken = true;
+    c.Awake();
+  }
+  const bool live = c._node->_activeInHierarchy && c._enabled && !c._destroyed;
+  if (live == c._live) return;
+  c._live = live;
+  if (live) {
+    c.OnEnable();
+    if (!c._started && !c._startQueued) {
+      c._startQueued = true;
+      _pendingStarts.push_back(p_component);
+    }
+    return;
+  }
+  c.OnDisable();
+  if (!c._node->_activeInHierarchy || c._destroyed) _scheduler.StopAll(p_component);
+}
+
+void Scene::Destroy(Node* p_node) {
+  if (!p_node || p_node == _root.get() || p_node->_destroyed) return;
+  p_node->_destroyed = true;
+  _destroyNodes.push_back(p_node);
+}
+
+void Scene::Destroy(Component* p_component) {
+  if (!p_component || p_component->_destroyed) return;
+  _destroyComponents.push_back(p_component);
+}
+
+void Scene::RunAt(FramePhase p_phase, SceneSystem* p_system) {
+  _phases[static_cast<int>(p_phase)].push_back(p_system);
+}
+
+void Scene::RunPhase(FramePhase p_phase) {
+  for (SceneSystem* system : _phases[static_cast<int>(p_phase)]) system->Run(p_phase);
+}
+
+void Scene::RunStarts() {
+  // Starts may make components that want their Start too: run until none is left.
+  for (size_t i = 0; i < _pendingStarts.size(); ++i) {
+    Component* c = _pendingStarts[i];
+    c->_startQueued = false;
+    if (!c->_live || c->_started || c->_destroyed) continue;
+    c->_started = true;
+    c->Start();
+  }
+  _pendingStarts.clear();
+}
+
+void Scene::RunUpdates(bool p_late) {
+  const size_t count = _components.size();  // made during this pass: first Update next frame
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = _components[i];
+    if (!c || !c->_live || !c->_started) continue;
+    if (p_late) c->LateUpdate();
+    else c->Update();
+  }
+}
+
+void Scene::Step(float p_realDelta) {
+  Time::BeginFrame(p_realDelta);
+  Input::Instance().ApplyQueued();
+  RunPhase(FramePhase::Input);
+  RunStarts();
+  RunPhase(FramePhase::Contacts);
+  RunUpdates(false);
+  _scheduler.RunDue();
+  RunPhase(FramePhase::Tweens);
+  RunUpdates(true);
+  if (_drawing) RunPhase(FramePhase::Draw);
+  _scheduler.RunEndOfFrame();
+  FlushDestroyed();
+}
+
+void Scene::Retire(Component& p_component) {
+  if (p_component._slot == SIZE_MAX) return;
+  p_component._destroyed = true;
+  RefreshComponent(&p_component);
+  _scheduler.StopAll(&p_component);
+  _scheduler.CancelAllInvokes(&p_component);
+  if (p_component._awoken) p_component.OnDestroy();
+  if (p_component._startQueued) std::erase(_pendingStarts, &p_component);
+  _components[p_component._slot] = nullptr;
+  ++_vacant;
+  p_component._slot = SIZE_MAX;
+}
+
+void Scene::TearDown(Node* p_node) {
+  // Children first, then this node's components.
+  for (size_t i = 0; i < p_node->_children.size(); ++i) TearDown(p_node->_children[i].get());
+  for (size_t i = 0; i < p_node->_components.size(); ++i) Retire(*p_node->_components[i]);
+}
+
+void Scene::FlushDestroyed() {
+  while (!_destroyComponents.empty() || !_destroyNodes.empty()) {
+    std::vector<Component*> components;
+    components.swap(_destroyComponents);
+    for (Component* c : components) {
+      if (c->_slot == SIZE_MAX) continue;
+      Retire(*c);
+      std::erase_if(c->_node->_components, [c](const auto& owned) { return owned.get() == c; });
+    }
+    std::vector<Node*> nodes;
+    nodes.swap(_destroyNodes);
+    // A node whose ancestor is also going is freed with it; decided before anything is freed.
+    std::vector<Node*> tops;
+    for (Node* node : nodes)
+      if (std::none_of(nodes.begin(), nodes.end(), [node](Node* o) { return o != node && node->IsChildOf(o); }))
+        tops.push_back(node);
+    for (Node* node : tops) {
+      node->_activeSelf = false;
+      node->RefreshActive();
+      TearDown(node);
+      std::unique_ptr<Node> owned;
+      node->DetachFromParent(owned);
+    }
+  }
+  if (_vacant > 64 && _vacant * 4 > _components.size()) CompactComponents();
+}
+
+void Scene::CompactComponents() {
+  size_t out = 0;
+  for (Component* c : _components) {
+    if (!c) continue;
+    c->_slot = out;
+    _components[out++] = c;
+  }
+  _components.resize(out);
+  _vacant = 0;
+}
+
+}  // namespace sky

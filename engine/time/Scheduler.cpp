@@ -1,0 +1,164 @@
+#include "engine/time/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/scene/Component.h"
+#include "engine/time/Time.h"
+
+namespace sky {
+namespace {
+
+// Waits are compared with a little slack so that Wait(0.2f) at a fixed 1/60 s resumes after
+// exactly 12 frames instead of drifting into the 13th on rounding.
+constexpr double kSlack = 1e-5;
+
+}  // namespace
+
+Scheduler::~Scheduler() {
+  for (CoroutineState* state : _live)
+    if (state->alive && state->root) state->root.destroy();
+}
+
+CoroutineHandle Scheduler::Start(Component* p_owner, Task p_task) {
+  if (!p_task.valid()) return {};
+  CoroutineState* state;
+  if (_free.empty()) {
+    _states.push_back(std::make_unique<CoroutineState>());
+    state = _states.back().get();
+  } else {
+    state = _free.back();
+    _free.pop_back();
+  }
+  const uint32_t generation = state->generation + 1;
+  *state = CoroutineState{};
+  state->generation = generation;
+  state->owner = p_owner;
+  state->root = p_task.Release();
+  state->root.promise().state = state;
+  state->leaf = state->root;
+  state->alive = true;
+  _live.push_back(state);
+  if (p_owner) ++p_owner->_routines;
+  const CoroutineHandle handle{state, generation};
+  Resume(*state);  // a routine runs up to its first wait at once
+  return handle;
+}
+
+void Scheduler::Resume(CoroutineState& p_state) {
+  p_state.kind = WaitKind::None;
+  p_state.running = true;
+  p_state.leaf.resume();
+  p_state.running = false;
+  if (p_state.done || p_state.stopRequested) Finish(p_state);
+}
+
+void Scheduler::Finish(CoroutineState& p_state) {
+  if (!p_state.alive) return;
+  if (p_state.running) {  // stopped from inside itself: freed once it suspends
+    p_state.stopRequested = true;
+    return;
+  }
+  p_state.alive = false;
+  p_state.root.destroy();
+  p_state.root = {};
+  p_state.leaf = {};
+  p_state.predicate = nullptr;
+  if (p_state.owner) --p_state.owner->_routines;
+  p_state.owner = nullptr;
+  _needsCompact = true;
+}
+
+void Scheduler::Stop(CoroutineHandle p_handle) {
+  if (p_handle.IsRunning()) Finish(*p_handle.state);
+}
+
+void Scheduler::StopAll(Component* p_owner) {
+  if (p_owner && p_owner->_routines == 0) return;
+  for (size_t i = 0; i < _live.size(); ++i)
+    if (_live[i]->alive && _live[i]->owner == p_owner) Finish(*_live[i]);
+}
+
+bool Scheduler::IsDue(const CoroutineState& p_state) const {
+  switch (p_state.kind) {
+    case WaitKind::GameTime: return Time::time() + kSlack >= p_state.wake;
+    case WaitKind::RealTime: return Time::realtimeSinceStartup() + kSlack >= p_state.wake;
+    case WaitKind::NextFrame: return Time::frameCount() > p_state.frame;
+    case WaitKind::Until: return Time::frameCount() > p_state.frame && (!p_state.predicate || p_state.predicate());
+    case WaitKind::EndOfFrame:
+    case WaitKind::None: return false;
+  }
+  return false;
+}
+
+void Scheduler::RunDue() {
+  // Routines started during this pass are already at their first wait, which can't be due yet.
+  for (size_t i = 0; i < _live.size(); ++i) {
+    CoroutineState& state = *_live[i];
+    if (state.alive && IsDue(state)) Resume(state);
+  }
+  const double now = Time::time();
+  const size_t count = _invokes.size();  // calls scheduled by a call wait for the next pass
+  for (size_t i = 0; i < count; ++i) {
+    InvokeEntry& entry = _invokes[i];
+    // A repeating call behind by more than one period catches up, but within reason.
+    for (int guard = 0; !entry.dead && now + kSlack >= entry.next && guard < 64; ++guard) {
+      if (entry.rate < 0.0) entry.dead = true;
+      else entry.next += entry.rate > 0.0 ? entry.rate : 1e-9;
+      _needsCompact = _needsCompact || entry.dead;
+      entry.fn();  // entries are only removed after the pass, so this stays valid
+      if (entry.rate <= 0.0) break;
+    }
+  }
+  Compact();
+}
+
+void Scheduler::RunEndOfFrame() {
+  for (size_t i = 0; i < _live.size(); ++i) {
+    CoroutineState& state = *_live[i];
+    if (state.alive && state.kind == WaitKind::EndOfFrame) Resume(state);
+  }
+  Compact();
+}
+
+void Scheduler::Invoke(Component* p_owner, std::string p_name, double p_delay, double p_rate, std::function<void()> p_fn) {
+  InvokeEntry entry;
+  entry.owner = p_owner;
+  entry.name = std::move(p_name);
+  entry.next = Time::time() + std::max(0.0, p_delay);
+  entry.rate = p_rate;
+  entry.fn = std::move(p_fn);
+  _invokes.push_back(std::move(entry));
+}
+
+void Scheduler::CancelInvoke(Component* p_owner, const std::string& p_name) {
+  for (InvokeEntry& entry : _invokes)
+    if (!entry.dead && entry.owner == p_owner && entry.name == p_name) {
+      entry.dead = true;
+      _needsCompact = true;
+    }
+}
+
+void Scheduler::CancelAllInvokes(Component* p_owner) {
+  for (InvokeEntry& entry : _invokes)
+    if (!entry.dead && entry.owner == p_owner) {
+      entry.dead = true;
+      _needsCompact = true;
+    }
+}
+
+bool Scheduler::IsInvoking(const Component* p_owner, const std::string& p_name) const {
+  return std::any_of(_invokes.begin(), _invokes.end(), [&](const InvokeEntry& e) {
+    return !e.dead && e.owner == p_owner && e.name == p_name;
+  });
+}
+
+void Scheduler::Compact() {
+  if (!_needsCompact) return;
+  _needsCompact = false;
+  auto firstDead = std::stable_partition(_live.begin(), _live.end(), [](CoroutineState* s) { return s->alive; });
+  for (auto it = firstDead; it != _live.end(); ++it) _free.push_back(*it);
+  _live.erase(firstDead, _live.end());
+  std::erase_if(_invokes, [](const InvokeEntry& e) { return e.dead; });
+}
+
+}  // namespace sky
