@@ -1,0 +1,295 @@
+#include "engine/backend/ScriptRunner.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Props.h"
+#include "engine/scene/Report.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+
+namespace sky {
+namespace {
+
+// A game-time wait at time scale 0 would never end; past this much real time it is an error.
+constexpr double kWaitRealLimit = 3600.0;
+
+/// Splits on blanks; "double quotes" keep a word with blanks together.
+std::vector<std::string> Words(const std::string& p_line) {
+  std::vector<std::string> words;
+  std::string word;
+  bool quoted = false, any = false;
+  for (char c : p_line) {
+    if (c == '"') {
+      quoted = !quoted;
+      any = true;
+    } else if ((c == ' ' || c == '\t') && !quoted) {
+      if (any) words.push_back(word);
+      word.clear();
+      any = false;
+    } else {
+      word.push_back(c);
+      any = true;
+    }
+  }
+  if (any) words.push_back(word);
+  return words;
+}
+
+/// The words after the first p_skip, joined back as written (expect's value may have blanks).
+std::string Rest(const std::vector<std::string>& p_words, size_t p_skip) {
+  std::string rest;
+  for (size_t i = p_skip; i < p_words.size(); ++i) rest += (i > p_skip ? " " : "") + p_words[i];
+  return rest;
+}
+
+bool ParseNumber(const std::string& p_text, double& p_out) {
+  if (p_text.empty()) return false;
+  char* end = nullptr;
+  p_out = std::strtod(p_text.c_str(), &end);
+  return *end == '\0' && std::isfinite(p_out);
+}
+
+void JsonString(std::string& p_out, const std::string& p_text) {
+  p_out.push_back('"');
+  for (unsigned char c : p_text) {
+    switch (c) {
+      case '"': p_out += "\\\""; break;
+      case '\\': p_out += "\\\\"; break;
+      case '\n': p_out += "\\n"; break;
+      case '\r': p_out += "\\r"; break;
+      case '\t': p_out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          char buffer[8];
+          std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+          p_out += buffer;
+        } else {
+          p_out.push_back(static_cast<char>(c));
+        }
+    }
+  }
+  p_out.push_back('"');
+}
+
+Report Describe(const Node* p_node) {
+  Report report;
+  for (const auto& component : p_node->components()) component->Describe(report);
+  return report;
+}
+
+void DumpNode(std::string& p_out, const Node* p_node, int p_depth) {
+  const std::string pad(static_cast<size_t>(p_depth) * 2, ' ');
+  p_out += pad + "{\"name\": ";
+  JsonString(p_out, p_node->name());
+  p_out += ", \"active\": ";
+  p_out += p_node->activeInHierarchy() ? "true" : "false";
+  const Vec2 position = p_node->position();
+  p_out += ", \"x\": " + Report::FormatNumber(position.x) + ", \"y\": " + Report::FormatNumber(position.y);
+  const Report report = Describe(p_node);
+  if (!report.fields().empty()) {
+    p_out += ", \"fields\": {";
+    bool first = true;
+    for (const Report::Field& field : report.fields()) {
+      if (!first) p_out += ", ";
+      first = false;
+      JsonString(p_out, field.key);
+      p_out += ": ";
+      if (field.kind == Report::Kind::String) JsonString(p_out, field.text);
+      else p_out += field.text;
+    }
+    p_out += "}";
+  }
+  if (p_node->childCount() > 0) {
+    p_out += ", \"children\": [\n";
+    for (int i = 0; i < p_node->childCount(); ++i) {
+      DumpNode(p_out, p_node->GetChild(i), p_depth + 1);
+      p_out += i + 1 < p_node->childCount() ? ",\n" : "\n";
+    }
+    p_out += pad + "]";
+  }
+  p_out += "}";
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(Scene& p_scene, ScriptHooks p_hooks) : _scene(p_scene), _hooks(std::move(p_hooks)) {}
+
+std::string ScriptRunner::Dump(const Node* p_node) {
+  std::string out;
+  DumpNode(out, p_node, 0);
+  out.push_back('\n');
+  return out;
+}
+
+std::optional<std::string> ScriptRunner::Field(const Node* p_node, const std::string& p_field) {
+  if (p_field == "exists") return std::string(p_node ? "true" : "false");
+  if (!p_node) return std::nullopt;
+  if (p_field == "active") return std::string(p_node->activeInHierarchy() ? "true" : "false");
+  if (p_field == "activeSelf") return std::string(p_node->activeSelf() ? "true" : "false");
+  if (p_field == "name") return p_node->name();
+  if (p_field == "x") return Report::FormatNumber(p_node->position().x);
+  if (p_field == "y") return Report::FormatNumber(p_node->position().y);
+  if (p_field == "children") return std::to_string(p_node->childCount());
+  const Report report = Describe(p_node);
+  if (const Report::Field* field = report.Get(p_field)) return field->text;
+  return std::nullopt;
+}
+
+Node* ScriptRunner::FindNode(const std::string& p_path) const { return _scene.Find(p_path); }
+
+int ScriptRunner::Frames(long p_count) {
+  for (long i = 0; i < p_count && !_quit; ++i) _scene.Step(kFrame);
+  return kOk;
+}
+
+int ScriptRunner::WaitGameTime(double p_seconds, std::string* p_error) {
+  const double until = Time::time() + p_seconds - 1e-6;
+  const double realStart = Time::realtimeSinceStartup();
+  while (Time::time() < until) {
+    if (Time::realtimeSinceStartup() - realStart > kWaitRealLimit) {
+      *p_error = "wait: game time stands still (time scale 0); use frames to pass real time";
+      return kExpectFailed;
+    }
+    _scene.Step(kFrame);
+  }
+  return kOk;
+}
+
+int ScriptRunner::Click(const std::string& p_path, std::string* p_error) {
+  Node* node = FindNode(p_path);
+  if (!node || !node->activeInHierarchy()) {
+    *p_error = "click: " + p_path + (node ? " is not active" : " names no node");
+    return kExpectFailed;
+  }
+  const Vec2 at = _hooks.clickPoint ? _hooks.clickPoint(node) : node->position();
+  Input::Instance().Push({PointerEvent::Type::Down, at});
+  Input::Instance().Push({PointerEvent::Type::Up, at});
+  _scene.Step(kFrame);  // the click lands before the next command looks
+  return kOk;
+}
+
+int ScriptRunner::Expect(const std::vector<std::string>& p_words, std::string* p_error) {
+  if (p_words.size() < 4) {
+    *p_error = "expect needs PATH FIELD VALUE";
+    return kBadScript;
+  }
+  const std::string& path = p_words[1];
+  const std::string& field = p_words[2];
+  const std::string wanted = Rest(p_words, 3);
+  const Node* node = FindNode(path);
+  const std::optional<std::string> actual = Field(node, field);
+  if (!actual) {
+    *p_error = node ? "expect: " + path + " has no field " + field : "expect: " + path + " names no node";
+    return kExpectFailed;
+  }
+  double a, b;
+  const bool same = ParseNumber(*actual, a) && ParseNumber(wanted, b) ? std::fabs(a - b) <= 1e-3 : *actual == wanted;
+  if (same) return kOk;
+  *p_error = "expect " + path + " " + field + ": wanted " + wanted + ", actual " + *actual;
+  return kExpectFailed;
+}
+
+int ScriptRunner::Clock(const std::vector<std::string>&, std::string* p_error) {
+  *p_error = "clock: the device clock is not available in this build";
+  return kBadScript;
+}
+
+int ScriptRunner::RunLine(const std::string& p_line, std::string* p_error) {
+  const std::vector<std::string> words = Words(p_line);
+  if (words.empty() || words[0].front() == '#') return kOk;
+  const std::string& command = words[0];
+  auto number = [&](size_t p_index, double& p_out) {
+    return p_index < words.size() && ParseNumber(words[p_index], p_out);
+  };
+  auto bad = [&](const std::string& p_usage) {
+    *p_error = "usage: " + p_usage;
+    return kBadScript;
+  };
+  double a = 0, b = 0;
+  if (command == "frames") {
+    if (!number(1, a) || a < 0 || words.size() != 2) return bad("frames N");
+    return Frames(static_cast<long>(a));
+  }
+  if (command == "wait") {
+    if (!number(1, a) || a < 0 || words.size() != 2) return bad("wait SECONDS");
+    return WaitGameTime(a, p_error);
+  }
+  if (command == "click") {
+    if (words.size() != 2) return bad("click PATH");
+    return Click(words[1], p_error);
+  }
+  if (command == "down" || command == "move") {
+    if (!number(1, a) || !number(2, b) || words.size() != 3) return bad(command + " X Y");
+    const auto type = command == "down" ? PointerEvent::Type::Down : PointerEvent::Type::Move;
+    Input::Instance().Push({type, Vec2(static_cast<float>(a), static_cast<float>(b))});
+    return kOk;
+  }
+  if (command == "up") {
+    if (words.size() != 1) return bad("up");
+    Input::Instance().Push({PointerEvent::Type::Up, Input::Instance().touchPosition()});
+    return kOk;
+  }
+  if (command == "key") {
+    if (words.size() != 3 || (words[2] != "down" && words[2] != "up")) return bad("key NAME down|up");
+    Input::Instance().SetKey(words[1], words[2] == "down");
+    return kOk;
+  }
+  if (command == "clock") return Clock(words, p_error);
+  if (command == "host") {
+    if (words.size() < 2 || words.size() > 3) return bad("host MESSAGE [ARG]");
+    if (!_hooks.host) {
+      *p_error = "host: nothing in this program receives host messages";
+      return kBadScript;
+    }
+    _hooks.host(words[1], words.size() == 3 ? words[2] : std::string());
+    return kOk;
+  }
+  if (command == "dump") {
+    if (words.size() > 2) return bad("dump [PATH]");
+    const Node* node = words.size() == 2 ? FindNode(words[1]) : _scene.root();
+    if (!node) {
+      *p_error = "dump: " + words[1] + " names no node";
+      return kExpectFailed;
+    }
+    std::cout << Dump(node) << std::flush;
+    return kOk;
+  }
+  if (command == "expect") return Expect(words, p_error);
+  if (command == "screenshot") {
+    if (words.size() != 2) return bad("screenshot FILE");
+    if (!_hooks.screenshot) {
+      *p_error = "screenshot: this build can't draw";
+      return kBadScript;
+    }
+    return _hooks.screenshot(words[1], p_error) ? kOk : kExpectFailed;
+  }
+  if (command == "quit") {
+    if (words.size() != 1) return bad("quit");
+    _quit = true;
+    return kOk;
+  }
+  *p_error = "unknown command \"" + command + "\"";
+  return kBadScript;
+}
+
+int ScriptRunner::Run(std::istream& p_in, const std::string& p_name) {
+  std::string line;
+  int number = 0;
+  while (!_quit && std::getline(p_in, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string error;
+    const int result = RunLine(line, &error);
+    if (result == kOk) continue;
+    std::cerr << p_name << ":" << number << ": " << error << "\n  " << line << "\n";
+    return result;
+  }
+  return kOk;
+}
+
+}  // namespace sky

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
+#include "tests/engine/support/Recorder.h"
+
+namespace sky {
+namespace {
+
+using test::Record;
+using Log = std::vector<std::string>;
+constexpr float kFrame = 1.0f / 60.0f;
+
+TEST(SceneLifecycle, ActiveNodeRunsAwakeEnableAtOnceStartBeforeFirstUpdate) {
+  Scene scene;
+  Log log;
+  Record(scene.CreateNode("a"), log, "a");
+  EXPECT_EQ(log, (Log{"a.Awake", "a.OnEnable"}));
+  scene.Step(kFrame);
+  scene.Step(kFrame);
+  EXPECT_EQ(log, (Log{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST(SceneLifecycle, InactiveNodeDefersAwakeUntilFirstActivation) {
+  Scene scene;
+  Log log;
+  Node* parent = scene.CreateNode("parent");
+  parent->SetActive(false);
+  Node* child = scene.CreateNode("child", parent);
+  Record(child, log, "c");
+  scene.Step(kFrame);
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(child->activeSelf());
+  EXPECT_FALSE(child->activeInHierarchy());
+  parent->SetActive(true);
+  EXPECT_EQ(log, (Log{"c.Awake", "c.OnEnable"}));
+  parent->SetActive(false);
+  parent->SetActive(true);
+  EXPECT_EQ(log, (Log{"c.Awake", "c.OnEnable", "c.OnDisable", "c.OnEnable"}));
+  scene.Step(kFrame);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "c.Start"), 1);
+}
+
+TEST(SceneLifecycle, DisabledComponentIsAwokenButNotEnabled) {
+  Scene scene;
+  Log log;
+  Node* node = scene.CreateNode("n");
+  node->SetActive(false);
+  auto* recorder = Record(node, log, "r");
+  recorder->SetEnabled(false);
+  node->SetActive(true);
+  scene.Step(kFrame);
+  EXPECT_EQ(log, (Log{"r.Awake"}));
+  recorder->SetEnabled(true);
+  scene.Step(kFrame);
+  EXPECT_EQ(log, (Log{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+}
+
+TEST(SceneLifecycle, DestroyIsDeferredToTheEndOfTheFrame) {
+  Scene scene;
+  Log log;
+  Node* parent = scene.CreateNode("p");
+  Record(parent, log, "p");
+  Record(scene.CreateNode("c", parent), log, "c");
+  scene.Step(kFrame);
+  log.clear();
+  scene.Destroy(parent);
+  EXPECT_EQ(scene.Find("p"), nullptr) << "a node being destroyed is no longer found";
+  EXPECT_TRUE(log.empty());
+  scene.Step(kFrame);
+  // Still updated in the frame it was destroyed in, then disabled and destroyed.
+  EXPECT_EQ(log, (Log{"p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate", "p.OnDisable", "c.OnDisable",
+                      "c.OnDestroy", "p.OnDestroy"}));
+  EXPECT_EQ(scene.root()->childCount(), 0);
+  EXPECT_EQ(scene.componentCount(), 0u);
+}
+
+TEST(SceneLifecycle, DestroyingOneComponentLeavesTheNode) {
+  Scene scene;
+  Log log;
+  Node* node = scene.CreateNode("n");
+  auto* first = Record(node, log, "a");
+  Record(node, log, "b");
+  scene.Destroy(first);
+  scene.Step(kFrame);
+  EXPECT_EQ(node->components().size(), 1u);
+  EXPECT_NE(std::find(log.begin(), log.end(), "a.OnDestroy"), log.end());
+  EXPECT_EQ(std::find(log.begin(), log.end(), "b.OnDestroy"), log.end());
+}
+
+TEST(SceneLifecycle, ComponentMadeDuringUpdateStartsNextFrame) {
+  struct Spawner : Component {
+    Log* log = nullptr;
+    bool done = false;
+    void Update() override {
+      if (done) return;
+      done = true;
+      Record(node(), *log, "new");
+    }
+  };
+  Scene scene;
+  Log log;
+  auto* spawner = scene.CreateNode("n")->AddComponent<Spawner>();
+  spawner->log = &log;
+  scene.Step(kFrame);
+  EXPECT_EQ(log, (Log{"new.Awake", "new.OnEnable"}));
+  scene.Step(kFrame);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "new.Start"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "new.Update"), 1);
+}
+
+TEST(SceneTransform, WorldPlacementFollowsParentsAndReparentingKeepsWhatWasAsked) {
+  Scene scene;
+  Node* parent = scene.CreateNode("p");
+  parent->SetLocalPosition({2, 1});
+  parent->SetLocalScale(2.0f);
+  parent->SetLocalRotation(90);
+  Node* child = scene.CreateNode("c", parent);
+  child->SetLocalPosition({1, 0});
+  EXPECT_NEAR(child->position().x, 2.0f, 1e-5);
+  EXPECT_NEAR(child->position().y, 3.0f, 1e-5);
+  EXPECT_NEAR(child->up().x, -1.0f, 1e-5);
+  EXPECT_NEAR(child->lossyScale().x, 2.0f, 1e-5);
+
+  Node* other = scene.CreateNode("o");
+  other->SetLocalPosition({-5, 0});
+  child->SetParent(other, true);
+  EXPECT_NEAR(child->position().x, 2.0f, 1e-5);
+  EXPECT_NEAR(child->position().y, 3.0f, 1e-5);
+  EXPECT_NEAR(child->rotation(), 90.0f, 1e-3);
+  EXPECT_NEAR(child->lossyScale().x, 2.0f, 1e-5);
+
+  child->SetParent(parent, false);
+  EXPECT_NEAR(child->localPosition().x, 7.0f, 1e-4) << "local placement kept as it was under the other parent";
+  child->SetPosition({0, 0});
+  EXPECT_NEAR(child->position().x, 0.0f, 1e-5);
+  EXPECT_NEAR(child->position().y, 0.0f, 1e-5);
+}
+
+TEST(SceneTransform, MovingAParentMovesEveryDescendant) {
+  Scene scene;
+  Node* a = scene.CreateNode("a");
+  Node* b = scene.CreateNode("b", a);
+  Node* c = scene.CreateNode("c", b);
+  c->SetLocalPosition({0, 1});
+  EXPECT_FLOAT_EQ(c->position().y, 1.0f);  // caches the whole chain
+  a->SetLocalPosition({0, 5});
+  EXPECT_FLOAT_EQ(c->position().y, 6.0f);
+  b->SetLocalPosition({1, 0});
+  EXPECT_FLOAT_EQ(c->position().x, 1.0f);
+  EXPECT_FLOAT_EQ(c->position().y, 6.0f);
+}
+
+TEST(SceneHierarchy, FindWalksPathsAndActivationReparents) {
+  Scene scene;
+  Log log;
+  Node* canvas = scene.CreateNode("Canvas");
+  Node* view = scene.CreateNode("View_main", canvas);
+  Node* button = scene.CreateNode("bt_start", view);
+  EXPECT_EQ(scene.Find("Canvas/View_main/bt_start"), button);
+  EXPECT_EQ(canvas->Find("View_main/bt_start"), button);
+  EXPECT_EQ(button->Find("../../View_main"), view);
+  EXPECT_EQ(scene.Find("Canvas/nothing"), nullptr);
+  EXPECT_EQ(button->Path(), "Canvas/View_main/bt_start");
+  EXPECT_EQ(view->GetChild(0), button);
+  EXPECT_EQ(view->GetChild(1), nullptr);
+
+  Node* hidden = scene.CreateNode("hidden");
+  hidden->SetActive(false);
+  Record(button, log, "b");
+  button->SetParent(hidden);
+  EXPECT_EQ(log.back(), "b.OnDisable") << "moving under an inactive parent deactivates";
+}
+
+}  // namespace
+}  // namespace sky

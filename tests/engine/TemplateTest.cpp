@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/io/Log.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Props.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+
+namespace sky {
+namespace {
+
+struct Mover : Component {
+  float speed = 0;
+  int lives = 0;
+  Vec2 direction{};
+  std::string label;
+  Node* target = nullptr;
+  const Template* shot = nullptr;
+  bool awakeSawTarget = false;
+  void Load(const Props& p_props) override {
+    speed = p_props.Float("speed", 1.0f);
+    lives = p_props.Int("lives", 3);
+    direction = p_props.Vector("dir");
+    label = p_props.String("label");
+    target = p_props.NodeRef("target");
+    shot = p_props.TemplateRef("shot");
+  }
+  void Awake() override { awakeSawTarget = target != nullptr; }
+};
+
+class TemplateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ComponentRegistry::Instance().Add<Mover>("Mover");
+    _root = std::filesystem::temp_directory_path() / ("sky-templates-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(_root / "Enemy");
+    Resources::Instance().SetRoots({_root.string()});
+    Log::Capture(&_log);
+    Log::SetQuiet(true);
+  }
+  void TearDown() override {
+    Log::Capture(nullptr);
+    Log::SetQuiet(false);
+    Resources::Instance().SetRoots({SKYSPLIT_TEST_ASSETS});
+    std::filesystem::remove_all(_root);
+  }
+  void Write(const std::string& p_path, const std::string& p_text) {
+    std::ofstream(_root / (p_path + ".xml")) << p_text;
+  }
+
+  std::filesystem::path _root;
+  std::string _log;
+  Scene _scene;
+};
+
+TEST_F(TemplateTest, InstantiateBuildsTheTreeAndComponentsReadTheirValuesBeforeAwake) {
+  Write("Enemy/Shot", R"(<Node name="Shot"/>)");
+  Write("Enemy/Enemy001", R"(<Node name="Enemy001" pos="1,2" scale="0.5" rot="90">
+      <Mover speed="2.5" lives="7" dir="0,-1" label="a &lt;b&gt;" target="Body/number" shot="Enemy/Shot"/>
+      <Node name="Body" active="false"><Node name="number"/></Node>
+    </Node>)");
+  Node* enemy = _scene.Instantiate(Resources::Instance().LoadTemplate("Enemy/Enemy001"));
+  ASSERT_NE(enemy, nullptr);
+  EXPECT_EQ(enemy->name(), "Enemy001");
+  EXPECT_EQ(enemy->localPosition(), Vec2(1, 2));
+  EXPECT_FLOAT_EQ(enemy->localScale().x, 0.5f);
+  EXPECT_FLOAT_EQ(enemy->localRotation(), 90.0f);
+  EXPECT_FALSE(enemy->Find("Body")->activeSelf());
+  auto* mover = enemy->GetComponent<Mover>();
+  ASSERT_NE(mover, nullptr);
+  EXPECT_FLOAT_EQ(mover->speed, 2.5f);
+  EXPECT_EQ(mover->lives, 7);
+  EXPECT_EQ(mover->direction, Vec2(0, -1));
+  EXPECT_EQ(mover->label, "a <b>");
+  EXPECT_EQ(mover->target, enemy->Find("Body/number"));
+  EXPECT_TRUE(mover->awakeSawTarget) << "values are loaded before the tree goes live";
+  ASSERT_NE(mover->shot, nullptr);
+  EXPECT_EQ(mover->shot->path(), "Enemy/Shot");
+  EXPECT_EQ(Resources::Instance().LoadTemplate("Enemy/Enemy001"), Resources::Instance().LoadTemplate("Enemy/Enemy001"))
+      << "parsed once and cached";
+}
+
+TEST_F(TemplateTest, IncludedTemplatesTakeTheIncludingElementsOverrides) {
+  Write("Enemy/Label", R"(<Node name="Label" pos="9,9"><Mover speed="4"/></Node>)");
+  Write("Enemy/Card", R"(<Node name="Card"><Node template="Enemy/Label" name="title" pos="0,1"/></Node>)");
+  Node* card = _scene.Instantiate(Resources::Instance().LoadTemplate("Enemy/Card"));
+  ASSERT_NE(card, nullptr);
+  Node* title = card->Find("title");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->localPosition(), Vec2(0, 1));
+  EXPECT_FLOAT_EQ(title->GetComponent<Mover>()->speed, 4.0f);
+}
+
+TEST_F(TemplateTest, BadValuesFallBackToDefaultsWithALogLineNamingThePath) {
+  Write("Enemy/Bad", R"(<Node><Mover speed="fast" lives="12abc"/></Node>)");
+  Node* made = _scene.Instantiate(Resources::Instance().LoadTemplate("Enemy/Bad"));
+  ASSERT_NE(made, nullptr);
+  EXPECT_FLOAT_EQ(made->GetComponent<Mover>()->speed, 1.0f);
+  EXPECT_EQ(made->GetComponent<Mover>()->lives, 3);
+  EXPECT_NE(_log.find("Enemy/Bad"), std::string::npos);
+  EXPECT_NE(_log.find("speed=\"fast\""), std::string::npos);
+  EXPECT_NE(_log.find("lives=\"12abc\""), std::string::npos);
+}
+
+struct BadCase {
+  const char* name;
+  const char* path;
+  const char* text;  // null: no file written
+  const char* logged;
+};
+
+TEST_F(TemplateTest, MissingOrMalformedTemplatesGiveOneLogLineAndNoObject) {
+  const BadCase cases[] = {
+      {"missing", "Enemy/Nope", nullptr, "no such file"},
+      {"malformed", "Enemy/Broken", "<Node name=\"x\"><Mover></Node>", "malformed XML"},
+      {"wrong root", "Enemy/Root", "<Thing/>", "root element must be <Node>"},
+      {"unknown component", "Enemy/Unknown", "<Node><Warp/></Node>", "unknown component <Warp>"},
+      {"leaves the assets", "../etc/passwd", nullptr, "refused"},
+      {"absolute", "/etc/passwd", nullptr, "refused"},
+  };
+  for (const BadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.text) Write(c.path, c.text);
+    _log.clear();
+    const size_t before = _scene.root()->childCount();
+    EXPECT_EQ(_scene.Instantiate(Resources::Instance().LoadTemplate(c.path)), nullptr);
+    EXPECT_EQ(_scene.root()->childCount(), before);
+    EXPECT_NE(_log.find(c.path), std::string::npos) << _log;
+    EXPECT_NE(_log.find(c.logged), std::string::npos) << _log;
+    EXPECT_EQ(std::count(_log.begin(), _log.end(), '\n'), 1) << _log;
+    _log.clear();
+    Resources::Instance().LoadTemplate(c.path);
+    EXPECT_TRUE(_log.empty()) << "a failure is reported once";
+  }
+}
+
+TEST_F(TemplateTest, ATemplateIncludingItselfStops) {
+  Write("Enemy/Loop", R"(<Node name="Loop"><Node template="Enemy/Loop"/></Node>)");
+  _scene.Instantiate(Resources::Instance().LoadTemplate("Enemy/Loop"));
+  EXPECT_NE(_log.find("nested too deep"), std::string::npos);
+}
+
+TEST(ResourcePaths, OnlyPlainRelativePathsAreSafe) {
+  EXPECT_TRUE(Resources::IsSafePath("Enemy/Enemy001"));
+  EXPECT_TRUE(Resources::IsSafePath("Config/LevelConfig"));
+  for (const char* bad : {"", "/abs", "a/../b", "..", "a//b", "a/./b", "a\\b", "a/", "Enemy/$(x)"})
+    EXPECT_FALSE(Resources::IsSafePath(bad)) << bad;
+}
+
+}  // namespace
+}  // namespace sky
