@@ -12,8 +12,8 @@ using Log = std::vector<std::string>;
 constexpr float kFrame = 1.0f / 60.0f;
 
 TEST(SceneLifecycle, ActiveNodeRunsAwakeEnableAtOnceStartBeforeFirstUpdate) {
+  Log log;  // outlives the scene, which still reports its teardown
   Scene scene;
-  Log log;
   Record(scene.CreateNode("a"), log, "a");
   EXPECT_EQ(log, (Log{"a.Awake", "a.OnEnable"}));
   scene.Step(kFrame);
@@ -22,8 +22,8 @@ TEST(SceneLifecycle, ActiveNodeRunsAwakeEnableAtOnceStartBeforeFirstUpdate) {
 }
 
 TEST(SceneLifecycle, InactiveNodeDefersAwakeUntilFirstActivation) {
+  Log log;  // outlives the scene, which still reports its teardown
   Scene scene;
-  Log log;
   Node* parent = scene.CreateNode("parent");
   parent->SetActive(false);
   Node* child = scene.CreateNode("child", parent);
@@ -42,8 +42,8 @@ TEST(SceneLifecycle, InactiveNodeDefersAwakeUntilFirstActivation) {
 }
 
 TEST(SceneLifecycle, DisabledComponentIsAwokenButNotEnabled) {
+  Log log;  // outlives the scene, which still reports its teardown
   Scene scene;
-  Log log;
   Node* node = scene.CreateNode("n");
   node->SetActive(false);
   auto* recorder = Record(node, log, "r");
@@ -57,8 +57,8 @@ TEST(SceneLifecycle, DisabledComponentIsAwokenButNotEnabled) {
 }
 
 TEST(SceneLifecycle, DestroyIsDeferredToTheEndOfTheFrame) {
+  Log log;  // outlives the scene, which still reports its teardown
   Scene scene;
-  Log log;
   Node* parent = scene.CreateNode("p");
   Record(parent, log, "p");
   Record(scene.CreateNode("c", parent), log, "c");
@@ -76,8 +76,8 @@ TEST(SceneLifecycle, DestroyIsDeferredToTheEndOfTheFrame) {
 }
 
 TEST(SceneLifecycle, DestroyingOneComponentLeavesTheNode) {
+  Log log;  // outlives the scene, which still reports its teardown
   Scene scene;
-  Log log;
   Node* node = scene.CreateNode("n");
   auto* first = Record(node, log, "a");
   Record(node, log, "b");
@@ -98,8 +98,8 @@ TEST(SceneLifecycle, ComponentMadeDuringUpdateStartsNextFrame) {
       Record(node(), *log, "new");
     }
   };
+  Log log;  // outlives the scene, which still reports its teardown
   Scene scene;
-  Log log;
   auto* spawner = scene.CreateNode("n")->AddComponent<Spawner>();
   spawner->log = &log;
   scene.Step(kFrame);
@@ -152,8 +152,8 @@ TEST(SceneTransform, MovingAParentMovesEveryDescendant) {
 }
 
 TEST(SceneHierarchy, FindWalksPathsAndActivationReparents) {
+  Log log;  // outlives the scene, which still reports its teardown
   Scene scene;
-  Log log;
   Node* canvas = scene.CreateNode("Canvas");
   Node* view = scene.CreateNode("View_main", canvas);
   Node* button = scene.CreateNode("bt_start", view);
