@@ -1,0 +1,129 @@
+#include "engine/bullets/BaseShot.h"
+
+#include <algorithm>
+
+#include "engine/bullets/BulletPool.h"
+#include "engine/bullets/BulletSystem.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Props.h"
+#include "engine/scene/Report.h"
+#include "engine/scene/Template.h"
+#include "engine/time/Time.h"
+
+namespace sky {
+namespace {
+
+constexpr float kSlack = 1e-5f;  // row delays summed from frame times land a hair short
+
+}  // namespace
+
+void BaseShot::SetBulletTemplate(const Template* p_template) {
+  _bulletTemplate = p_template;
+  _pool = nullptr;
+  _warnedNoTemplate = false;
+}
+
+BulletSystem& BaseShot::system() {
+  if (!_system) _system = &scene().System<BulletSystem>();
+  return *_system;
+}
+
+bool BaseShot::CanHome(const char* p_what) const {
+  if (_homes) return true;
+  Log::Error("{}: this shot does not home, so {} is ignored", node()->Path(), p_what);
+  return false;
+}
+
+Node* BaseShot::homingTarget() const { return _system ? _system->Resolve(_homingTarget) : nullptr; }
+
+void BaseShot::SetHomingTarget(Node* p_target) {
+  if (!CanHome("a homing target")) return;
+  _homingTarget = p_target ? system().Watch(p_target) : TargetHandle{};
+}
+
+void BaseShot::SetHomingDelay(float p_seconds) {
+  if (CanHome("a homing delay")) _homingDelay = p_seconds;
+}
+
+void BaseShot::SetTurnRate(float p_degreesPerSecond) {
+  if (CanHome("a turn rate")) _turnRate = p_degreesPerSecond;
+}
+
+void BaseShot::Load(const Props& p_props) {
+  if (p_props.Has("bullet")) SetBulletTemplate(p_props.TemplateRef("bullet"));
+  SetBulletCount(p_props.Int("count", _bulletCount));
+  _bulletSpeed = p_props.Float("speed", _bulletSpeed);
+  _bulletSize = p_props.Float("size", _bulletSize);
+  _direction = p_props.Float("direction", _direction);
+  if (!_homes) return;
+  if (Node* target = p_props.NodeRef("target")) SetHomingTarget(target);
+  _homingDelay = p_props.Float("homingDelay", _homingDelay);
+  _turnRate = p_props.Float("turnRate", _turnRate);
+}
+
+void BaseShot::Shot() {
+  if (!isActiveAndEnabled()) return;
+  while (shooting()) FireRow();
+  if (!_bulletTemplate) {
+    if (!_warnedNoTemplate) Log::Error("{}: the shot has no bullet template, so it fires nothing", node()->Path());
+    _warnedNoTemplate = true;
+    return;
+  }
+  if (!_pool) _pool = system().Pool(_bulletTemplate);
+  _volley = Volley{};
+  _volley.pool = _pool;
+  _volley.layout = VolleyLayout();
+  _volley.layout.perRow = std::max(1, _volley.layout.perRow);
+  _volley.count = _bulletCount;
+  _volley.launch.speed = _bulletSpeed;
+  _volley.launch.size = _bulletSize;
+  _volley.launch.angle = _direction;
+  _volley.launch.homing = _homes;
+  _volley.launch.target = _homingTarget;
+  _volley.launch.homingDelay = _homingDelay;
+  _volley.launch.turnRate = _turnRate;
+  if (!shooting()) return;
+  FireRow();
+  if (_volley.layout.rowDelay <= 0.0f)
+    while (shooting()) FireRow();
+}
+
+void BaseShot::FireRow() {
+  // Rows leave from where the shot is now, so a moving gun leaves a trail of rows.
+  const int inRow = std::min(_volley.layout.perRow, _volley.count - _volley.fired);
+  const float middle = node()->rotation() + _volley.launch.angle;
+  BulletLaunch launch = _volley.launch;
+  launch.position = node()->position();
+  for (int i = 0; i < inRow; ++i) {
+    launch.angle = middle + (static_cast<float>(i) - static_cast<float>(inRow - 1) * 0.5f) * _volley.layout.spread;
+    if (!_volley.pool->Fire(launch)) {
+      _volley.fired = _volley.count;  // the template is broken (logged): drop the volley
+      return;
+    }
+  }
+  _volley.fired += inRow;
+}
+
+void BaseShot::Update() {
+  if (!shooting()) return;
+  _volley.timer += Time::deltaTime();
+  while (shooting() && _volley.timer + kSlack >= _volley.layout.rowDelay) {
+    _volley.timer -= _volley.layout.rowDelay;
+    FireRow();
+  }
+}
+
+void BaseShot::OnDisable() {
+  _volley.fired = _volley.count;  // a hidden gun sends no more rows
+}
+
+void BaseShot::Describe(Report& p_report) const {
+  p_report.Add("bullet", _bulletTemplate ? _bulletTemplate->path() : std::string());
+  p_report.Add("count", _bulletCount);
+  p_report.Add("speed", static_cast<double>(_bulletSpeed));
+  p_report.Add("size", static_cast<double>(_bulletSize));
+  p_report.Add("shooting", shooting());
+  if (_homes) p_report.Add("target", homingTarget() ? homingTarget()->Path() : std::string());
+}
+
+}  // namespace sky

@@ -1,0 +1,158 @@
+#include "engine/bullets/Bullet.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/bullets/BulletPool.h"
+#include "engine/bullets/BulletSystem.h"
+#include "engine/scene/Props.h"
+#include "engine/scene/Report.h"
+#include "engine/time/Time.h"
+
+namespace sky {
+namespace {
+
+constexpr float kRadToDeg = 57.29577951308232f;
+// Sums of frame times land a hair off the set distance or wait; this keeps 0.5 s at 1/60 s a
+// frame at exactly 30 frames.
+constexpr float kSlack = 1e-5f;
+constexpr float kNoLimit = std::numeric_limits<float>::infinity();
+
+// Into (-180, 180].
+float WrapDegrees(float p_degrees) {
+  float wrapped = std::fmod(p_degrees, 360.0f);
+  if (wrapped > 180.0f) wrapped -= 360.0f;
+  if (wrapped <= -180.0f) wrapped += 360.0f;
+  return wrapped;
+}
+
+}  // namespace
+
+Bullet::~Bullet() {
+  if (_pool) _pool->Forget(this);
+}
+
+Bullet* Bullet::Of(const Node* p_node) { return p_node ? p_node->GetComponentInParent<Bullet>() : nullptr; }
+
+BulletSystem& Bullet::system() const {
+  // A bullet built straight from a template, outside any pool, still bursts and homes.
+  return _pool ? _pool->system() : scene().System<BulletSystem>();
+}
+
+void Bullet::Release() {
+  if (pooled()) return;
+  node()->SetActive(false);  // OnDisable puts it back
+  if (_pool && !pooled()) _pool->PutBack(this);  // a disabled component gets no OnDisable
+}
+
+void Bullet::SetAngle(float p_degrees) {
+  _angle = WrapDegrees(p_degrees);
+  _direction = Vec2{0.0f, 1.0f}.Rotated(_angle);
+  ApplyRotation();
+}
+
+void Bullet::SetUpright(bool p_upright) {
+  _upright = p_upright;
+  ApplyRotation();
+}
+
+void Bullet::ApplyRotation() {
+  if (!node()) return;
+  node()->SetLocalRotation(_upright ? _baseRotation : _baseRotation + _angle);
+}
+
+void Bullet::Load(const Props& p_props) {
+  _upright = p_props.Bool("upright", false);
+  _burstName = p_props.String("burst");
+  _burstDistance = p_props.Float("burstDistance", 0.0f);
+  _burstWait = p_props.Float("burstWait", 0.0f);
+  _burstStop = p_props.Bool("burstStop", true);
+}
+
+void Bullet::Launch(const BulletLaunch& p_launch) {
+  Node* self = node();
+  self->SetPosition(p_launch.position);
+  self->SetLocalScale(Vec2{_baseScale.x * p_launch.size, _baseScale.y * p_launch.size});
+  _speed = p_launch.speed;
+  SetAngle(p_launch.angle);
+  _travelled = 0.0f;
+  _launchFrame = Time::frameCount();
+  _homing = p_launch.homing;
+  _target = p_launch.target;
+  _homingWait = p_launch.homingDelay;
+  _turnRate = p_launch.turnRate;
+  _reached = HasBurst() && _burstDistance <= 0.0f;
+  _waited = 0.0f;
+}
+
+void Bullet::OnEnable() {
+  // Shown by someone other than the pool: it is in flight now, so it must not be handed out.
+  if (!_launching && _pool && pooled()) _pool->TakeOut(this);
+}
+
+void Bullet::OnDisable() {
+  // Only a hidden node counts as released; a disabled component on a shown node just stops.
+  if (node()->activeInHierarchy()) return;
+  node()->SetActive(false);  // hidden through a parent: hide it itself so a hand-out shows it again
+  if (_pool && !pooled()) _pool->PutBack(this);
+}
+
+void Bullet::Update() {
+  // A bullet shows at the muzzle in the frame it is fired and moves from the next one, whatever
+  // the order of the components.
+  if (Time::frameCount() == _launchFrame) return;
+  const float dt = Time::deltaTime();
+  if (dt <= 0.0f) return;
+  if (_homing) Steer(dt);
+  if (_reached) {
+    if (!_burstStop) Move(dt, kNoLimit);
+    _waited += dt;
+  } else {
+    Move(dt, HasBurst() && _burstStop ? _burstDistance : kNoLimit);
+    _reached = HasBurst() && _travelled + kSlack >= _burstDistance;
+  }
+  if (_reached && _waited + kSlack >= _burstWait) Burst();
+}
+
+void Bullet::Steer(float p_dt) {
+  if (_homingWait > 0.0f) {
+    _homingWait -= p_dt;
+    if (_homingWait > kSlack) return;
+  }
+  const Node* target = system().Resolve(_target);
+  // A hidden or vanished target leaves the bullet flying straight on.
+  if (!target || !target->activeInHierarchy()) return;
+  const Vec2 toTarget = target->position() - node()->position();
+  if (toTarget.SqrLength() < 1e-10f) return;
+  const float wanted = std::atan2(-toTarget.x, toTarget.y) * kRadToDeg;
+  float turn = WrapDegrees(wanted - _angle);
+  if (_turnRate > 0.0f) {
+    const float most = _turnRate * p_dt;
+    turn = turn > most ? most : (turn < -most ? -most : turn);
+  }
+  if (turn != 0.0f) SetAngle(_angle + turn);
+}
+
+void Bullet::Move(float p_dt, float p_limit) {
+  // Distance counts the path flown, whichever way the speed's sign points.
+  float step = std::fabs(_speed) * p_dt;
+  if (_travelled + step > p_limit) step = p_limit > _travelled ? p_limit - _travelled : 0.0f;
+  if (step == 0.0f) return;
+  node()->SetPosition(node()->position() + _direction * (_speed < 0.0f ? -step : step));
+  _travelled += step;
+}
+
+void Bullet::Burst() {
+  system().PlayBurst(_burstName, node()->position());
+  Release();
+}
+
+void Bullet::Describe(Report& p_report) const {
+  p_report.Add("speed", static_cast<double>(_speed));
+  p_report.Add("angle", static_cast<double>(_angle));
+  p_report.Add("travelled", static_cast<double>(_travelled));
+  p_report.Add("pooled", pooled());
+  if (HasBurst()) p_report.Add("burst", _burstName);
+}
+
+}  // namespace sky

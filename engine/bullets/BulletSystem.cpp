@@ -1,0 +1,104 @@
+#include "engine/bullets/BulletSystem.h"
+
+#include "engine/bullets/BulletBurstHandler.h"
+#include "engine/bullets/BulletPool.h"
+#include "engine/bullets/HomingTarget.h"
+#include "engine/io/Log.h"
+
+namespace sky {
+namespace {
+
+constexpr std::string_view kContainerName = "BulletPool";
+constexpr std::string_view kNurseryName = "Idle";
+
+}  // namespace
+
+BulletSystem::BulletSystem(Scene& p_scene) : _scene(p_scene) {}
+
+BulletSystem::~BulletSystem() = default;
+
+BulletPool* BulletSystem::Pool(const Template* p_template) {
+  if (!p_template) return nullptr;
+  auto it = _pools.find(p_template);
+  if (it == _pools.end()) it = _pools.emplace(p_template, std::make_unique<BulletPool>(*this, p_template)).first;
+  return it->second.get();
+}
+
+void BulletSystem::Prewarm(const Template* p_template, int p_count) {
+  if (BulletPool* pool = Pool(p_template)) pool->Prewarm(p_count);
+}
+
+int BulletSystem::liveCount() const {
+  int live = 0;
+  for (const auto& [tmpl, pool] : _pools) live += pool->liveCount();
+  return live;
+}
+
+void BulletSystem::PlayBurst(std::string_view p_name, Vec2 p_position) {
+  if (!_burstHandler) {
+    if (!_warnedNoHandler)
+      Log::Error("bullet burst \"{}\": no burst handler is set, so bursts show no effect and play no sound", p_name);
+    _warnedNoHandler = true;
+    return;
+  }
+  _burstHandler->PlayBurstEffect(p_name, p_position);
+  _burstHandler->PlayBurstSound(p_name, p_position);
+}
+
+TargetHandle BulletSystem::Watch(Node* p_node) {
+  if (!p_node) return {};
+  if (p_node->scene() != &_scene || p_node == _scene.root()) {
+    Log::Error("homing target \"{}\": only a node of this scene below its root can be a target", p_node->Path());
+    return {};
+  }
+  if (auto* watched = p_node->GetComponent<HomingTarget>()) return watched->handle();
+  uint32_t slot;
+  if (_freeSlots.empty()) {
+    slot = static_cast<uint32_t>(_slots.size());
+    _slots.push_back(nullptr);
+    _generations.push_back(0);
+  } else {
+    slot = _freeSlots.back();
+    _freeSlots.pop_back();
+  }
+  _slots[slot] = p_node;
+  auto* watch = p_node->AddComponent<HomingTarget>();
+  watch->_system = this;
+  watch->_handle = {slot, _generations[slot]};
+  return watch->_handle;
+}
+
+Node* BulletSystem::Resolve(TargetHandle p_handle) const {
+  if (p_handle.empty() || p_handle.slot >= _slots.size()) return nullptr;
+  if (_generations[p_handle.slot] != p_handle.generation) return nullptr;
+  Node* node = _slots[p_handle.slot];
+  return node && !node->destroyed() ? node : nullptr;
+}
+
+void BulletSystem::Forget(TargetHandle p_handle) {
+  if (p_handle.empty() || p_handle.slot >= _slots.size()) return;
+  if (_generations[p_handle.slot] != p_handle.generation) return;
+  _slots[p_handle.slot] = nullptr;
+  ++_generations[p_handle.slot];
+  _freeSlots.push_back(p_handle.slot);
+}
+
+Node* BulletSystem::Container() {
+  // Checked by name only when a pool grows, so a container someone destroyed is never used.
+  if (!_container || _scene.root()->FindChild(kContainerName) != _container) {
+    _container = _scene.CreateNode(std::string(kContainerName));
+    _nursery = nullptr;
+  }
+  return _container;
+}
+
+Node* BulletSystem::Nursery() {
+  Node* container = Container();
+  if (!_nursery || container->FindChild(kNurseryName) != _nursery) {
+    _nursery = _scene.CreateNode(std::string(kNurseryName), container);
+    _nursery->SetActive(false);
+  }
+  return _nursery;
+}
+
+}  // namespace sky
