@@ -212,6 +212,7 @@ void Scene::TearDown(Node* p_node) {
   // Children first, then this node's components.
   for (size_t i = 0; i < p_node->_children.size(); ++i) TearDown(p_node->_children[i].get());
   for (size_t i = 0; i < p_node->_components.size(); ++i) Retire(*p_node->_components[i]);
+  for (auto& [type, system] : _systems) system->OnNodeDestroyed(p_node);
 }
 
 void Scene::FlushDestroyed() {

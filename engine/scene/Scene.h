@@ -24,6 +24,8 @@ class SceneSystem {
  public:
   virtual ~SceneSystem() = default;
   virtual void Run(FramePhase p_phase) = 0;
+  /// The node is about to be freed (its components are already gone): drop what points at it.
+  virtual void OnNodeDestroyed(Node* /*p_node*/) {}
 };
 
 class Scene {
