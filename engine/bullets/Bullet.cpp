@@ -114,6 +114,19 @@ void Bullet::Update() {
   if (_reached && _waited + kSlack >= _burstWait) Burst();
 }
 
+Vec2 Bullet::Place() const {
+  // In the pool's container, which stays at the origin, local is world, and reading it skips
+  // rebuilding the node's world transform every frame.
+  return InContainer() ? node()->localPosition() : node()->position();
+}
+
+void Bullet::SetPlace(Vec2 p_world) {
+  if (InContainer()) node()->SetLocalPosition(p_world);
+  else node()->SetPosition(p_world);
+}
+
+bool Bullet::InContainer() const { return _pool && node()->parent() == _pool->system().container(); }
+
 void Bullet::Steer(float p_dt) {
   if (_homingWait > 0.0f) {
     _homingWait -= p_dt;
@@ -122,7 +135,7 @@ void Bullet::Steer(float p_dt) {
   const Node* target = system().Resolve(_target);
   // A hidden or vanished target leaves the bullet flying straight on.
   if (!target || !target->activeInHierarchy()) return;
-  const Vec2 toTarget = target->position() - node()->position();
+  const Vec2 toTarget = target->position() - Place();
   if (toTarget.SqrLength() < 1e-10f) return;
   const float wanted = std::atan2(-toTarget.x, toTarget.y) * kRadToDeg;
   float turn = WrapDegrees(wanted - _angle);
@@ -138,12 +151,12 @@ void Bullet::Move(float p_dt, float p_limit) {
   float step = std::fabs(_speed) * p_dt;
   if (_travelled + step > p_limit) step = p_limit > _travelled ? p_limit - _travelled : 0.0f;
   if (step == 0.0f) return;
-  node()->SetPosition(node()->position() + _direction * (_speed < 0.0f ? -step : step));
+  SetPlace(Place() + _direction * (_speed < 0.0f ? -step : step));
   _travelled += step;
 }
 
 void Bullet::Burst() {
-  system().PlayBurst(_burstName, node()->position());
+  system().PlayBurst(_burstName, Place());
   Release();
 }
 

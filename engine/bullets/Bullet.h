@@ -57,6 +57,9 @@ class Bullet : public Component {
   void Launch(const BulletLaunch& p_launch);
   BulletSystem& system() const;
   bool HasBurst() const { return !_burstName.empty(); }
+  Vec2 Place() const;
+  void SetPlace(Vec2 p_world);
+  bool InContainer() const;
   void Steer(float p_dt);
   void Move(float p_dt, float p_limit);
   void ApplyRotation();

@@ -2,7 +2,6 @@
 
 #include "engine/bullets/BulletBurstHandler.h"
 #include "engine/bullets/BulletPool.h"
-#include "engine/bullets/HomingTarget.h"
 #include "engine/io/Log.h"
 
 namespace sky {
@@ -51,7 +50,7 @@ TargetHandle BulletSystem::Watch(Node* p_node) {
     Log::Error("homing target \"{}\": only a node of this scene below its root can be a target", p_node->Path());
     return {};
   }
-  if (auto* watched = p_node->GetComponent<HomingTarget>()) return watched->handle();
+  if (auto it = _slotOf.find(p_node); it != _slotOf.end()) return {it->second, _generations[it->second]};
   uint32_t slot;
   if (_freeSlots.empty()) {
     slot = static_cast<uint32_t>(_slots.size());
@@ -62,10 +61,8 @@ TargetHandle BulletSystem::Watch(Node* p_node) {
     _freeSlots.pop_back();
   }
   _slots[slot] = p_node;
-  auto* watch = p_node->AddComponent<HomingTarget>();
-  watch->_system = this;
-  watch->_handle = {slot, _generations[slot]};
-  return watch->_handle;
+  _slotOf.emplace(p_node, slot);
+  return {slot, _generations[slot]};
 }
 
 Node* BulletSystem::Resolve(TargetHandle p_handle) const {
@@ -75,17 +72,20 @@ Node* BulletSystem::Resolve(TargetHandle p_handle) const {
   return node && !node->destroyed() ? node : nullptr;
 }
 
-void BulletSystem::Forget(TargetHandle p_handle) {
-  if (p_handle.empty() || p_handle.slot >= _slots.size()) return;
-  if (_generations[p_handle.slot] != p_handle.generation) return;
-  _slots[p_handle.slot] = nullptr;
-  ++_generations[p_handle.slot];
-  _freeSlots.push_back(p_handle.slot);
+void BulletSystem::OnNodeDestroyed(Node* p_node) {
+  if (p_node == _container) _container = _nursery = nullptr;
+  if (p_node == _nursery) _nursery = nullptr;
+  auto it = _slotOf.find(p_node);
+  if (it == _slotOf.end()) return;
+  const uint32_t slot = it->second;
+  _slotOf.erase(it);
+  _slots[slot] = nullptr;
+  ++_generations[slot];
+  _freeSlots.push_back(slot);
 }
 
 Node* BulletSystem::Container() {
-  // Checked by name only when a pool grows, so a container someone destroyed is never used.
-  if (!_container || _scene.root()->FindChild(kContainerName) != _container) {
+  if (!_container) {
     _container = _scene.CreateNode(std::string(kContainerName));
     _nursery = nullptr;
   }
@@ -94,7 +94,7 @@ Node* BulletSystem::Container() {
 
 Node* BulletSystem::Nursery() {
   Node* container = Container();
-  if (!_nursery || container->FindChild(kNurseryName) != _nursery) {
+  if (!_nursery) {
     _nursery = _scene.CreateNode(std::string(kNurseryName), container);
     _nursery->SetActive(false);
   }

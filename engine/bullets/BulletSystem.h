@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/bullets/TargetHandle.h"
@@ -26,6 +27,7 @@ class BulletSystem : public SceneSystem {
   explicit BulletSystem(Scene& p_scene);
   ~BulletSystem() override;
   void Run(FramePhase /*p_phase*/) override {}
+  void OnNodeDestroyed(Node* p_node) override;
 
   Scene& scene() const { return _scene; }
 
@@ -51,16 +53,17 @@ class BulletSystem : public SceneSystem {
   /// don't go live before the pool hands them out. Made again if someone destroyed them.
   Node* Container();
   Node* Nursery();
+  /// The container, or null before the first bullet and after someone destroyed it.
+  const Node* container() const { return _container; }
 
  private:
-  friend class HomingTarget;
-  void Forget(TargetHandle p_handle);
-
   Scene& _scene;
   std::map<const Template*, std::unique_ptr<BulletPool>> _pools;
-  std::vector<Node*> _slots{nullptr};        // slot 0 is "no target"
+  // Homing targets: a slot per watched node; its generation moves on when the node is freed.
+  std::vector<Node*> _slots{nullptr};  // slot 0 is "no target"
   std::vector<uint32_t> _generations{0};
   std::vector<uint32_t> _freeSlots;
+  std::unordered_map<const Node*, uint32_t> _slotOf;
   BulletBurstHandler* _burstHandler = nullptr;
   bool _warnedNoHandler = false;
   Node* _container = nullptr;
