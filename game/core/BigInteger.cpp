@@ -1,0 +1,293 @@
+#include "game/core/BigInteger.h"
+
+#include <charconv>
+#include <cstring>
+#include <limits>
+#include <ostream>
+
+#include "engine/io/Log.h"
+
+namespace sky {
+
+static_assert(sizeof(long) == sizeof(int64_t), "GMP's si/ui calls carry the inline value whole");
+
+namespace {
+
+constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+constexpr size_t kMaxInlineDigits = 18;  // any 18-digit number fits in int64
+
+bool IsDecimalInteger(std::string_view p_text) {
+  if (!p_text.empty() && p_text.front() == '-') p_text.remove_prefix(1);
+  if (p_text.empty()) return false;
+  for (char c : p_text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+BigInteger::BigInteger(std::string_view p_digits) {
+  std::optional<BigInteger> parsed = TryParse(p_digits);
+  if (!parsed) {
+    Log::Error("BigInteger: \"{}\" is not a whole decimal number; using 0", p_digits);
+    return;
+  }
+  *this = std::move(*parsed);
+}
+
+std::optional<BigInteger> BigInteger::TryParse(std::string_view p_digits) {
+  if (!IsDecimalInteger(p_digits)) return std::nullopt;
+  BigInteger result;
+  bool negative = p_digits.front() == '-';
+  std::string_view magnitude = negative ? p_digits.substr(1) : p_digits;
+  if (magnitude.size() <= kMaxInlineDigits) {
+    int64_t value = 0;
+    for (char c : magnitude) value = value * 10 + (c - '0');
+    result._small = negative ? -value : value;
+    return result;
+  }
+  // GMP wants a terminated string; the copy only happens for numbers beyond 18 digits.
+  std::string text(p_digits);
+  mpz_init_set_str(result._big, text.c_str(), 10);
+  result._isBig = true;
+  result.Normalize();
+  return result;
+}
+
+BigInteger::BigInteger(const BigInteger& p_other) : _isBig(p_other._isBig), _small(p_other._small) {
+  if (_isBig) mpz_init_set(_big, p_other._big);
+}
+
+BigInteger::BigInteger(BigInteger&& p_other) noexcept
+    : _isBig(p_other._isBig), _small(p_other._small) {
+  if (!_isBig) return;
+  mpz_init(_big);  // does not allocate; the swap hands over the other's limbs
+  mpz_swap(_big, p_other._big);
+  p_other.Release();
+  p_other._small = 0;
+}
+
+BigInteger& BigInteger::operator=(const BigInteger& p_other) {
+  if (this == &p_other) return *this;
+  if (!p_other._isBig) {
+    Release();
+    _small = p_other._small;
+    return *this;
+  }
+  if (_isBig) {
+    mpz_set(_big, p_other._big);
+  } else {
+    mpz_init_set(_big, p_other._big);
+    _isBig = true;
+  }
+  return *this;
+}
+
+BigInteger& BigInteger::operator=(BigInteger&& p_other) noexcept {
+  if (this == &p_other) return *this;
+  if (!p_other._isBig) {
+    Release();
+    _small = p_other._small;
+    return *this;
+  }
+  if (!_isBig) {
+    mpz_init(_big);
+    _isBig = true;
+  }
+  mpz_swap(_big, p_other._big);
+  p_other.Release();
+  p_other._small = 0;
+  return *this;
+}
+
+BigInteger::~BigInteger() { Release(); }
+
+void BigInteger::Release() noexcept {
+  if (!_isBig) return;
+  mpz_clear(_big);
+  _isBig = false;
+}
+
+void BigInteger::SetUnsigned(uint64_t p_value) {
+  if (p_value <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+    _small = static_cast<int64_t>(p_value);
+    return;
+  }
+  mpz_init_set_ui(_big, p_value);
+  _isBig = true;
+}
+
+void BigInteger::ToBig() {
+  if (_isBig) return;
+  mpz_init_set_si(_big, _small);
+  _isBig = true;
+}
+
+void BigInteger::Normalize() {
+  if (!_isBig || !mpz_fits_slong_p(_big)) return;
+  _small = mpz_get_si(_big);
+  Release();
+}
+
+template <typename Op>
+void BigInteger::BigOp(const BigInteger& p_other, Op p_op) {
+  ToBig();
+  if (p_other._isBig) {
+    p_op(_big, _big, p_other._big);
+  } else {
+    mpz_t other;
+    mpz_init_set_si(other, p_other._small);
+    p_op(_big, _big, other);
+    mpz_clear(other);
+  }
+  Normalize();
+}
+
+std::string BigInteger::ToString() const {
+  std::string text(DecimalLength(), '\0');
+  WriteDecimal(text);
+  return text;
+}
+
+size_t BigInteger::DecimalLength() const {
+  if (!_isBig) {
+    char buffer[24];
+    return static_cast<size_t>(std::to_chars(buffer, buffer + sizeof buffer, _small).ptr - buffer);
+  }
+  // sizeinbase may be one too large; the written form is exact.
+  size_t estimate = mpz_sizeinbase(_big, 10) + (mpz_sgn(_big) < 0 ? 1 : 0);
+  char small[96];
+  if (estimate + 1 <= sizeof small) return std::strlen(mpz_get_str(small, 10, _big));
+  std::string scratch(estimate + 1, '\0');
+  return std::strlen(mpz_get_str(scratch.data(), 10, _big));
+}
+
+size_t BigInteger::WriteDecimal(std::span<char> p_out) const {
+  if (!_isBig) {
+    char buffer[24];
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, _small).ptr;
+    size_t length = static_cast<size_t>(end - buffer);
+    if (length <= p_out.size()) std::memcpy(p_out.data(), buffer, length);
+    return length;
+  }
+  size_t estimate = mpz_sizeinbase(_big, 10) + (mpz_sgn(_big) < 0 ? 1 : 0);
+  if (estimate + 1 <= p_out.size()) return std::strlen(mpz_get_str(p_out.data(), 10, _big));
+  size_t length = DecimalLength();
+  if (length > p_out.size()) return length;
+  // Fits exactly but not with GMP's terminator and its estimate: go through a scratch copy.
+  std::string scratch(estimate + 1, '\0');
+  mpz_get_str(scratch.data(), 10, _big);
+  std::memcpy(p_out.data(), scratch.data(), length);
+  return length;
+}
+
+uint64_t BigInteger::ToUInt64() const {
+  if (!_isBig) return _small < 0 ? 0 : static_cast<uint64_t>(_small);
+  if (mpz_sgn(_big) < 0) return 0;
+  if (mpz_fits_ulong_p(_big)) return mpz_get_ui(_big);
+  return std::numeric_limits<uint64_t>::max();
+}
+
+int64_t BigInteger::ToInt64() const {
+  if (!_isBig) return _small;
+  // Normalized big values never fit in int64, so only the sign matters.
+  return mpz_sgn(_big) < 0 ? kMin : std::numeric_limits<int64_t>::max();
+}
+
+int BigInteger::Sign() const {
+  if (_isBig) return mpz_sgn(_big);
+  return (_small > 0) - (_small < 0);
+}
+
+int BigInteger::Compare(const BigInteger& p_a, const BigInteger& p_b) {
+  if (!p_a._isBig && !p_b._isBig) return (p_a._small > p_b._small) - (p_a._small < p_b._small);
+  if (p_a._isBig && p_b._isBig) {
+    int c = mpz_cmp(p_a._big, p_b._big);
+    return (c > 0) - (c < 0);
+  }
+  if (p_a._isBig) {
+    int c = mpz_cmp_si(p_a._big, p_b._small);
+    return (c > 0) - (c < 0);
+  }
+  int c = mpz_cmp_si(p_b._big, p_a._small);
+  return (c < 0) - (c > 0);
+}
+
+template <typename Fast, typename Slow>
+BigInteger& BigInteger::Arithmetic(const BigInteger& p_other, Fast p_fast, Slow p_slow) {
+  int64_t result = 0;
+  if (!_isBig && !p_other._isBig && !p_fast(_small, p_other._small, &result)) {
+    _small = result;
+    return *this;
+  }
+  BigOp(p_other, p_slow);  // overflowed, or already beyond 64 bits
+  return *this;
+}
+
+BigInteger& BigInteger::operator+=(const BigInteger& p_other) {
+  return Arithmetic(
+      p_other, [](int64_t a, int64_t b, int64_t* r) { return __builtin_add_overflow(a, b, r); },
+      mpz_add);
+}
+
+BigInteger& BigInteger::operator-=(const BigInteger& p_other) {
+  return Arithmetic(
+      p_other, [](int64_t a, int64_t b, int64_t* r) { return __builtin_sub_overflow(a, b, r); },
+      mpz_sub);
+}
+
+BigInteger& BigInteger::operator*=(const BigInteger& p_other) {
+  return Arithmetic(
+      p_other, [](int64_t a, int64_t b, int64_t* r) { return __builtin_mul_overflow(a, b, r); },
+      mpz_mul);
+}
+
+BigInteger& BigInteger::operator/=(const BigInteger& p_other) {
+  if (p_other.IsZero()) {
+    Log::Error("BigInteger: division of {} by zero; using 0", ToString());
+    Release();
+    _small = 0;
+    return *this;
+  }
+  if (!_isBig && !p_other._isBig && !(_small == kMin && p_other._small == -1)) {
+    _small /= p_other._small;
+    return *this;
+  }
+  BigOp(p_other, mpz_tdiv_q);
+  return *this;
+}
+
+BigInteger& BigInteger::operator%=(const BigInteger& p_other) {
+  if (p_other.IsZero()) {
+    Log::Error("BigInteger: remainder of {} by zero; using 0", ToString());
+    Release();
+    _small = 0;
+    return *this;
+  }
+  if (!_isBig && !p_other._isBig) {
+    // INT64_MIN % -1 is undefined in C++ but is plainly 0.
+    _small = p_other._small == -1 ? 0 : _small % p_other._small;
+    return *this;
+  }
+  BigOp(p_other, mpz_tdiv_r);
+  return *this;
+}
+
+BigInteger BigInteger::operator-() const {
+  BigInteger result(*this);
+  if (!result._isBig && result._small != kMin) {
+    result._small = -result._small;
+    return result;
+  }
+  result.ToBig();
+  mpz_neg(result._big, result._big);
+  result.Normalize();
+  return result;
+}
+
+std::ostream& operator<<(std::ostream& p_out, const BigInteger& p_value) {
+  return p_out << p_value.ToString();
+}
+
+}  // namespace sky
