@@ -19,8 +19,9 @@ std::string Settings::EnvName(const std::string& p_name) {
   return env;
 }
 
-void Settings::Define(const std::string& p_name, const std::string& p_default, const std::string& p_help) {
-  _entries[p_name] = Entry{p_default, p_help};
+void Settings::Define(const std::string& p_name, const std::string& p_default, const std::string& p_help,
+                      bool p_secret) {
+  _entries[p_name] = Entry{p_default, p_help, p_secret};
 }
 
 void Settings::Set(const std::string& p_name, const std::string& p_value) { _overrides[p_name] = p_value; }
@@ -76,7 +77,8 @@ std::string Settings::Help() const {
     text += "  --" + name;
     text.append(name.size() < 18 ? 18 - name.size() : 1, ' ');
     text += entry.help;
-    if (!entry.defaultValue.empty()) text += " (default " + entry.defaultValue + ")";
+    if (entry.secret) text += " (default built in)";
+    else if (!entry.defaultValue.empty()) text += " (default " + entry.defaultValue + ")";
     text += "  [" + EnvName(name) + "]\n";
   }
   return text;

@@ -11,8 +11,10 @@ class Settings {
  public:
   static Settings& Instance();
 
-  /// Declares a setting and its default; declaring again replaces the default only.
-  void Define(const std::string& p_name, const std::string& p_default, const std::string& p_help);
+  /// Declares a setting and its default; declaring again replaces the default only. A secret's
+  /// default is never shown in the usage text.
+  void Define(const std::string& p_name, const std::string& p_default, const std::string& p_help,
+              bool p_secret = false);
   /// A value from the command line.
   void Set(const std::string& p_name, const std::string& p_value);
   bool IsDefined(const std::string& p_name) const;
@@ -37,6 +39,7 @@ class Settings {
   struct Entry {
     std::string defaultValue;
     std::string help;
+    bool secret = false;
   };
   std::map<std::string, Entry> _entries;
   std::map<std::string, std::string> _overrides;

@@ -1,0 +1,159 @@
+#include "game/data/GameDataManager.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "engine/io/Random.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/Report.h"
+#include "game/data/DeviceId.h"
+#include "game/data/SaveKey.h"
+
+namespace sky {
+namespace {
+
+// The kinds a first start may grant: WuQI01, WuQI02, WuQI03, WuQI05, WuQI06, WuQI09.
+constexpr int kFirstSubWeaponKinds[] = {0, 1, 2, 4, 5, 8};
+
+// Never replaces a file kept earlier; errno tells why it failed.
+bool MoveWithoutReplacing(const std::string& p_from, const std::string& p_to) {
+  if (::renameat2(AT_FDCWD, p_from.c_str(), AT_FDCWD, p_to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL) return false;
+  // A file system without the no-replace rename: check first (the data directory is ours alone).
+  if (Files::Exists(p_to)) {
+    errno = EEXIST;
+    return false;
+  }
+  return std::rename(p_from.c_str(), p_to.c_str()) == 0;
+}
+
+}  // namespace
+
+void GameDataManager::Awake() {
+  _instance = this;
+  _gameData = std::make_unique<GameData>();
+  _gameData->key = DeviceId::Get();
+  std::string error;
+  if (auto key = SaveKey::Read(&error)) {
+    xs.emplace(std::move(*key));
+    Load();
+  } else {
+    Log::Error("{}; the save file is neither read nor written", error);
+  }
+  GrantFirstSubWeapon();
+  MakeGiftCardCode();
+  RepairPoolIndices();
+}
+
+void GameDataManager::OnDestroy() {
+  if (_instance == this) _instance = nullptr;
+}
+
+std::string GameDataManager::GetDataPath() { return Settings::Instance().DataDir(); }
+
+std::string GameDataManager::SavePath() { return GetDataPath() + "/" + dataFileName; }
+
+void GameDataManager::Load() {
+  const std::string path = SavePath();
+  if (!XmlSaver::hasFile(path)) {
+    Save();
+    return;
+  }
+  std::string error;
+  const auto text = xs->LoadXML(path, &error);
+  std::unique_ptr<GameData> read = text ? xs->DeserializeObject(*text, &error) : nullptr;
+  if (!read) {
+    _keepAsideAs = "unreadable";
+    Log::Error("the save file {} cannot be read ({}); playing on a fresh record, the file is kept beside it", path,
+               error);
+    return;
+  }
+  if (read->key != _gameData->key) {
+    _keepAsideAs = "other-device";
+    Log::Info("the save file {} belongs to another device; playing on a fresh record", path);
+    return;
+  }
+  _gameData = std::move(read);
+}
+
+void GameDataManager::GrantFirstSubWeapon() {
+  GameData& record = *_gameData;
+  if (record.FUWUQI_POOL && !record.FUWUQI_POOL->empty()) return;
+  const int pick = Random::Range(0, static_cast<int>(std::size(kFirstSubWeaponKinds)));
+  record.FUWUQI_POOL.emplace();
+  record.FUWUQI_POOL->emplace_back(kFirstSubWeaponKinds[pick], std::vector<int>{FuWuQiProperty::kAttack});
+}
+
+void GameDataManager::MakeGiftCardCode() {
+  std::string& code = _gameData->num_yamaxun;
+  if (!code.empty()) return;
+  for (int group : {4, 6, 4}) {
+    if (!code.empty()) code.push_back('-');
+    for (int i = 0; i < group; ++i) code.push_back(_num[static_cast<size_t>(Random::Range(0, static_cast<int>(_num.size())))]);
+  }
+}
+
+// Indices into the pool come from the file; one past its end would be read as a sub-weapon.
+void GameDataManager::RepairPoolIndices() {
+  GameData& record = *_gameData;
+  const int size = static_cast<int>(record.FUWUQI_POOL->size());
+  if (record.FUWUQI_ID < 0 || record.FUWUQI_ID >= size) {
+    Log::Warning("the equipped sub-weapon {} is not in the pool of {}; equipping the first", record.FUWUQI_ID, size);
+    record.FUWUQI_ID = 0;
+  }
+  std::erase_if(record.FUWUQI_NEW_POOL, [size](int p_index) { return p_index < 0 || p_index >= size; });
+}
+
+bool GameDataManager::KeepAside(const std::string& p_path) {
+  for (int n = 1; n < 1000; ++n) {
+    const std::string kept = p_path + "." + _keepAsideAs + "-" + std::to_string(n);
+    if (MoveWithoutReplacing(p_path, kept)) {
+      Log::Info("kept the save file that was not loaded as {}", kept);
+      return true;
+    }
+    if (errno == ENOENT) return true;  // gone already: nothing to keep
+    if (errno != EEXIST) {
+      Log::Error("not saved: the file that was not loaded can't be kept as {}: {}", kept, std::strerror(errno));
+      return false;
+    }
+  }
+  Log::Error("not saved: too many kept save files beside {}", p_path);
+  return false;
+}
+
+bool GameDataManager::Save() {
+  if (!xs) {
+    Log::Error("not saved: the save key setting is not usable");
+    return false;
+  }
+  const std::string path = SavePath();
+  if (!_keepAsideAs.empty()) {
+    if (!KeepAside(path)) return false;
+    _keepAsideAs.clear();
+  }
+  std::string error;
+  if (!xs->CreateXML(path, xs->SerializeObject(*_gameData), &error)) {
+    Log::Error("the game could not be saved: {}", error);
+    return false;
+  }
+  return true;
+}
+
+void GameDataManager::Describe(Report& p_report) const {
+  const GameData& record = *_gameData;
+  p_report.Add("GOLD_COUNT", record.GOLD_COUNT());
+  p_report.Add("UNLOCK_LEVEL_COUNT", record.UNLOCK_LEVEL_COUNT);
+  p_report.Add("FUWUQI_ID", record.FUWUQI_ID);
+  p_report.Add("FUWUQI_POOL", record.FUWUQI_POOL ? static_cast<int>(record.FUWUQI_POOL->size()) : 0);
+  p_report.Add("CURRENT_ROLE", record.CURRENT_ROLE);
+  p_report.Add("BOX_COUNT", record.BOX_COUNT());
+  p_report.Add("BOX_COUNT_3STAR", record.BOX_COUNT_3STAR());
+  p_report.Add("MONEY_COUNT", static_cast<double>(record.MONEY_COUNT()));
+}
+
+}  // namespace sky

@@ -1,0 +1,63 @@
+#pragma once
+// Owner of the one player record, of the channels its setters announce changes on, and of the
+// save file: loads the record when created at boot and writes it whole on every Save().
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "game/core/FreeEventListener.h"
+#include "game/data/GameData.h"
+#include "game/data/XmlSaver.h"
+
+namespace sky {
+
+class GameDataManager : public Component {
+ public:
+  static GameDataManager* Instance() { return _instance; }
+
+  // Made before any record exists: the record's constructor already sends on them.
+  FreeEventListener event_box_count;
+  FreeEventListener event_gold_count;
+  FreeEventListener event_diamond_count;
+  FreeEventListener event_tickets_count;
+  FreeEventListener event_money_state;
+  FreeEventListener event_money_count;
+
+  static constexpr const char* dataFileName = "PlaneData8.dat";
+
+  /// Builds the record, loads the save over it and completes the first-run values.
+  void Awake() override;
+  void OnDestroy() override;
+  void Describe(Report& p_report) const override;
+
+  GameData& gameData() { return *_gameData; }
+  const GameData& gameData() const { return *_gameData; }
+
+  /// Writes the whole record to the save file; false (logged) when it could not.
+  bool Save();
+
+  /// The directory of the save file.
+  static std::string GetDataPath();
+  static std::string SavePath();
+
+ private:
+  void Load();
+  void GrantFirstSubWeapon();
+  void MakeGiftCardCode();
+  void RepairPoolIndices();
+  /// Moves a file that was not loaded out of the way of the next save, under a new name.
+  bool KeepAside(const std::string& p_path);
+
+  static inline GameDataManager* _instance = nullptr;
+  static constexpr std::array<char, 35> _num = {'1', '2', '3', '4', '5', '6', '7', '8', '9', 'A', 'B', 'C',
+                                                 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O',
+                                                 'P', 'Q', 'R', 'S', 'T', 'U', 'V', 'W', 'X', 'Y', 'Z'};
+
+  std::optional<XmlSaver> xs;       // none while the key setting is unusable: nothing is read or written
+  std::unique_ptr<GameData> _gameData;
+  std::string _keepAsideAs;         // why the file in place was not loaded ("unreadable", "other-device")
+};
+
+}  // namespace sky
