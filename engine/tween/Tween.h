@@ -1,8 +1,9 @@
 #pragma once
 // A handle to one tween, with the calls that start them:
 //   Tween::Move(node, {0, 2}, 1).SetEase(Ease::OutBack).OnComplete([this] { Arrived(); });
-// A tween runs in game time from the next tween phase, takes its start value when its delay is
-// over, and on its last step sets its end value exactly. It stops silently when its target node
+// A tween runs in game time from the frame's next tween phase (the same frame when started from
+// Update), takes its start value when its delay is over, and on its last step sets its end value
+// exactly. It stops silently when its target node
 // is destroyed. A handle whose tween is over ignores every call, so keeping one is always safe
 // (within its scene). Callbacks should be small: a capture of a pointer or two stays allocation free.
 #include <cstdint>
@@ -55,7 +56,8 @@ class Tween {
   Tween& SetUpdate(bool p_realtime);
   /// Ties a value tween to a node: killed with it, and by Kill(node).
   Tween& SetTarget(Node* p_target);
-  /// After every step, the last included.
+  /// After every step, the last included. (A callback may kill tweens and start new ones, but
+  /// should not replace its own tween's callbacks while it runs.)
   Tween& OnUpdate(std::function<void()> p_fn);
   /// Once, after the end value is set.
   Tween& OnComplete(std::function<void()> p_fn);
