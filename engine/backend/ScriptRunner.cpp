@@ -10,6 +10,8 @@
 #include "engine/scene/Props.h"
 #include "engine/scene/Report.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/DeviceClock.h"
 #include "engine/time/Time.h"
 
 namespace sky {
@@ -194,8 +196,22 @@ int ScriptRunner::Expect(const std::vector<std::string>& p_words, std::string* p
   return kExpectFailed;
 }
 
-int ScriptRunner::Clock(const std::vector<std::string>&, std::string* p_error) {
-  *p_error = "clock: the device clock is not available in this build";
+int ScriptRunner::Clock(const std::vector<std::string>& p_words, std::string* p_error) {
+  double seconds = 0;
+  if (p_words.size() == 2 && p_words[1].size() > 1 && p_words[1][0] == '+' &&
+      ParseNumber(p_words[1].substr(1), seconds)) {
+    DeviceClock::Advance(seconds);
+    return kOk;
+  }
+  if (p_words.size() == 3 && p_words[1] == "set") {
+    if (const std::optional<DateTime> when = DateTime::Parse(p_words[2])) {
+      DeviceClock::Set(*when);
+      return kOk;
+    }
+    *p_error = "clock set: \"" + p_words[2] + "\" is not a date-time like 2026-12-24T08:00:00";
+    return kBadScript;
+  }
+  *p_error = "usage: clock +SECONDS | clock set ISO-DATE-TIME";
   return kBadScript;
 }
 

@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "app/src/App.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/DeviceClock.h"
 
 namespace sky {
 namespace {
@@ -69,6 +71,19 @@ TEST_F(ScriptedRun, ABadLineStopsTheRunWithItsNumberAndExitTwo) {
     EXPECT_EQ(code, 2);
     EXPECT_NE(err.find(":2:"), std::string::npos) << err;
   }
+}
+
+TEST_F(ScriptedRun, ClockMovesTheDeviceClock) {
+  DeviceClock::Reset();
+  EXPECT_EQ(Run("clock set 2026-12-24T08:00:00\nclock +3600\n"), 0);
+  const DateTime now = DeviceClock::Now();
+  EXPECT_EQ(now.Hour(), 9);
+  EXPECT_EQ(now.Day(), 24);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Run("clock set tomorrow\n"), 2);
+  EXPECT_EQ(Run("clock -5\n"), 2);
+  testing::internal::GetCapturedStderr();
+  DeviceClock::Reset();
 }
 
 TEST_F(ScriptedRun, BadOptionsGiveOneMessageAndTheUsage) {
