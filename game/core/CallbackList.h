@@ -17,6 +17,14 @@ class CallbackList {
  public:
   using Callback = std::function<void(Args...)>;
 
+  /// Appends p_callback under an id of the list's own.
+  ListenerId Add(Callback p_callback) {
+    ListenerId id = ++_lastId;
+    Add(id, std::move(p_callback));
+    return id;
+  }
+
+  /// Appends p_callback under an id the caller chose (channels that share ids across lists).
   void Add(ListenerId p_id, Callback p_callback) {
     // While a send walks _entries, growing it could move the callback that is running.
     (_sending > 0 ? _pending : _entries).push_back(Entry{p_id, std::move(p_callback), false});
@@ -45,6 +53,8 @@ class CallbackList {
     for (Entry& entry : _entries) entry.removed = true;
     _holes = true;
   }
+
+  bool empty() const { return Count() == 0; }
 
   size_t Count() const {
     size_t live = _pending.size();
@@ -86,6 +96,7 @@ class CallbackList {
 
   std::vector<Entry> _entries;
   std::vector<Entry> _pending;
+  ListenerId _lastId = 0;
   int _sending = 0;
   bool _holes = false;
 };

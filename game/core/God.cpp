@@ -1,0 +1,44 @@
+#include "game/core/God.h"
+
+#include <algorithm>
+#include <array>
+
+namespace sky {
+
+namespace {
+
+constexpr std::array<char, 9> kUnits = {'\0', 'K', 'M', 'B', 'T', 'P', 'E', 'Z', 'Y'};
+
+// Dividing by the unit 10^(3u) and taking the next digit is reading the decimal digits: the
+// integer part is all but the last 3u digits and the digit after the point is the first of those.
+std::string DisplayDigits(std::string_view p_digits, bool p_negative) {
+  const size_t length = p_digits.size();
+  if (length <= 3) return (p_negative ? "-" : "") + std::string(p_digits);
+  const size_t unit = std::min<size_t>((length - 1) / 3, kUnits.size() - 1);
+  const size_t integerLength = length - 3 * unit;
+  std::string text;
+  text.reserve(integerLength + 4);
+  if (p_negative) text += '-';
+  text.append(p_digits.substr(0, integerLength));
+  text += '.';
+  text += p_digits[integerLength];
+  text += kUnits[unit];
+  return text;
+}
+
+}  // namespace
+
+std::string God::BigIntToString(const BigInteger& p_num) {
+  std::array<char, 64> buffer;  // numbers of the game fit; longer ones take the allocating path
+  const size_t length = p_num.WriteDecimal(buffer);
+  if (length > buffer.size()) {
+    std::string text = p_num.ToString();
+    bool negative = text.front() == '-';
+    return DisplayDigits(std::string_view(text).substr(negative ? 1 : 0), negative);
+  }
+  std::string_view text(buffer.data(), length);
+  bool negative = text.front() == '-';
+  return DisplayDigits(text.substr(negative ? 1 : 0), negative);
+}
+
+}  // namespace sky
