@@ -40,7 +40,7 @@ void GameDataManager::Awake() {
   _gameData->key = DeviceId::Get();
   std::string error;
   if (auto key = SaveKey::Read(&error)) {
-    xs.emplace(std::move(*key));
+    _xs.emplace(std::move(*key));
     Load();
   } else {
     Log::Error("{}; the save file is neither read nor written", error);
@@ -65,8 +65,8 @@ void GameDataManager::Load() {
     return;
   }
   std::string error;
-  const auto text = xs->LoadXML(path, &error);
-  std::unique_ptr<GameData> read = text ? xs->DeserializeObject(*text, &error) : nullptr;
+  const auto text = _xs->LoadXML(path, &error);
+  std::unique_ptr<GameData> read = text ? _xs->DeserializeObject(*text, &error) : nullptr;
   if (!read) {
     _keepAsideAs = "unreadable";
     Log::Error("the save file {} cannot be read ({}); playing on a fresh record, the file is kept beside it", path,
@@ -127,7 +127,7 @@ bool GameDataManager::KeepAside(const std::string& p_path) {
 }
 
 bool GameDataManager::Save() {
-  if (!xs) {
+  if (!_xs) {
     Log::Error("not saved: the save key setting is not usable");
     return false;
   }
@@ -137,7 +137,7 @@ bool GameDataManager::Save() {
     _keepAsideAs.clear();
   }
   std::string error;
-  if (!xs->CreateXML(path, xs->SerializeObject(*_gameData), &error)) {
+  if (!_xs->CreateXML(path, _xs->SerializeObject(*_gameData), &error)) {
     Log::Error("the game could not be saved: {}", error);
     return false;
   }

@@ -55,7 +55,7 @@ class GameDataManager : public Component {
                                                  'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O',
                                                  'P', 'Q', 'R', 'S', 'T', 'U', 'V', 'W', 'X', 'Y', 'Z'};
 
-  std::optional<XmlSaver> xs;       // none while the key setting is unusable: nothing is read or written
+  std::optional<XmlSaver> _xs;      // none while the key setting is unusable: nothing is read or written
   std::unique_ptr<GameData> _gameData;
   std::string _keepAsideAs;         // why the file in place was not loaded ("unreadable", "other-device")
 };
