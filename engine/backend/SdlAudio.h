@@ -1,0 +1,46 @@
+#pragma once
+// The sound device on SDL_mixer: clips decoded whole into memory (WAV and OGG), each voice on a
+// mixer channel of its own, more channels made when all are busy.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+
+struct Mix_Chunk;
+
+namespace sky {
+
+class SdlAudio : public AudioDevice {
+ public:
+  /// Opens the system's sound device; null with p_error saying why when there is none.
+  static std::unique_ptr<SdlAudio> Open(std::string& p_error);
+  /// Makes current the device the "audio" setting asks for: "sdl", "null", or "auto" (the sound
+  /// device when windowed, the null device headless so runs repeat exactly). A sound device
+  /// that won't open leaves the null device current, said once in the log; never fails.
+  static void InstallFromSettings(bool p_headless);
+
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+  ~SdlAudio() override;
+
+  const char* name() const override { return "SDL"; }
+  ClipId LoadClip(const std::string& p_file, float& p_length, std::string& p_error) override;
+  VoiceId Play(ClipId p_clip, float p_volume, bool p_loop) override;
+  void Stop(VoiceId p_voice) override;
+  void SetVolume(VoiceId p_voice, float p_volume) override;
+  bool IsPlaying(VoiceId p_voice) const override;
+
+ private:
+  explicit SdlAudio(double p_bytesPerSecond);
+  /// The channel that p_voice still owns, or -1.
+  int ChannelOf(VoiceId p_voice) const;
+  int FreeChannel();
+
+  double _bytesPerSecond;
+  std::vector<Mix_Chunk*> _chunks;      // by clip id
+  std::vector<uint32_t> _generations;   // by channel: bumped at each Play on it
+  bool _warnedFull = false;
+};
+
+}  // namespace sky
