@@ -1,0 +1,16 @@
+#include "game/config/FragmentConfig.h"
+
+#include <array>
+
+namespace sky {
+
+std::span<const ConfigField<FragmentConfig>> FragmentConfig::Fields() {
+  using R = FragmentConfig;
+  static const std::array<ConfigField<R>, 2> kFields = {{
+      {"id", &R::id},
+      {"fcount", &R::fcount},
+  }};
+  return kFields;
+}
+
+}  // namespace sky
