@@ -1,0 +1,38 @@
+#pragma once
+// Steering for unattended runs (soak tests, benchmarks, demos): while a level runs it holds the
+// primary touch and drags the ship, through the same input a player uses, to the spot at the
+// bottom of the arena that stays clearest of the enemies' paths and lies under the enemy it is
+// shooting at. It lifts the finger when the level stops. Switched on by the setting "autoplay".
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Vec2.h"
+
+namespace sky {
+
+class Enemy;
+
+class AutoPlay : public Component {
+ public:
+  /// How far ahead enemy paths are looked at, seconds.
+  static constexpr float kLookAhead = 0.6f;
+
+  /// The spot the ship is being dragged to.
+  Vec2 target() const { return _target; }
+  bool holding() const { return _holding; }
+
+  void Update() override;
+  void OnDisable() override;
+  void Describe(Report& p_report) const override;
+
+ private:
+  Vec2 ChooseTarget(Vec2 p_ship) const;
+  float Clearance(Vec2 p_from, Vec2 p_to) const;
+  float Aim(Vec2 p_spot) const;
+  void Release();
+
+  Vec2 _target{};
+  bool _holding = false;
+};
+
+}  // namespace sky
