@@ -8,11 +8,15 @@
 
 #include "app/src/Boot.h"
 #include "app/src/CommandLine.h"
+#include "app/src/DumpSave.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/backend/ScriptRunner.h"
+#include "engine/backend/SdlAudio.h"
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Scene.h"
+#include "game/data/SaveKey.h"
 
 namespace sky {
 namespace {
@@ -24,6 +28,8 @@ void DefineSettings() {
   settings.Define("log-level", "info", "debug, info, warning or error");
   settings.Define("window", "540x960", "window size WxH");
   settings.Define("fullscreen", "false", "start fullscreen (F11 toggles)");
+  settings.Define("audio", "auto", "sound device: auto (sound windowed, silent headless), sdl or null");
+  SaveKey::Define();
 }
 
 void SetUpLog() {
@@ -76,6 +82,11 @@ int App::Main(int p_argc, char** p_argv) {
     std::fputs(CommandLine::Usage().c_str(), stdout);
     return 0;
   }
+  if (!SaveKey::Read(&error)) {
+    std::fprintf(stderr, "skysplit: %s\n", error.c_str());
+    return 2;
+  }
+  if (!cli.dumpSave.empty()) return DumpSave(cli.dumpSave);
   SetUpLog();
   Random::Seed(static_cast<uint64_t>(Settings::Instance().GetInt("seed", 1)));
   Scene scene;
@@ -83,7 +94,10 @@ int App::Main(int p_argc, char** p_argv) {
   if (!cli.headless) {
     std::puts("skysplit: this build has no window yet; running the headless demo scene instead");
   }
-  return RunHeadless(scene, cli);
+  SdlAudio::InstallFromSettings(cli.headless);
+  const int code = RunHeadless(scene, cli);
+  AudioDevice::Install(nullptr);  // the sound device closes before the program's statics go
+  return code;
 }
 
 }  // namespace sky

@@ -86,6 +86,15 @@ TEST_F(ScriptedRun, ClockMovesTheDeviceClock) {
   DeviceClock::Reset();
 }
 
+TEST_F(ScriptedRun, ASaveKeyThatIsNotThirtyTwoDigitsIsRefusedWithoutShowingIt) {
+  testing::internal::CaptureStderr();
+  const int code = Main({"skysplit", "--headless", "--frames", "1", "--data-dir", _dir.string(), "--save-key", "12345abc"});
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 2);
+  EXPECT_NE(err.find("32 ASCII digits"), std::string::npos) << err;
+  EXPECT_EQ(err.find("12345abc"), std::string::npos) << "the key is never printed";
+}
+
 TEST_F(ScriptedRun, BadOptionsGiveOneMessageAndTheUsage) {
   const std::vector<std::vector<std::string>> cases = {
       {"skysplit", "--warp"}, {"skysplit", "--headless", "--frames", "-3"}, {"skysplit", "--script", "x.txt"},
