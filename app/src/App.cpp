@@ -89,12 +89,12 @@ int App::Main(int p_argc, char** p_argv) {
   if (!cli.dumpSave.empty()) return DumpSave(cli.dumpSave);
   SetUpLog();
   Random::Seed(static_cast<uint64_t>(Settings::Instance().GetInt("seed", 1)));
+  SdlAudio::InstallFromSettings(cli.headless);  // before the boot, which starts the music
   Scene scene;
   if (!BootScene(scene)) return 1;
   if (!cli.headless) {
     std::puts("skysplit: this build has no window yet; running the headless demo scene instead");
   }
-  SdlAudio::InstallFromSettings(cli.headless);
   const int code = RunHeadless(scene, cli);
   AudioDevice::Install(nullptr);  // the sound device closes before the program's statics go
   return code;

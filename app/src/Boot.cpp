@@ -1,6 +1,7 @@
 #include "app/src/Boot.h"
 
 #include "app/src/HeadlessDemo.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/scene/CoreComponents.h"
 #include "engine/scene/Scene.h"
 
@@ -8,6 +9,7 @@ namespace sky {
 
 void RegisterAllComponents() {
   RegisterCoreComponents();
+  RegisterAudioComponents();
   HeadlessDemo::Register();
 }
 

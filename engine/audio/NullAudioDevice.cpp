@@ -19,7 +19,7 @@ AudioDevice::ClipId NullAudioDevice::LoadClip(const std::string& p_file, float& 
   return static_cast<ClipId>(_lengths.size() - 1);
 }
 
-AudioDevice::VoiceId NullAudioDevice::Play(ClipId p_clip, float p_volume, bool p_loop) {
+AudioDevice::VoiceId NullAudioDevice::Play(ClipId p_clip, float /*p_volume*/, bool p_loop) {
   if (p_clip < 0 || static_cast<size_t>(p_clip) >= _lengths.size()) return kNoVoice;
   size_t slot = 0;
   while (slot < _voices.size() && Sounding(_voices[slot])) ++slot;
@@ -27,7 +27,6 @@ AudioDevice::VoiceId NullAudioDevice::Play(ClipId p_clip, float p_volume, bool p
   Voice& voice = _voices[slot];
   voice.clip = p_clip;
   voice.start = _clock();
-  voice.volume = p_volume;
   voice.loop = p_loop;
   voice.stopped = false;
   ++voice.generation;
@@ -38,18 +37,9 @@ void NullAudioDevice::Stop(VoiceId p_voice) {
   if (Voice* voice = Find(p_voice)) voice->stopped = true;
 }
 
-void NullAudioDevice::SetVolume(VoiceId p_voice, float p_volume) {
-  if (Voice* voice = Find(p_voice)) voice->volume = p_volume;
-}
-
 bool NullAudioDevice::IsPlaying(VoiceId p_voice) const {
   const Voice* voice = Find(p_voice);
   return voice && Sounding(*voice);
-}
-
-float NullAudioDevice::VolumeOf(VoiceId p_voice) const {
-  const Voice* voice = Find(p_voice);
-  return voice && Sounding(*voice) ? voice->volume : 0.0f;
 }
 
 const NullAudioDevice::Voice* NullAudioDevice::Find(VoiceId p_voice) const {

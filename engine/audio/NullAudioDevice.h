@@ -18,17 +18,13 @@ class NullAudioDevice : public AudioDevice {
   ClipId LoadClip(const std::string& p_file, float& p_length, std::string& p_error) override;
   VoiceId Play(ClipId p_clip, float p_volume, bool p_loop) override;
   void Stop(VoiceId p_voice) override;
-  void SetVolume(VoiceId p_voice, float p_volume) override;
+  void SetVolume(VoiceId /*p_voice*/, float /*p_volume*/) override {}  // nothing is heard anyway
   bool IsPlaying(VoiceId p_voice) const override;
-
-  /// The volume a live voice was last given (0 for a stale one): what a real device would hear.
-  float VolumeOf(VoiceId p_voice) const;
 
  private:
   struct Voice {
     ClipId clip = kNoClip;
     double start = 0.0;
-    float volume = 0.0f;
     uint32_t generation = 0;
     bool loop = false;
     bool stopped = true;

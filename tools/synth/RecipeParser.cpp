@@ -155,7 +155,13 @@ std::optional<SoundRecipe> RecipeParser::Parse(std::string_view p_text, const st
 }
 
 bool RecipeParser::ParseLine(std::string_view p_line) {
-  if (const size_t hash = p_line.find('#'); hash != std::string_view::npos) p_line = p_line.substr(0, hash);
+  // A comment starts with a '#' that begins a word: inside a word it is a sharp (F#5).
+  for (size_t at = p_line.find('#'); at != std::string_view::npos; at = p_line.find('#', at + 1)) {
+    if (at == 0 || std::isspace(static_cast<unsigned char>(p_line[at - 1]))) {
+      p_line = p_line.substr(0, at);
+      break;
+    }
+  }
   const std::vector<std::string_view> words = Words(p_line);
   if (words.empty()) return true;
   const std::string_view what = words.front();
@@ -169,6 +175,7 @@ bool RecipeParser::ParseLine(std::string_view p_line) {
 bool RecipeParser::ParseHeader(const std::vector<std::string_view>& p_words, bool p_music) {
   if (_hasHeader) return Fail("a recipe has one \"sound\" or \"music\" line");
   _hasHeader = true;
+  _headerLine = _line;
   _recipe.music = p_music;
   bool hasTempo = false;
   const OtherKey whole = [&](std::string_view p_key, std::string_view p_value, std::string& p_problem) -> std::optional<bool> {
@@ -319,10 +326,11 @@ bool RecipeParser::Finish() {
   const double secondsPerBeat = 60.0 / _recipe.tempo;
   const int needed = static_cast<int>(std::ceil(beats / _recipe.beatsPerBar - 1e-9));
   if (_hasBars && needed > _bars)
-    return Fail(fmt::format("the notes run {} bars, more than bars={}", needed, _bars));
+    return FailAt(_headerLine, fmt::format("the notes run {} bars, more than bars={}", needed, _bars));
   const int bars = _hasBars ? _bars : std::max(needed, 1);
   _recipe.length = bars * _recipe.beatsPerBar * secondsPerBeat;
-  if (_recipe.length > kLongestMusic) return Fail(fmt::format("the music runs {:.0f} s, more than {:.0f}", _recipe.length, kLongestMusic));
+  if (_recipe.length > kLongestMusic)
+    return FailAt(_headerLine, fmt::format("the music runs {:.0f} s, more than {:.0f}", _recipe.length, kLongestMusic));
   return true;
 }
 

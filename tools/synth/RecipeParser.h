@@ -1,5 +1,5 @@
 #pragma once
-// Reads a sound recipe: a text of lines, '#' starts a comment.
+// Reads a sound recipe: a text of lines; a word that starts with '#' starts a comment.
 //
 //   sound peak=0.8 echo=0.09 feedback=0.3          (or: music tempo=140 bars=8)
 //   voice wave=square freq=988 length=0.06 attack=0.002 decay=0.05 sustain=0.4 release=0.1
@@ -54,6 +54,7 @@ class RecipeParser {
   bool _hasBars = false;
   int _bars = 0;
   int _line = 0;
+  int _headerLine = 0;
   std::string _error;
 };
 
