@@ -11,8 +11,8 @@ namespace sky {
 
 class AudioDevice {
  public:
-  using ClipId = int32_t;   // kNoClip when none
-  using VoiceId = uint64_t; // kNoVoice when none
+  using ClipId = int32_t;    // kNoClip when none
+  using VoiceId = uint64_t;  // kNoVoice when none
   static constexpr ClipId kNoClip = -1;
   static constexpr VoiceId kNoVoice = 0;
 
@@ -46,7 +46,8 @@ class AudioDevice {
   template <typename UsesOf> static long SlotOf(VoiceId p_voice, size_t p_slots, UsesOf p_usesOf) {
     const uint64_t slot = p_voice & 0xffffffffu;
     if (slot == 0 || slot > p_slots) return -1;
-    return p_usesOf(static_cast<size_t>(slot - 1)) == static_cast<uint32_t>(p_voice >> 32) ? static_cast<long>(slot - 1) : -1;
+    const bool current = p_usesOf(static_cast<size_t>(slot - 1)) == static_cast<uint32_t>(p_voice >> 32);
+    return current ? static_cast<long>(slot - 1) : -1;
   }
 };
 

@@ -38,8 +38,8 @@ class SdlAudio : public AudioDevice {
   int FreeChannel();
 
   double _bytesPerSecond;
-  std::vector<Mix_Chunk*> _chunks;      // by clip id
-  std::vector<uint32_t> _generations;   // by channel: bumped at each Play on it
+  std::vector<Mix_Chunk*> _chunks;     // by clip id
+  std::vector<uint32_t> _generations;  // by channel: bumped at each Play on it
   bool _warnedFull = false;
 };
 

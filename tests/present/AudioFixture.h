@@ -3,14 +3,13 @@
 // chosen length are written, and a probe device (the null device's book-keeping, with what it
 // was asked to do recorded) made current for the test.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/NullAudioDevice.h"

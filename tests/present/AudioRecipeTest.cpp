@@ -62,10 +62,11 @@ TEST(AudioRecipeTest, MistakesNameTheRecipeAndTheLine) {
 
 TEST(AudioRecipeTest, NotesFollowTheTempoWithRestsDotsTripletsAndRepeats) {
   std::string error;
-  const auto recipe = Parse("sound tempo=120  # half a second a beat\n"
-                            "voice wave=square gate=0.5 start=0.25\n"
-                            "notes A4:4 r:8 C5:8. Bb4:8t *2\n",
-                            &error);
+  const auto recipe = Parse(
+      "sound tempo=120  # half a second a beat\n"
+      "voice wave=square gate=0.5 start=0.25\n"
+      "notes A4:4 r:8 C5:8. Bb4:8t *2\n",
+      &error);
   ASSERT_TRUE(recipe) << error;
   const std::vector<NoteEvent>& notes = recipe->voices.at(0).notes;
   ASSERT_EQ(notes.size(), 6u);
@@ -90,7 +91,8 @@ TEST(AudioRecipeTest, NotesFollowTheTempoWithRestsDotsTripletsAndRepeats) {
 
 TEST(AudioRecipeTest, SharpsEqualFlatsAndOctavesDouble) {
   std::string error;
-  const auto recipe = Parse("sound\nvoice wave=sine\nnotes A#4:4 Bb4:4 C4:4 C5:4 A0:4  # a comment after a sharp\n", &error);
+  const auto recipe =
+      Parse("sound\nvoice wave=sine\nnotes A#4:4 Bb4:4 C4:4 C5:4 A0:4  # a comment after a sharp\n", &error);
   ASSERT_TRUE(recipe) << error;
   const std::vector<NoteEvent>& notes = recipe->voices.at(0).notes;
   EXPECT_FLOAT_EQ(notes[0].frequency, notes[1].frequency);
@@ -100,10 +102,11 @@ TEST(AudioRecipeTest, SharpsEqualFlatsAndOctavesDouble) {
 
 TEST(AudioRecipeTest, AToneSlidesToItsTargetAndNoiseNeedsNoPitch) {
   std::string error;
-  const auto recipe = Parse("sound\n"
-                            "voice wave=saw freq=440 to=880 start=0.1 length=0.2\n"
-                            "voice wave=noise length=0.1\n",
-                            &error);
+  const auto recipe = Parse(
+      "sound\n"
+      "voice wave=saw freq=440 to=880 start=0.1 length=0.2\n"
+      "voice wave=noise length=0.1\n",
+      &error);
   ASSERT_TRUE(recipe) << error;
   EXPECT_NEAR(recipe->voices[0].bend, 12.0f, 1e-5f);
   EXPECT_NEAR(recipe->voices[0].notes[0].start, 0.1, 1e-6);
@@ -117,9 +120,9 @@ TEST(AudioRecipeTest, MusicRunsWholeBars) {
     double seconds;
   };
   const Case cases[] = {
-      {"music tempo=120\nvoice wave=sine\nnotes C4:1 C4:4", 4.0},             // 5 beats: two bars
-      {"music tempo=120 beats=3\nvoice wave=sine\nnotes C4:2.", 1.5},         // one bar of three
-      {"music tempo=120 bars=4\nvoice wave=sine\nnotes C4:1", 8.0},           // as long as it says
+      {"music tempo=120\nvoice wave=sine\nnotes C4:1 C4:4", 4.0},      // 5 beats: two bars
+      {"music tempo=120 beats=3\nvoice wave=sine\nnotes C4:2.", 1.5},  // one bar of three
+      {"music tempo=120 bars=4\nvoice wave=sine\nnotes C4:1", 8.0},    // as long as it says
       {"music tempo=60\nvoice wave=sine\nnotes C4:4\nvoice wave=sine\nnotes r:1 r:1 C4:4", 12.0},
   };
   for (const Case& c : cases) {

@@ -1,11 +1,10 @@
-#include "engine/backend/SdlAudio.h"
-
 #include <chrono>
 #include <cstdlib>
 #include <thread>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/backend/SdlAudio.h"
 #include "engine/io/Settings.h"
 #include "tests/present/AudioFixture.h"
 
@@ -94,11 +93,8 @@ TEST_F(AudioSdlTest, TheSettingPicksTheDeviceAndNeverFailsTheRun) {
     const char* device;
   };
   const Case cases[] = {
-      {"auto", true, "null"},   // headless runs repeat exactly
-      {"auto", false, "SDL"},
-      {"sdl", true, "SDL"},
-      {"null", false, "null"},
-      {"loud", false, "null"},
+      {"auto", true, "null"},  // headless runs repeat exactly
+      {"auto", false, "SDL"}, {"sdl", true, "SDL"}, {"null", false, "null"}, {"loud", false, "null"},
   };
   for (const Case& c : cases) {
     Settings::Instance().Set("audio", c.mode);

@@ -1,7 +1,6 @@
-#include "engine/audio/AudioSource.h"
-
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioComponents.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Report.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Time.h"
@@ -185,13 +184,13 @@ TEST_F(AudioSourceTest, TemplatesDeclareSourcesThatPlayWhenBuilt) {
   RegisterAudioComponents();
   const std::string clip = WriteClip(UniquePath("Music"), 0.5);
   std::string error;
-  auto music = Template::Parse("<Node name=\"Music\"><AudioSource clip=\"" + clip +
-                                   "\" loop=\"true\" volume=\"0.4\"/></Node>",
-                               "Test/Music", &error);
+  auto music =
+      Template::Parse("<Node name=\"Music\"><AudioSource clip=\"" + clip + "\" loop=\"true\" volume=\"0.4\"/></Node>",
+                      "Test/Music", &error);
   ASSERT_NE(music, nullptr) << error;
-  auto quiet = Template::Parse("<Node name=\"Quiet\"><AudioSource clip=\"" + clip +
-                                   "\" playOnAwake=\"false\" mute=\"true\"/></Node>",
-                               "Test/Quiet", &error);
+  auto quiet = Template::Parse(
+      "<Node name=\"Quiet\"><AudioSource clip=\"" + clip + "\" playOnAwake=\"false\" mute=\"true\"/></Node>",
+      "Test/Quiet", &error);
   ASSERT_NE(quiet, nullptr) << error;
 
   AudioSource* playing = _scene.Instantiate(music.get())->GetComponent<AudioSource>();

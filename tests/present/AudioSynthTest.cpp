@@ -80,7 +80,8 @@ TEST(AudioSynthTest, NotesPlayInTurnAndRestsAreSilent) {
 
 TEST(AudioSynthTest, EchoRepeatsTheSoundLater) {
   const std::vector<float> dry = Render("sound\nvoice wave=sine freq=880 length=0.03 release=0.01\n");
-  const std::vector<float> wet = Render("sound echo=0.2 feedback=0.5 mix=0.5\nvoice wave=sine freq=880 length=0.03 release=0.01\n");
+  const std::vector<float> wet =
+      Render("sound echo=0.2 feedback=0.5 mix=0.5\nvoice wave=sine freq=880 length=0.03 release=0.01\n");
   EXPECT_LT(Seconds(dry), 0.05);
   EXPECT_GT(Rms(wet, 0.2, 0.24), 0.1) << "the first repeat";
   EXPECT_GT(Rms(wet, 0.4, 0.44), 0.05) << "fed back into a second";
@@ -95,7 +96,8 @@ TEST(AudioSynthTest, NoiseIsTheSameOnEveryBuildAndDiffersBySeed) {
 
 TEST(AudioSynthTest, MusicIsExactlyItsLoopAndWhatRingsPastTheEndSoundsAtTheStart) {
   // One bar of two seconds: three beats of rest, then a note held to the end, ringing on 0.4 s.
-  const std::vector<float> loop = Render("music tempo=120 bars=1\nvoice wave=sine gate=1 release=0.4\nnotes r:4 r:4 r:4 A4:4\n");
+  const std::vector<float> loop =
+      Render("music tempo=120 bars=1\nvoice wave=sine gate=1 release=0.4\nnotes r:4 r:4 r:4 A4:4\n");
   EXPECT_EQ(loop.size(), static_cast<size_t>(2.0 * kRate));
   EXPECT_GT(Rms(loop, 0.0, 0.1), 0.05) << "the tail wrapped round to the start";
   EXPECT_LT(Rms(loop, 0.5, 1.4), 1e-4);
@@ -118,7 +120,9 @@ TEST(AudioSynthTest, WaveFilesHoldTheSamplesAtTheirLength) {
   const std::string bytes = WaveFile::Encode(samples, 44100);
   ASSERT_EQ(bytes.size(), 44u + 2u * samples.size());
   auto sample = [&](size_t p_i) {
-    return static_cast<int16_t>(static_cast<uint8_t>(bytes[44 + 2 * p_i]) | static_cast<uint8_t>(bytes[45 + 2 * p_i]) << 8);
+    const unsigned low = static_cast<uint8_t>(bytes[44 + 2 * p_i]);
+    const unsigned high = static_cast<uint8_t>(bytes[45 + 2 * p_i]);
+    return static_cast<int16_t>(low | high << 8);
   };
   EXPECT_EQ(sample(1), 16384);
   EXPECT_EQ(sample(2), -16384);

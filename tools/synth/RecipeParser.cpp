@@ -24,7 +24,8 @@ struct FloatKey {
 
 // A key this line knows besides its numbers: nullopt when it is not one, else whether its value
 // was good (p_problem set when not).
-using OtherKey = std::function<std::optional<bool>(std::string_view p_key, std::string_view p_value, std::string& p_problem)>;
+using OtherKey =
+    std::function<std::optional<bool>(std::string_view p_key, std::string_view p_value, std::string& p_problem)>;
 
 std::vector<std::string_view> Words(std::string_view p_line) {
   std::vector<std::string_view> words;
@@ -106,18 +107,12 @@ bool ApplyKeys(const std::vector<std::string_view>& p_words, const std::vector<F
   return true;
 }
 
-// Semitones above C within an octave, by note letter.
+// Semitones above C within an octave, by note letter; -1 for what is not a note letter.
 int LetterSemitone(char p_letter) {
-  switch (p_letter) {
-    case 'C': return 0;
-    case 'D': return 2;
-    case 'E': return 4;
-    case 'F': return 5;
-    case 'G': return 7;
-    case 'A': return 9;
-    case 'B': return 11;
-    default: return -1;
-  }
+  static constexpr std::string_view kLetters = "CDEFGAB";
+  static constexpr int kSemitones[] = {0, 2, 4, 5, 7, 9, 11};
+  const size_t at = kLetters.find(p_letter);
+  return at == std::string_view::npos ? -1 : kSemitones[at];
 }
 
 /// Beats in a length such as "8", "4.", "8t"; nothing when it is not one.
@@ -136,7 +131,8 @@ std::optional<double> ParseBeats(std::string_view p_text) {
 
 }  // namespace
 
-std::optional<SoundRecipe> RecipeParser::Parse(std::string_view p_text, const std::string& p_name, std::string* p_error) {
+std::optional<SoundRecipe> RecipeParser::Parse(std::string_view p_text, const std::string& p_name,
+                                               std::string* p_error) {
   RecipeParser parser(p_name);
   size_t at = 0;
   bool ok = true;
@@ -178,7 +174,8 @@ bool RecipeParser::ParseHeader(const std::vector<std::string_view>& p_words, boo
   _headerLine = _line;
   _recipe.music = p_music;
   bool hasTempo = false;
-  const OtherKey whole = [&](std::string_view p_key, std::string_view p_value, std::string& p_problem) -> std::optional<bool> {
+  const OtherKey whole = [&](std::string_view p_key, std::string_view p_value,
+                             std::string& p_problem) -> std::optional<bool> {
     if (p_key == "tempo") hasTempo = true;
     if (p_key != "beats" && p_key != "bars") return std::nullopt;
     int value = 0;
@@ -196,8 +193,8 @@ bool RecipeParser::ParseHeader(const std::vector<std::string_view>& p_words, boo
     return true;
   };
   const std::vector<FloatKey> keys = {
-      {"tempo", &_recipe.tempo, 30.0f, 300.0f},       {"peak", &_recipe.peak, 0.01f, 1.0f},
-      {"echo", &_recipe.echoDelay, 0.0f, 1.0f},       {"feedback", &_recipe.echoFeedback, 0.0f, 0.9f},
+      {"tempo", &_recipe.tempo, 30.0f, 300.0f}, {"peak", &_recipe.peak, 0.01f, 1.0f},
+      {"echo", &_recipe.echoDelay, 0.0f, 1.0f}, {"feedback", &_recipe.echoFeedback, 0.0f, 0.9f},
       {"mix", &_recipe.echoMix, 0.0f, 1.0f},
   };
   std::string problem;
@@ -212,7 +209,8 @@ bool RecipeParser::ParseVoice(const std::vector<std::string_view>& p_words) {
   voice.line = _line;
   Tone tone;
   bool hasWave = false;
-  const OtherKey other = [&](std::string_view p_key, std::string_view p_value, std::string& p_problem) -> std::optional<bool> {
+  const OtherKey other = [&](std::string_view p_key, std::string_view p_value,
+                             std::string& p_problem) -> std::optional<bool> {
     if (p_key == "wave") {
       const std::optional<Waveform> wave = ParseWave(p_value);
       if (!wave) {
@@ -287,8 +285,7 @@ bool RecipeParser::ParseNotes(const std::vector<std::string_view>& p_words) {
 
 bool RecipeParser::AddNote(std::string_view p_word) {
   const size_t colon = p_word.find(':');
-  if (colon == std::string_view::npos)
-    return Fail(fmt::format("note \"{}\" needs a length, as in C5:8", p_word));
+  if (colon == std::string_view::npos) return Fail(fmt::format("note \"{}\" needs a length, as in C5:8", p_word));
   const std::optional<double> beats = ParseBeats(p_word.substr(colon + 1));
   if (!beats) return Fail(fmt::format("\"{}\" has no length of 1, 2, 4, 8, 16 or 32 (with . or t)", p_word));
   const std::string_view pitch = p_word.substr(0, colon);

@@ -31,7 +31,8 @@ double PolyBlep(double p_phase, double p_step) {
 
 class Oscillator {
  public:
-  Oscillator(Waveform p_wave, double p_duty, uint32_t p_seed) : _wave(p_wave), _duty(p_duty), _random(p_seed * 2654435761u + 1u) {
+  Oscillator(Waveform p_wave, double p_duty, uint32_t p_seed)
+      : _wave(p_wave), _duty(p_duty), _random(p_seed * 2654435761u + 1u) {
     _held = NextNoise();
   }
 
@@ -132,7 +133,8 @@ void Synth::TrimTail(float p_peak, int p_rate, std::vector<float>& p_samples) {
   const size_t fade = std::min(end, static_cast<size_t>(kTrimFade * p_rate));
   end = std::min(p_samples.size(), end + fade);  // the fade sits just past the last heard sample
   p_samples.resize(end);
-  for (size_t i = 0; i < fade && i < end; ++i) p_samples[end - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+  for (size_t i = 0; i < fade && i < end; ++i)
+    p_samples[end - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
 }
 
 float Synth::Peak(const std::vector<float>& p_samples) {

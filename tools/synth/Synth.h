@@ -14,7 +14,8 @@ class Synth {
   static constexpr int kSampleRate = 44100;
 
   /// Mono samples in [-1, 1]; empty with p_error set when the recipe makes no sound.
-  static std::vector<float> Render(const SoundRecipe& p_recipe, std::string* p_error = nullptr, int p_rate = kSampleRate);
+  static std::vector<float> Render(const SoundRecipe& p_recipe, std::string* p_error = nullptr,
+                                   int p_rate = kSampleRate);
   /// The largest absolute sample.
   static float Peak(const std::vector<float>& p_samples);
 

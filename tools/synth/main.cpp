@@ -37,7 +37,9 @@ int main(int p_argc, char** p_argv) {
   if (!sky::Files::WriteAtomic(outPath.string(), sky::WaveFile::Encode(samples, sky::Synth::kSampleRate), &error))
     return Fail(outPath.string() + ": " + error);
   // Cooked files are read by whoever runs the game, like any other build output.
-  std::filesystem::permissions(outPath, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                                            std::filesystem::perms::group_read | std::filesystem::perms::others_read, made);
+  std::filesystem::permissions(outPath,
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                   std::filesystem::perms::group_read | std::filesystem::perms::others_read,
+                               made);
   return 0;
 }
