@@ -1,0 +1,53 @@
+#pragma once
+// Base of the ten sub-weapon kinds: follows the main ship and is switched on and off through
+// WuQiActive. Each kind reads the equipped sub-weapon's strength tier when it is switched on,
+// and runs one firing routine through shot controllers of the bullet facility while on. The
+// damage its bullets deal is decided by the enemy they hit, from the digits in their names.
+#include "engine/scene/Component.h"
+#include "game/player/StrengthTier.h"
+
+namespace sky {
+
+class Animator;
+class Props;
+class ShotController;
+
+class WuQi : public Component {
+ public:
+  /// Switched on.
+  bool activeState = false;
+  /// The main ship, which the sub-weapon follows.
+  Node* followtarget = nullptr;
+
+  /// Switches the kind's firing on or off. Switching on while on restarts the firing routine,
+  /// so it never runs twice side by side.
+  virtual void WuQiActive(bool p_active) = 0;
+
+  /// The tier of the equipped sub-weapon's strength level (E without one).
+  static StrengthTier CurrentStrengthTier();
+
+  float speed() const { return _speed; }
+
+  /// Each frame: closes in on the main ship. Kinds that track targets override and call this first.
+  void Update() override;
+  void Describe(Report& p_report) const override;
+
+ protected:
+  /// Stops the routine a previous switch-on started and starts p_routine.
+  void RestartRoutine(Task p_routine);
+  void StopRoutine();
+  static void StartShot(ShotController* p_ctrl);
+  static void StopShot(ShotController* p_ctrl);
+  static void SetAnimatorBool(Animator* p_animator, const char* p_name, bool p_value);
+  /// Reads a shot controller named by p_attribute (a node path holding one).
+  static ShotController* ShotControllerRef(const Props& p_props, const char* p_attribute);
+  static Animator* AnimatorRef(const Props& p_props, const char* p_attribute);
+
+  float _speed = 20.0f;
+  float _fireCD = 1.0f;
+
+ private:
+  CoroutineHandle _routine;
+};
+
+}  // namespace sky
