@@ -4,10 +4,9 @@
 // the end of the warm-up on; the facility promises none.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "bench/AllocationCounter.h"
 #include "engine/bullets/BulletBurstHandler.h"
 #include "engine/bullets/BulletComponents.h"
 #include "engine/bullets/BulletSystem.h"
@@ -20,36 +19,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Time.h"
-
-namespace {
-
-size_t g_allocations = 0;
-
-}  // namespace
-
-void* operator new(std::size_t p_size) {
-  ++g_allocations;
-  if (void* p = std::malloc(p_size ? p_size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t p_size) { return operator new(p_size); }
-void* operator new(std::size_t p_size, std::align_val_t p_align) {
-  ++g_allocations;
-  const std::size_t align = static_cast<std::size_t>(p_align);
-  if (void* p = std::aligned_alloc(align, (p_size + align - 1) / align * align)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t p_size, std::align_val_t p_align) { return operator new(p_size, p_align); }
-// The replacements pair malloc with free; GCC can't see that and warns at each one.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p_ptr) noexcept { std::free(p_ptr); }
-void operator delete[](void* p_ptr) noexcept { std::free(p_ptr); }
-void operator delete(void* p_ptr, std::size_t) noexcept { std::free(p_ptr); }
-void operator delete[](void* p_ptr, std::size_t) noexcept { std::free(p_ptr); }
-void operator delete(void* p_ptr, std::align_val_t) noexcept { std::free(p_ptr); }
-void operator delete[](void* p_ptr, std::align_val_t) noexcept { std::free(p_ptr); }
-void operator delete(void* p_ptr, std::size_t, std::align_val_t) noexcept { std::free(p_ptr); }
-void operator delete[](void* p_ptr, std::size_t, std::align_val_t) noexcept { std::free(p_ptr); }
 
 namespace sky {
 namespace {
@@ -182,13 +151,13 @@ void BM_BulletFrame(benchmark::State& p_state) {
   }
   const long hitsBefore = HitCounter::hits;
   const int burstsBefore = arena.bursts();
-  const size_t allocationsBefore = g_allocations;
+  const size_t allocationsBefore = bench::g_allocations;
   int frames = 0;
   for (auto _ : p_state) {
     arena.Frame();
     ++frames;
   }
-  const size_t allocations = g_allocations - allocationsBefore;  // before the counters allocate
+  const size_t allocations = bench::g_allocations - allocationsBefore;  // before the counters allocate
   p_state.counters["live_bullets"] = arena.live();
   p_state.counters["allocs_after_warmup"] = static_cast<double>(allocations);
   p_state.counters["bursts_per_frame"] = static_cast<double>(arena.bursts() - burstsBefore) / frames;
