@@ -4,21 +4,20 @@
 // (WuQiBullet006). The strength tier sets the vortex size.
 //
 //   <WuQi006 shotCtrl01="left" shotCtrl02="right"/>
-#include "game/player/WuQi.h"
+#include "game/player/WuQiAlternating.h"
 
 namespace sky {
 
-class WuQi006 : public WuQi {
+class WuQi006 : public WuQiAlternating {
  public:
   static constexpr const char* NAME_ANIMATOR_ACTIVE = "m_created";  // kept with the family; unused
   static constexpr float kBulletSize[5] = {1.0f, 0.9f, 0.8f, 0.7f, 0.6f};
   static constexpr float kInterval = 6.0f;
 
-  ShotController* shotCtrl01 = nullptr;
-  ShotController* shotCtrl02 = nullptr;
-
-  void WuQiActive(bool p_active) override;
-  void Load(const Props& p_props) override;
+ protected:
+  float IntervalFor(StrengthTier /*p_tier*/) const override { return kInterval; }
+  void ApplyTier(StrengthTier p_tier) override;
+  void SwitchedOff() override;
 };
 
 }  // namespace sky

@@ -6,26 +6,19 @@
 // sub-weapon's attack and releases the needle, as for the kind-3 dashes.
 //
 //   <WuQi007 shotCtrl01="left" shotCtrl02="right"/>
-#include "game/player/WuQi.h"
+#include "game/player/WuQiAlternating.h"
 
 namespace sky {
 
-class WuQi007 : public WuQi {
+class WuQi007 : public WuQiAlternating {
  public:
   static constexpr float kInterval[5] = {0.25f, 0.35f, 0.45f, 0.6f, 0.8f};
   /// Degrees between the needles of a fan: tighter at the higher tiers.
   static constexpr float kSpread[5] = {4.0f, 5.0f, 6.0f, 8.0f, 10.0f};
 
-  ShotController* shotCtrl01 = nullptr;
-  ShotController* shotCtrl02 = nullptr;
-
-  float interval() const { return _interval; }
-
-  void WuQiActive(bool p_active) override;
-  void Load(const Props& p_props) override;
-
- private:
-  float _interval = 0.25f;
+ protected:
+  float IntervalFor(StrengthTier p_tier) const override { return ByTier(kInterval, p_tier); }
+  void ApplyTier(StrengthTier p_tier) override;
 };
 
 }  // namespace sky

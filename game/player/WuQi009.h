@@ -3,24 +3,16 @@
 // stops the enemies it reaches for half a second. The strength tier sets the interval.
 //
 //   <WuQi009 shotCtrl01="left" shotCtrl02="right"/>
-#include "game/player/WuQi.h"
+#include "game/player/WuQiAlternating.h"
 
 namespace sky {
 
-class WuQi009 : public WuQi {
+class WuQi009 : public WuQiAlternating {
  public:
   static constexpr float kInterval[5] = {0.2f, 0.3f, 0.4f, 0.6f, 0.8f};
 
-  ShotController* shotCtrl01 = nullptr;
-  ShotController* shotCtrl02 = nullptr;
-
-  float shotSpeed() const { return _shotSpeed; }
-
-  void WuQiActive(bool p_active) override;
-  void Load(const Props& p_props) override;
-
- private:
-  float _shotSpeed = 0.2f;
+ protected:
+  float IntervalFor(StrengthTier p_tier) const override { return ByTier(kInterval, p_tier); }
 };
 
 }  // namespace sky
