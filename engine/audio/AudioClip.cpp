@@ -29,7 +29,7 @@ AudioClip* AudioClip::Load(std::string_view p_path) {
   if (!Resources::IsSafePath(p_path)) {
     Log::Error("audio clip \"{}\": refused, the path leaves the assets folder", p_path);
   } else if (auto file = Resources::Instance().FindFile(p_path, {".ogg", ".wav"}); !file) {
-    Log::Error("audio clip \"{}\": no .ogg or .wav file of that name", p_path);
+    Log::Error("audio clip \"{}\": no .ogg or .wav file of that name (the build cooks them: cook_sounds)", p_path);
   } else {
     clip.reset(new AudioClip(std::string(p_path), *file));
     std::string error;
