@@ -57,6 +57,7 @@ void SdlAudio::InstallFromSettings(bool p_headless) {
     AudioDevice::Install(nullptr);
     return;
   }
+  AudioDevice::Install(nullptr);  // SDL_mixer is one per process: the old device lets go first
   std::string error;
   std::unique_ptr<SdlAudio> device = Open(error);
   if (!device) Log::Warning("audio: no sound device ({}); the game runs silent", error);

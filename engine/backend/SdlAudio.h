@@ -13,7 +13,8 @@ namespace sky {
 
 class SdlAudio : public AudioDevice {
  public:
-  /// Opens the system's sound device; null with p_error saying why when there is none.
+  /// Opens the system's sound device; null with p_error saying why when there is none. SDL_mixer
+  /// serves one device per process, so at most one of these is open at a time.
   static std::unique_ptr<SdlAudio> Open(std::string& p_error);
   /// Makes current the device the "audio" setting asks for: "sdl", "null", or "auto" (the sound
   /// device when windowed, the null device headless so runs repeat exactly). A sound device
