@@ -13,13 +13,15 @@ std::optional<std::string_view> ConfigDocument::Row::Attribute(const char* p_nam
   return std::string_view(attribute.value());
 }
 
-bool ConfigDocument::ForEachRow(std::string_view p_table, const std::function<void(const Row&)>& p_visit) {
+bool ConfigDocument::ForEachRow(std::string_view p_table,
+                                const std::function<void(const Row&)>& p_visit) {
   auto fail = [&](std::string_view p_why) {
     Log::Error("------读取{}配置文件错误------>", p_table);
     Log::Warning("table {}: {}", p_table, p_why);
     return false;
   };
-  std::optional<std::string> text = Resources::Instance().LoadText("Config/" + std::string(p_table));
+  std::optional<std::string> text =
+      Resources::Instance().LoadText("Config/" + std::string(p_table));
   if (!text) return fail("no such resource");
   if (text->find('\0') != std::string::npos) return fail("not a text file");
   pugi::xml_document document;

@@ -1,10 +1,10 @@
 #include "game/config/ConfigValue.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 #include <system_error>
-
-#include <fmt/format.h>
 
 namespace sky {
 

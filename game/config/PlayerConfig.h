@@ -1,5 +1,6 @@
 #pragma once
-// One ship upgrade level: the shot columns are read at the shot-speed level, the attack columns at the attack level.
+// One ship upgrade level: the shot columns are read at the shot-speed level, the attack columns at
+// the attack level.
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,12 +14,12 @@ struct PlayerConfig {
   static constexpr std::string_view kTableName = "PlayerConfig";
   static std::span<const ConfigField<PlayerConfig>> Fields();
 
-  int id = 0;                 // upgrade level
-  float shotSpeed = 0;        // volleys per second
-  int bulletCount = 0;        // bullets per volley
-  std::string shotPrice;      // gold to raise the shot-speed level from this one (decimal digits)
-  std::string atk;            // damage of one ship bullet
-  std::string atkPrice;       // gold to raise the attack level from this one
+  int id = 0;             // upgrade level
+  float shotSpeed = 0;    // volleys per second
+  int bulletCount = 0;    // bullets per volley
+  std::string shotPrice;  // gold to raise the shot-speed level from this one (decimal digits)
+  std::string atk;        // damage of one ship bullet
+  std::string atkPrice;   // gold to raise the attack level from this one
 };
 
 using PlayerConfigManager = ConfigTable<PlayerConfig>;

@@ -1,5 +1,6 @@
 #pragma once
-// The limits of one sub-weapon kind (ids 0-9): its weight when a kind is awarded at random and its highest levels.
+// The limits of one sub-weapon kind (ids 0-9): its weight when a kind is awarded at random and its
+// highest levels.
 #include <span>
 #include <string>
 #include <string_view>

@@ -89,7 +89,8 @@ TEST_F(ConfigTest, NumbersReadInTheInvariantFormAndBadOnesDropTheirRow) {
 }
 
 TEST_F(ConfigTest, MissingAttributeKeepsTheDefaultAndTheRow) {
-  Write("GoldConfig", R"(<r><GoldConfig id="1" glod_value="20" glod_gain="12" gain_expend="300"/></r>)");
+  Write("GoldConfig",
+        R"(<r><GoldConfig id="1" glod_value="20" glod_gain="12" gain_expend="300"/></r>)");
   std::vector<GoldConfig> rows = ConfigLoadManager::Load<GoldConfig>();
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].glod_value, 20);
@@ -113,7 +114,8 @@ TEST_F(ConfigTest, UnreadableFilesGiveAnEmptyTableWithTheReadError) {
     _log.clear();
     if (c.text) Write(c.table, c.text);
     EXPECT_EQ(c.load(), 0u) << c.table;
-    EXPECT_TRUE(Logged(std::string("------读取") + c.table + "配置文件错误------>")) << c.table << _log;
+    EXPECT_TRUE(Logged(std::string("------读取") + c.table + "配置文件错误------>"))
+        << c.table << _log;
   }
   Write("FragmentConfig", std::string("<r>\0<FragmentConfig id=\"1\" fcount=\"2\"/></r>", 40));
   _log.clear();
@@ -145,7 +147,8 @@ TEST_F(ConfigTest, ArmsColumnsByKindLeaveOutKindSevensAttack) {
   for (int kind = 0; kind < 10; ++kind) {
     std::string k = std::to_string(kind);
     row += " strength" + k + "=\"s" + k + "\" strength_expend" + k + "=\"se" + k + "\"";
-    if (kind != 7) row += " firepower" + k + "=\"f" + k + "\" firepower_expend" + k + "=\"fe" + k + "\"";
+    if (kind != 7)
+      row += " firepower" + k + "=\"f" + k + "\" firepower_expend" + k + "=\"fe" + k + "\"";
   }
   Write("armsConfig", "<r>" + row + "/></r>");
   armsConfigManager table;
@@ -169,7 +172,8 @@ TEST_F(ConfigTest, WeightedKindWalksTheWeightsInOrder) {
   for (int kind = 0; kind < 10; ++kind) {
     rows += "<limitConfig id=\"" + std::to_string(kind) + "\" drop_probability=\"" +
             std::to_string(weights[kind]) +
-            "\" arealv_highest=\"1\" frequency_highest=\"1\" strength_highest=\"40\" firepower_highest=\"60\"/>";
+            "\" arealv_highest=\"1\" frequency_highest=\"1\" strength_highest=\"40\" "
+            "firepower_highest=\"60\"/>";
   }
   Write("limitConfig", "<r>" + rows + "</r>");
   limitConfigManager table;

@@ -11,7 +11,9 @@ using sky::God;
 
 namespace {
 
-std::string Show(const char* p_digits) { return God::BigIntToString(BigInteger(std::string_view(p_digits))); }
+std::string Show(const char* p_digits) {
+  return God::BigIntToString(BigInteger(std::string_view(p_digits)));
+}
 
 TEST(GodDisplayTest, UnitTable) {
   const struct {
@@ -63,7 +65,8 @@ TEST(GodDisplayTest, DigitsAgreeWithTheUnitDivisors) {
     if (n <= 3) continue;
     const size_t unit = std::min<size_t>((n - 1) / 3, 8);
     const BigInteger& d = *divisors[unit - 1];
-    std::string expected = (value / d).ToString() + "." + ((value % d) / (d / 10)).ToString() + units[unit - 1];
+    std::string expected =
+        (value / d).ToString() + "." + ((value % d) / (d / 10)).ToString() + units[unit - 1];
     EXPECT_EQ(God::BigIntToString(value), expected) << value;
   }
 }

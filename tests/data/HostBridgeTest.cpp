@@ -18,14 +18,17 @@ class Listening : public HostBridge {
  public:
   std::vector<std::string>* trace = nullptr;
   void Awake() override {
-    ListenHost("RewardVideoFinish", [this](const std::string& p_arg) { trace->push_back("finish:" + p_arg); });
+    ListenHost("RewardVideoFinish",
+               [this](const std::string& p_arg) { trace->push_back("finish:" + p_arg); });
     ListenHost("CloseVideo", [this](const std::string&) { trace->push_back("close"); });
   }
 };
 
 class ThrowingHost : public HostActivity {
  public:
-  void Call(std::string_view, std::span<const HostValue>) override { throw std::runtime_error("host down"); }
+  void Call(std::string_view, std::span<const HostValue>) override {
+    throw std::runtime_error("host down");
+  }
 };
 
 struct HostScope {

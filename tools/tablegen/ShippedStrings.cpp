@@ -1,0 +1,107 @@
+#include "tools/tablegen/ShippedStrings.h"
+
+namespace sky::tablegen {
+
+namespace {
+
+// Placeholders: 59 {0} percent of the level left; 62 {0} a level number; 125 {0} days; 201 and
+// 222 {0} a level or day number; 219 {0} and {1} fragments held and needed.
+const ShippedString kStrings[] = {
+    // Ship and sub-weapon property labels.
+    {4, "Shot speed", "射速", "射速"},
+    {5, "Attack", "攻击", "攻擊"},
+    {7, "Strength", "强度", "強度"},
+    {11, "Gold value", "金币价值", "金幣價值"},
+    {13, "Earnings", "收益", "收益"},
+    // Daily income: the label in front of the offered amount.
+    {18, "Income:", "收益：", "收益："},
+    // Battle HUD: in front of the remaining percent, and the two banners.
+    {21, "Left:", "剩余：", "剩餘："},
+    {44, "Final wave!", "最后一波！", "最後一波！"},
+    {45, "Boss incoming!", "首领来袭！", "首領來襲！"},
+    // Result screen.
+    {59, "{0}% of the enemies were left. Try again!", "还剩{0}%的敌人，再试一次！",
+     "還剩{0}%的敵人，再試一次！"},
+    {62, "Clear level {0} to win a 3-star box", "通过第{0}关可获得三星宝箱",
+     "通過第{0}關可獲得三星寶箱"},
+    // Cash and gift-card event.
+    {95, "Time left: ", "剩余时间：", "剩餘時間："},
+    {97, "Event cash found in this level", "本关获得的活动现金", "本關獲得的活動現金"},
+    {103, "Tap here to see the cash event", "点击这里查看现金活动", "點擊這裡查看現金活動"},
+    {109, "I'm playing Skysplit, come and beat my level! ", "我在玩Skysplit，快来挑战我的关卡！",
+     "我在玩Skysplit，快來挑戰我的關卡！"},
+    {112, "Event cash counts towards your gift card", "活动现金将计入你的礼品卡",
+     "活動現金將計入你的禮品卡"},
+    // Role names, 118 + role index.
+    {118, "Tom", "汤姆", "湯姆"},
+    {119, "William", "威廉", "威廉"},
+    {120, "Howard", "霍华德", "霍華德"},
+    {121, "Pink Alice", "粉红爱丽丝", "粉紅愛麗絲"},
+    {122, "Peach Cat", "桃子猫", "桃子貓"},
+    {123, "Flash Dog", "闪电狗", "閃電狗"},
+    {124, "Quorrin", "奎林", "奎林"},
+    {125, "Unlocks in {0} days", "{0}天后解锁", "{0}天後解鎖"},
+    // Role descriptions, 138 + role index.
+    {138, "A steady pilot without a special skill.", "稳健的飞行员，没有特殊技能。",
+     "穩健的飛行員，沒有特殊技能。"},
+    {139, "Gold from destroyed enemies x1.3.", "击毁敌人获得的金币x1.3。",
+     "擊毀敵人獲得的金幣x1.3。"},
+    {140, "A veteran ace with a ship of his own.", "拥有专属战机的王牌老兵。",
+     "擁有專屬戰機的王牌老兵。"},
+    {141, "15% of hits burst for double attack, triple with the firepower boost.",
+     "15%的命中造成双倍攻击，火力强化时三倍。", "15%的命中造成雙倍攻擊，火力強化時三倍。"},
+    {142, "One free revive in every level.", "每关可免费复活一次。", "每關可免費復活一次。"},
+    {143, "Enemies move 15% slower.", "敌人移动速度降低15%。", "敵人移動速度降低15%。"},
+    {144, "Has the skills of every other pilot.", "拥有其他所有飞行员的技能。",
+     "擁有其他所有飛行員的技能。"},
+    // Labels of our screens.
+    {200, "Tap to start", "点击开始", "點擊開始"},
+    {201, "Level {0}", "第{0}关", "第{0}關"},
+    {202, "Victory!", "胜利！", "勝利！"},
+    {203, "Level failed", "闯关失败", "闖關失敗"},
+    {204, "Collect", "领取", "領取"},
+    {205, "Collect x3", "三倍领取", "三倍領取"},
+    {206, "Free upgrade", "免费升级", "免費升級"},
+    {207, "MAX", "已满级", "已滿級"},
+    {208, "Upgrade", "升级", "升級"},
+    {209, "Equip", "装备", "裝備"},
+    {210, "Equipped", "已装备", "已裝備"},
+    {211, "Sell", "出售", "出售"},
+    {212, "Sub-weapons", "副武器", "副武器"},
+    {213, "Boxes", "宝箱", "寶箱"},
+    {214, "Open", "打开", "打開"},
+    {215, "Roles", "角色", "角色"},
+    {216, "Select", "选择", "選擇"},
+    {217, "Locked", "未解锁", "未解鎖"},
+    {218, "Daily income", "每日收益", "每日收益"},
+    {219, "Fragments: {0}/{1}", "碎片：{0}/{1}", "碎片：{0}/{1}"},
+    {220, "Login reward", "登录奖励", "登入獎勵"},
+    {221, "Lottery", "幸运转盘", "幸運轉盤"},
+    {222, "Day {0}", "第{0}天", "第{0}天"},
+    {223, "Free spin", "免费转动", "免費轉動"},
+    {224, "Spin with a video", "看视频转动", "看影片轉動"},
+    {225, "Revive", "复活", "復活"},
+    {226, "Free revive", "免费复活", "免費復活"},
+    {227, "Give up", "放弃", "放棄"},
+    {228, "Settings", "设置", "設定"},
+    {229, "Music", "音乐", "音樂"},
+    {230, "Sound", "音效", "音效"},
+    {231, "Screen shake", "屏幕震动", "螢幕震動"},
+    {232, "Home", "主页", "主頁"},
+    {233, "Resume", "继续", "繼續"},
+    {234, "Share", "分享", "分享"},
+    {235, "Rate us", "给我们评分", "給我們評分"},
+    {236, "Congratulations!", "恭喜获得！", "恭喜獲得！"},
+    {237, "New sub-weapon", "新副武器", "新副武器"},
+    {238, "Not enough gold", "金币不足", "金幣不足"},
+    {239, "The video is not ready yet, try again later", "视频还没准备好，请稍后再试",
+     "影片還沒準備好，請稍後再試"},
+    {240, "Gift card code", "礼品卡兑换码", "禮品卡兌換碼"},
+    {241, "Hold to keep flying", "按住屏幕继续战斗", "按住螢幕繼續戰鬥"},
+};
+
+}  // namespace
+
+std::span<const ShippedString> ShippedStrings::All() { return kStrings; }
+
+}  // namespace sky::tablegen
