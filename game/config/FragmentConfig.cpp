@@ -7,8 +7,8 @@ namespace sky {
 std::span<const ConfigField<FragmentConfig>> FragmentConfig::Fields() {
   using R = FragmentConfig;
   static const std::array<ConfigField<R>, 2> kFields = {{
-      {"id", &R::id},
-      {"fcount", &R::fcount},
+      {"id", Column<&R::id>::Assign},
+      {"fcount", Column<&R::fcount>::Assign},
   }};
   return kFields;
 }

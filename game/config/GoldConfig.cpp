@@ -7,11 +7,11 @@ namespace sky {
 std::span<const ConfigField<GoldConfig>> GoldConfig::Fields() {
   using R = GoldConfig;
   static const std::array<ConfigField<R>, 5> kFields = {{
-      {"id", &R::id},
-      {"glod_value", &R::glod_value},
-      {"value_expend", &R::value_expend},
-      {"glod_gain", &R::glod_gain},
-      {"gain_expend", &R::gain_expend},
+      {"id", Column<&R::id>::Assign},
+      {"glod_value", Column<&R::glod_value>::Assign},
+      {"value_expend", Column<&R::value_expend>::Assign},
+      {"glod_gain", Column<&R::glod_gain>::Assign},
+      {"gain_expend", Column<&R::gain_expend>::Assign},
   }};
   return kFields;
 }

@@ -7,14 +7,14 @@ namespace sky {
 std::span<const ConfigField<LevelConfig>> LevelConfig::Fields() {
   using R = LevelConfig;
   static const std::array<ConfigField<R>, 8> kFields = {{
-      {"id", &R::id},
-      {"blood_low", &R::blood_low},
-      {"blood_high", &R::blood_high},
-      {"foeid", &R::foeid},
-      {"bossid", &R::bossid},
-      {"blood_total", &R::blood_total},
-      {"Number", &R::Number},
-      {"Probability", &R::Probability},
+      {"id", Column<&R::id>::Assign},
+      {"blood_low", Column<&R::blood_low>::Assign},
+      {"blood_high", Column<&R::blood_high>::Assign},
+      {"foeid", Column<&R::foeid>::Assign},
+      {"bossid", Column<&R::bossid>::Assign},
+      {"blood_total", Column<&R::blood_total>::Assign},
+      {"Number", Column<&R::Number>::Assign},
+      {"Probability", Column<&R::Probability>::Assign},
   }};
   return kFields;
 }

@@ -7,10 +7,10 @@ namespace sky {
 std::span<const ConfigField<StringConfig>> StringConfig::Fields() {
   using R = StringConfig;
   static const std::array<ConfigField<R>, 4> kFields = {{
-      {"id", &R::id},
-      {"chinese_text", &R::chinese_text},
-      {"english_text", &R::english_text},
-      {"traditionalchinese_text", &R::traditionalchinese_text},
+      {"id", Column<&R::id>::Assign},
+      {"chinese_text", Column<&R::chinese_text>::Assign},
+      {"english_text", Column<&R::english_text>::Assign},
+      {"traditionalchinese_text", Column<&R::traditionalchinese_text>::Assign},
   }};
   return kFields;
 }

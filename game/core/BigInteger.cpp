@@ -136,10 +136,15 @@ void BigInteger::BigOp(const BigInteger& p_other, Op p_op) {
   if (p_other._isBig) {
     p_op(_big, _big, p_other._big);
   } else {
-    mpz_t other;
-    mpz_init_set_si(other, p_other._small);
-    p_op(_big, _big, other);
-    mpz_clear(other);
+    // A hit on a big enemy is big minus small: a kept scratch value spares GMP an allocation.
+    struct Scratch {
+      mpz_t value;
+      Scratch() { mpz_init2(value, 64); }
+      ~Scratch() { mpz_clear(value); }
+    };
+    static thread_local Scratch scratch;
+    mpz_set_si(scratch.value, p_other._small);
+    p_op(_big, _big, scratch.value);
   }
   Normalize();
 }

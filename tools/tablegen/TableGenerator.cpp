@@ -49,7 +49,10 @@ LevelHp HitPoints(int p_level) {
 
 std::string Join(const std::vector<int>& p_values) {
   std::string text;
-  for (int value : p_values) text += (text.empty() ? "" : ",") + std::to_string(value);
+  for (int value : p_values) {
+    if (!text.empty()) text += ',';
+    text += std::to_string(value);
+  }
   return text;
 }
 
