@@ -1,20 +1,17 @@
 #pragma once
 // A trigger shape on a node. Every collider is a trigger: overlapping pairs get enter, stay and
 // exit messages, delivered to every component on both nodes. A collider that is disabled,
-// deactivated or destroyed ends its contacts with an exit.
+// deactivated or destroyed ends its contacts with an exit at once.
+//
+// Template attributes: offset="x,y" and enabled="false"; the shapes add their own.
+#include <cstdint>
+
+#include "engine/physics/Aabb.h"
+#include "engine/physics/WorldShape.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Vec2.h"
 
 namespace sky {
-
-/// World-space axis-aligned box.
-struct Aabb {
-  Vec2 min;
-  Vec2 max;
-  bool Overlaps(const Aabb& p_o) const {
-    return min.x <= p_o.max.x && p_o.min.x <= max.x && min.y <= p_o.max.y && p_o.min.y <= max.y;
-  }
-};
 
 class Collider2D : public Component {
  public:
@@ -23,20 +20,30 @@ class Collider2D : public Component {
   Vec2 offset() const { return _offset; }
   void SetOffset(Vec2 p_offset) { _offset = p_offset; }
   virtual Shape shape() const = 0;
+  /// The shape as it stands in the world now, following the node's position, rotation and scale.
+  virtual WorldShape ComputeWorldShape() const = 0;
   /// The world box around the shape, following the node's world position and scale.
-  virtual Aabb Bounds() const = 0;
+  Aabb Bounds() const { return ComputeWorldShape().Bounds(); }
   /// The shape's centre in the world.
   Vec2 WorldCenter() const { return node()->TransformPoint(_offset); }
+  /// Whether the two shapes overlap where their nodes are now (contacts themselves are updated
+  /// once a frame).
+  bool Overlaps(const Collider2D& p_other) const { return ComputeWorldShape().Overlaps(p_other.ComputeWorldShape()); }
 
+  // Kinds that override these must call them: they are how the collider joins the contacts.
   void OnEnable() override;
   void OnDisable() override;
   void Load(const Props& p_props) override;
 
-  // Bookkeeping of the contact system.
-  int proxy = -1;
-
  protected:
   Vec2 _offset{};
+
+ private:
+  friend class ContactSystem;
+  // Bookkeeping of the contact system.
+  uint64_t _serial = 0;  // order in which colliders first went live; orders the messages
+  int _proxy = -1;       // index among the system's live colliders
+  int _pending = -1;     // index among those waiting for the next update
 };
 
 }  // namespace sky

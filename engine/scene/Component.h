@@ -31,6 +31,8 @@ class Component {
   void SetEnabled(bool p_enabled);
   /// Enabled and on an active node: the state in which Update and the trigger messages run.
   bool isActiveAndEnabled() const { return _live; }
+  /// Being torn down: it gets no more calls, trigger messages included.
+  bool destroyed() const { return _destroyed; }
 
   virtual void Awake() {}
   virtual void OnEnable() {}

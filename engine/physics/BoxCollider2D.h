@@ -1,0 +1,23 @@
+#pragma once
+// A box trigger. Its world shape is scaled per axis and turned with the node; a parent that is
+// both rotated and scaled unevenly would shear it, which is not modelled (the box stays a box).
+// Template attribute: size="w,h".
+#include "engine/physics/Collider2D.h"
+
+namespace sky {
+
+class BoxCollider2D : public Collider2D {
+ public:
+  Vec2 size() const { return _size; }
+  /// Negative sizes are refused (logged) and taken as 0.
+  void SetSize(Vec2 p_size);
+
+  Shape shape() const override { return Shape::Box; }
+  WorldShape ComputeWorldShape() const override;
+  void Load(const Props& p_props) override;
+
+ private:
+  Vec2 _size{1.0f, 1.0f};
+};
+
+}  // namespace sky

@@ -1,0 +1,381 @@
+#include "engine/physics/ContactSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "engine/io/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/Component.h"
+
+namespace sky {
+namespace {
+
+constexpr uint32_t kGone = std::numeric_limits<uint32_t>::max();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+template <typename A, typename B> bool PairLess(const A& p_a, const B& p_b) {
+  return p_a.lo != p_b.lo ? p_a.lo < p_b.lo : p_a.hi < p_b.hi;
+}
+
+bool Finite(const Aabb& p_box) {
+  return std::isfinite(p_box.min.x) && std::isfinite(p_box.min.y) && std::isfinite(p_box.max.x) &&
+         std::isfinite(p_box.max.y);
+}
+
+}  // namespace
+
+ContactSystem::ContactSystem(Scene& p_scene) : _scene(p_scene) { _scene.RunAt(FramePhase::Contacts, this); }
+
+// ---- membership --------------------------------------------------------------------------------
+
+void ContactSystem::Add(Collider2D* p_collider) {
+  if (p_collider->_proxy >= 0 || p_collider->_pending >= 0) return;
+  if (p_collider->_serial == 0) p_collider->_serial = _nextSerial++;
+  p_collider->_pending = static_cast<int>(_pending.size());
+  _pending.push_back(p_collider);
+  _membershipChanged = true;
+}
+
+void ContactSystem::Remove(Collider2D* p_collider) {
+  if (p_collider->_pending >= 0) {
+    // Never updated: it has no contacts to end.
+    const auto at = static_cast<size_t>(p_collider->_pending);
+    _pending[at] = _pending.back();
+    _pending[at]->_pending = static_cast<int>(at);
+    _pending.pop_back();
+    p_collider->_pending = -1;
+    return;
+  }
+  if (p_collider->_proxy < 0) return;
+  const auto rank = static_cast<uint32_t>(p_collider->_proxy);
+  // Out of play before the exits go out, so whatever the handlers do sees it gone (and may even
+  // bring it back, which makes a fresh entry). The pointer stays until the next update: an exit
+  // being handed out when a handler took this collider out still goes to its side, and nothing
+  // is freed before the end of the frame.
+  p_collider->_proxy = -1;
+  _proxies[rank].alive = false;
+  --_alive;
+  _membershipChanged = true;
+  if (rank < _degree.size() && _degree[rank] > 0) EndContactsOf(rank);
+}
+
+void ContactSystem::AddBody(const Node* p_node) {
+  _bodies.insert(std::upper_bound(_bodies.begin(), _bodies.end(), p_node, std::less<>()), p_node);
+}
+
+void ContactSystem::RemoveBody(const Node* p_node) {
+  auto it = std::lower_bound(_bodies.begin(), _bodies.end(), p_node, std::less<>());
+  if (it != _bodies.end() && *it == p_node) _bodies.erase(it);
+}
+
+const Node* ContactSystem::BodyOf(const Node* p_node) const {
+  if (_bodies.empty()) return p_node;
+  for (const Node* n = p_node; n; n = n->parent())
+    if (std::binary_search(_bodies.begin(), _bodies.end(), n, std::less<>())) return n;
+  return p_node;
+}
+
+// ---- the frame's update --------------------------------------------------------------------------
+
+void ContactSystem::Run(FramePhase /*p_phase*/) {
+  ApplyMembership();
+  UpdateShapes();
+  SortSweep();
+  FindPairs();
+  SortPairs();
+  MergeContacts();
+  Deliver();
+}
+
+void ContactSystem::ApplyMembership() {
+  if (!_membershipChanged) return;
+  _membershipChanged = false;
+  // Ranks follow first-live order: the survivors keep their relative order and the newcomers are
+  // merged in, so renumbering keeps every sorted list sorted.
+  std::sort(_pending.begin(), _pending.end(), [](const Collider2D* a, const Collider2D* b) { return a->_serial < b->_serial; });
+  _proxiesNext.clear();
+  _newRanks.clear();
+  _remap.assign(_proxies.size(), kGone);
+  size_t old = 0, fresh = 0;
+  while (true) {
+    while (old < _proxies.size() && !_proxies[old].alive) ++old;
+    const bool haveOld = old < _proxies.size(), haveFresh = fresh < _pending.size();
+    if (!haveOld && !haveFresh) break;
+    const auto rank = static_cast<uint32_t>(_proxiesNext.size());
+    if (haveOld && (!haveFresh || _proxies[old].collider->_serial < _pending[fresh]->_serial)) {
+      _remap[old] = rank;
+      _proxiesNext.push_back(_proxies[old++]);
+    } else {
+      Collider2D* joined = _pending[fresh++];
+      joined->_pending = -1;
+      _newRanks.push_back(rank);
+      _proxiesNext.push_back({joined, true, false});
+    }
+    _proxiesNext.back().collider->_proxy = static_cast<int>(rank);
+  }
+  _proxies.swap(_proxiesNext);
+  _pending.clear();
+  _alive = _proxies.size();
+
+  // Contacts still standing join only live colliders (leaving play ends them all).
+  size_t out = 0;
+  for (Contact c : _contacts) {
+    if (c.ended) continue;
+    c.lo = _remap[c.lo];
+    c.hi = _remap[c.hi];
+    _contacts[out++] = c;
+  }
+  _contacts.resize(out);
+  out = 0;
+  for (SweepItem item : _sweep) {
+    const uint32_t rank = _remap[item.rank];
+    if (rank != kGone) _sweep[out++] = {item.minY, rank};
+  }
+  _sweep.resize(out);
+}
+
+void ContactSystem::UpdateShapes() {
+  const size_t n = _proxies.size();
+  _shapes.resize(n);
+  _bounds.resize(n);
+  _bodyOf.resize(n);
+  for (size_t r = 0; r < n; ++r) {
+    Proxy& proxy = _proxies[r];
+    _shapes[r] = proxy.collider->ComputeWorldShape();
+    _bounds[r] = _shapes[r].Bounds();
+    _bodyOf[r] = BodyOf(proxy.collider->node());
+    if (Finite(_bounds[r])) continue;
+    // Out of the sweep (sorted last, reaching nothing) rather than spoiling the order for all.
+    if (!proxy.reportedBadShape) Log::Error("{}: collider is not at a finite place; it touches nothing", proxy.collider->node()->Path());
+    proxy.reportedBadShape = true;
+    _bounds[r] = {{kInf, kInf}, {-kInf, -kInf}};
+  }
+}
+
+void ContactSystem::SortSweep() {
+  for (SweepItem& item : _sweep) item.minY = _bounds[item.rank].min.y;
+  // Insertion sort: from one frame to the next only a few neighbours swap.
+  for (size_t i = 1; i < _sweep.size(); ++i) {
+    const SweepItem item = _sweep[i];
+    size_t j = i;
+    for (; j > 0 && item.minY < _sweep[j - 1].minY; --j) _sweep[j] = _sweep[j - 1];
+    _sweep[j] = item;
+  }
+  if (_newRanks.empty()) return;
+  _sweepNew.clear();
+  for (uint32_t rank : _newRanks) _sweepNew.push_back({_bounds[rank].min.y, rank});
+  _newRanks.clear();
+  auto byBottom = [](const SweepItem& a, const SweepItem& b) { return a.minY != b.minY ? a.minY < b.minY : a.rank < b.rank; };
+  std::sort(_sweepNew.begin(), _sweepNew.end(), byBottom);
+  _sweepMerged.resize(_sweep.size() + _sweepNew.size());
+  std::merge(_sweep.begin(), _sweep.end(), _sweepNew.begin(), _sweepNew.end(), _sweepMerged.begin(), byBottom);
+  _sweep.swap(_sweepMerged);
+}
+
+void ContactSystem::FindPairs() {
+  const size_t n = _sweep.size();
+  _spans.resize(n);
+  _spanRank.resize(n);
+  _candidates.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t rank = _sweep[i].rank;
+    const Aabb& b = _bounds[rank];
+    _spans[i] = {b.min.y, b.max.y, b.min.x, b.max.x};
+    _spanRank[i] = rank;
+  }
+  _found.clear();
+  // Plain pointers: stores through the vectors would make the compiler reload them every step.
+  const Span* spans = _spans.data();
+  const uint32_t* spanRank = _spanRank.data();
+  const WorldShape* shapes = _shapes.data();
+  const Node* const* bodyOf = _bodyOf.data();
+  uint32_t* candidates = _candidates.data();
+  for (size_t i = 0; i < n; ++i) {
+    const Span a = spans[i];
+    // Gather the ones that also overlap on x without a branch per item: which do is a coin toss
+    // the processor can't predict.
+    size_t count = 0;
+    for (size_t j = i + 1; j < n && spans[j].minY <= a.maxY; ++j) {
+      candidates[count] = static_cast<uint32_t>(j);
+      count += static_cast<size_t>((spans[j].maxX >= a.minX) & (spans[j].minX <= a.maxX));
+    }
+    const uint32_t ra = spanRank[i];
+    const WorldShape& sa = shapes[ra];
+    const Node* bodyA = bodyOf[ra];
+    for (size_t k = 0; k < count; ++k) {
+      const uint32_t rb = spanRank[candidates[k]];
+      if (bodyA == bodyOf[rb]) continue;
+      const WorldShape& sb = shapes[rb];
+      if (!sa.box && !sb.box) {
+        const float reach = sa.radius + sb.radius;
+        if ((sa.center - sb.center).SqrLength() > reach * reach) continue;
+      } else if (!sa.Overlaps(sb)) {
+        continue;
+      }
+      _found.push_back(ra < rb ? Pair{ra, rb} : Pair{rb, ra});
+    }
+  }
+}
+
+void ContactSystem::SortPairs() {
+  // Two counting passes over the ranks, the higher one first, the lower one (stable) last.
+  const size_t n = _proxies.size();
+  _sorted.resize(_found.size());
+  _bucket.assign(n + 1, 0);
+  for (const Pair& p : _found) ++_bucket[p.hi + 1];
+  for (size_t r = 1; r <= n; ++r) _bucket[r] += _bucket[r - 1];
+  for (const Pair& p : _found) _sorted[_bucket[p.hi]++] = p;
+  _bucket.assign(n + 1, 0);
+  for (const Pair& p : _sorted) ++_bucket[p.lo + 1];
+  for (size_t r = 1; r <= n; ++r) _bucket[r] += _bucket[r - 1];
+  for (const Pair& p : _sorted) _found[_bucket[p.lo]++] = p;
+  _sorted.swap(_found);
+}
+
+void ContactSystem::MergeContacts() {
+  _next.clear();
+  _enters.clear();
+  _exits.clear();
+  _degree.assign(_proxies.size(), 0);
+  size_t i = 0, j = 0;
+  size_t touching = 0;
+  while (true) {
+    while (i < _contacts.size() && _contacts[i].ended) ++i;
+    const bool haveOld = i < _contacts.size(), haveNew = j < _sorted.size();
+    if (!haveOld && !haveNew) break;
+    const auto index = static_cast<uint32_t>(_next.size());
+    if (haveOld && (!haveNew || PairLess(_contacts[i], _sorted[j]))) {
+      const Contact& c = _contacts[i++];
+      _next.push_back({c.lo, c.hi, Phase::Exit, c.loBegun, c.hiBegun, false});
+      _exits.push_back(index);
+    } else if (!haveOld || PairLess(_sorted[j], _contacts[i])) {
+      const Pair& p = _sorted[j++];
+      _next.push_back({p.lo, p.hi, Phase::Enter, false, false, false});
+      _enters.push_back(index);
+      ++touching;
+    } else {
+      const Contact& c = _contacts[i++];
+      ++j;
+      _next.push_back({c.lo, c.hi, Phase::Stay, c.loBegun, c.hiBegun, false});
+      ++touching;
+    }
+    ++_degree[_next.back().lo];
+    ++_degree[_next.back().hi];
+  }
+  _contacts.swap(_next);
+  _touching = touching;
+  _adjacencyReady = false;
+}
+
+// ---- delivery ------------------------------------------------------------------------------------
+
+void ContactSystem::Deliver() {
+  // Handlers may take colliders out of play (ending their contacts at once, which marks them
+  // ended here), bring others in (they wait for the next update) or move anything; the lists
+  // walked here keep their shape meanwhile, and every step checks the pair still stands.
+  for (uint32_t index : _exits) {
+    Contact& c = _contacts[index];
+    if (c.ended) continue;
+    c.ended = true;
+    if (c.loBegun) Send(index, Side::Lo, Phase::Exit);
+    if (c.hiBegun) Send(index, Side::Hi, Phase::Exit);
+  }
+  for (uint32_t index : _enters) {
+    if (_contacts[index].ended) continue;
+    _contacts[index].loBegun = true;
+    Send(index, Side::Lo, Phase::Enter);
+    if (_contacts[index].ended) continue;
+    _contacts[index].hiBegun = true;
+    Send(index, Side::Hi, Phase::Enter);
+  }
+  for (size_t index = 0; index < _contacts.size(); ++index) {
+    if (_contacts[index].phase != Phase::Stay || _contacts[index].ended) continue;
+    Send(index, Side::Lo, Phase::Stay);
+    Send(index, Side::Hi, Phase::Stay);
+  }
+}
+
+void ContactSystem::Send(size_t p_contact, Side p_side, Phase p_phase) {
+  const Contact& c = _contacts[p_contact];
+  Collider2D* self = _proxies[p_side == Side::Lo ? c.lo : c.hi].collider;
+  Collider2D* other = _proxies[p_side == Side::Lo ? c.hi : c.lo].collider;
+  Node* node = self->node();
+  // The components there when the message went out, by index: a handler may add more (they
+  // are never removed before the end of the frame).
+  const size_t receivers = node->components().size();
+  for (size_t k = 0; k < receivers; ++k) {
+    if (p_phase != Phase::Exit && _contacts[p_contact].ended) return;
+    Component* receiver = node->components()[k].get();
+    if (receiver->destroyed()) continue;
+    switch (p_phase) {
+      case Phase::Enter: receiver->OnTriggerEnter2D(other); break;
+      case Phase::Stay: receiver->OnTriggerStay2D(other); break;
+      case Phase::Exit: receiver->OnTriggerExit2D(other); break;
+    }
+  }
+}
+
+void ContactSystem::EndContactsOf(uint32_t p_rank) {
+  BuildAdjacency();
+  for (uint32_t k = _adjStart[p_rank]; k < _adjStart[p_rank + 1]; ++k) {
+    const uint32_t index = _adj[k];
+    Contact& c = _contacts[index];
+    if (c.ended) continue;
+    c.ended = true;
+    if (c.phase != Phase::Exit) --_touching;
+    if (c.loBegun) Send(index, Side::Lo, Phase::Exit);
+    if (_contacts[index].hiBegun) Send(index, Side::Hi, Phase::Exit);
+  }
+}
+
+void ContactSystem::BuildAdjacency() {
+  if (_adjacencyReady) return;
+  _adjacencyReady = true;
+  const size_t n = _degree.size();
+  _adjStart.resize(n + 1);
+  _adjStart[0] = 0;
+  for (size_t r = 0; r < n; ++r) _adjStart[r + 1] = _adjStart[r] + _degree[r];
+  _adj.resize(_adjStart[n]);
+  // _degree becomes a fill cursor and is restored by the fill.
+  for (size_t r = 0; r < n; ++r) _degree[r] = _adjStart[r];
+  for (uint32_t index = 0; index < _contacts.size(); ++index) {
+    _adj[_degree[_contacts[index].lo]++] = index;
+    _adj[_degree[_contacts[index].hi]++] = index;
+  }
+  for (size_t r = 0; r < n; ++r) _degree[r] -= _adjStart[r];
+}
+
+// ---- queries -------------------------------------------------------------------------------------
+
+size_t ContactSystem::OverlapCircle(Vec2 p_center, float p_radius, std::vector<Collider2D*>& p_out) const {
+  // Fresh shapes, not the last update's: callers ask about where things are now.
+  p_out.clear();
+  if (!(p_radius >= 0.0f)) return 0;
+  const WorldShape probe = WorldShape::Circle(p_center, p_radius);
+  for (const Proxy& proxy : _proxies)
+    if (proxy.alive && proxy.collider->ComputeWorldShape().Overlaps(probe)) p_out.push_back(proxy.collider);
+  const size_t ranked = p_out.size();
+  for (Collider2D* joined : _pending)
+    if (joined->ComputeWorldShape().Overlaps(probe)) p_out.push_back(joined);
+  if (p_out.size() > ranked)
+    std::sort(p_out.begin(), p_out.end(), [](const Collider2D* a, const Collider2D* b) { return a->_serial < b->_serial; });
+  return p_out.size();
+}
+
+const ContactSystem::Contact* ContactSystem::FindContact(uint32_t p_lo, uint32_t p_hi) const {
+  const Pair key{p_lo, p_hi};
+  auto it = std::lower_bound(_contacts.begin(), _contacts.end(), key, [](const Contact& c, const Pair& k) { return PairLess(c, k); });
+  if (it == _contacts.end() || it->lo != p_lo || it->hi != p_hi) return nullptr;
+  return &*it;
+}
+
+bool ContactSystem::IsTouching(const Collider2D* p_a, const Collider2D* p_b) const {
+  if (!p_a || !p_b || p_a->_proxy < 0 || p_b->_proxy < 0 || p_a == p_b) return false;
+  const auto a = static_cast<uint32_t>(p_a->_proxy), b = static_cast<uint32_t>(p_b->_proxy);
+  const Contact* c = FindContact(std::min(a, b), std::max(a, b));
+  return c && !c->ended && c->phase != Phase::Exit;
+}
+
+}  // namespace sky

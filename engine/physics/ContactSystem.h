@@ -1,0 +1,123 @@
+#pragma once
+// The trigger contacts of one scene. Once a frame it finds which colliders overlap where their
+// nodes are now and tells both sides of every pair that began (OnTriggerEnter2D), persists
+// (OnTriggerStay2D) or ended (OnTriggerExit2D); a collider that leaves play ends its contacts
+// with exits at once. Messages go to every component on a collider's node, each side getting the
+// other collider, in a fixed order: exits, then enters, then stays, each by the pair of the
+// colliders' first-live order.
+//
+// Broadphase: sort-and-sweep along y (the arena's long side) over an order kept from the last
+// frame, so re-sorting is nearly free while things move smoothly. Pairs are kept as a sorted
+// list; the frame's pairs are radix-sorted on their ranks and merged with it, so nothing is
+// hashed and nothing allocates once the lists have grown.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/Aabb.h"
+#include "engine/physics/WorldShape.h"
+#include "engine/scene/Scene.h"
+
+namespace sky {
+
+class Collider2D;
+
+class ContactSystem : public SceneSystem {
+ public:
+  explicit ContactSystem(Scene& p_scene);
+
+  void Run(FramePhase p_phase) override;
+
+  /// The colliders in play whose shapes overlap the circle where their nodes are now, in the
+  /// order they first went live. Clears p_out first; returns how many.
+  size_t OverlapCircle(Vec2 p_center, float p_radius, std::vector<Collider2D*>& p_out) const;
+  /// Whether the two are in contact: they overlapped at the last update and neither has left
+  /// play since.
+  bool IsTouching(const Collider2D* p_a, const Collider2D* p_b) const;
+  /// Pairs in contact now.
+  size_t contactCount() const { return _touching; }
+  /// Colliders in play, counting those that joined since the last update.
+  size_t colliderCount() const { return _alive + _pending.size(); }
+
+ private:
+  friend class Collider2D;
+  friend class Rigidbody2D;
+
+  enum class Phase : uint8_t { Enter, Stay, Exit };
+  enum class Side : uint8_t { Lo, Hi };
+  struct Proxy {
+    Collider2D* collider;
+    bool alive;
+    bool reportedBadShape;
+  };
+  struct Pair {
+    uint32_t lo, hi;  // ranks, lo < hi
+  };
+  struct Contact {
+    uint32_t lo, hi;
+    Phase phase;      // what this frame's update found
+    bool loBegun;     // that side was told the pair began, so it is owed an exit
+    bool hiBegun;
+    bool ended;       // exit given (or the enter was called off): nothing more for this pair
+  };
+  struct SweepItem {
+    float minY;
+    uint32_t rank;
+  };
+  struct Span {
+    float minY, maxY, minX, maxX;
+  };
+
+  // Called by colliders and bodies as they go live and stop being live.
+  void Add(Collider2D* p_collider);
+  void Remove(Collider2D* p_collider);
+  void AddBody(const Node* p_node);
+  void RemoveBody(const Node* p_node);
+
+  void ApplyMembership();
+  void UpdateShapes();
+  void SortSweep();
+  void FindPairs();
+  void SortPairs();
+  void MergeContacts();
+  void Deliver();
+  void EndContactsOf(uint32_t p_rank);
+  void BuildAdjacency();
+  void Send(size_t p_contact, Side p_side, Phase p_phase);
+  const Node* BodyOf(const Node* p_node) const;
+  const Contact* FindContact(uint32_t p_lo, uint32_t p_hi) const;
+
+  Scene& _scene;
+  std::vector<Proxy> _proxies;  // in play, by rank (first-live order); dead ones until the next update
+  std::vector<Proxy> _proxiesNext;
+  std::vector<Collider2D*> _pending;  // joined since the last update
+  std::vector<uint32_t> _remap;       // old rank -> new rank while membership changes
+  std::vector<uint32_t> _newRanks;
+  std::vector<WorldShape> _shapes;  // by rank, this frame
+  std::vector<Aabb> _bounds;
+  std::vector<const Node*> _bodyOf;
+  std::vector<const Node*> _bodies;  // nodes with a live Rigidbody2D, sorted (one per body)
+  std::vector<SweepItem> _sweep;     // ranks by the bottom of their bounds
+  std::vector<SweepItem> _sweepNew;
+  std::vector<SweepItem> _sweepMerged;
+  std::vector<Span> _spans;  // bounds in sweep order, packed for the sweep
+  std::vector<uint32_t> _spanRank;
+  std::vector<uint32_t> _candidates;  // sweep indices met by one span
+  std::vector<Pair> _found;   // overlapping this frame, in sweep order
+  std::vector<Pair> _sorted;  // the same by (lo, hi)
+  std::vector<uint32_t> _bucket;
+  std::vector<Contact> _contacts;  // sorted by (lo, hi)
+  std::vector<Contact> _next;
+  std::vector<uint32_t> _enters;  // indices in _contacts
+  std::vector<uint32_t> _exits;
+  std::vector<uint32_t> _degree;    // contacts per rank
+  std::vector<uint32_t> _adjStart;  // per rank, into _adj (built on demand)
+  std::vector<uint32_t> _adj;
+  bool _adjacencyReady = false;
+  bool _membershipChanged = false;
+  uint64_t _nextSerial = 1;
+  size_t _alive = 0;
+  size_t _touching = 0;
+};
+
+}  // namespace sky
