@@ -150,8 +150,14 @@ void BigInteger::BigOp(const BigInteger& p_other, Op p_op) {
 }
 
 std::string BigInteger::ToString() const {
-  std::string text(DecimalLength(), '\0');
-  WriteDecimal(text);
+  if (!_isBig) {
+    char buffer[24];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, _small).ptr);
+  }
+  // sizeinbase may be one too large, and GMP writes a sign and a terminator.
+  std::string text(mpz_sizeinbase(_big, 10) + 2, '\0');
+  mpz_get_str(text.data(), 10, _big);
+  text.resize(std::strlen(text.c_str()));
   return text;
 }
 
@@ -160,12 +166,7 @@ size_t BigInteger::DecimalLength() const {
     char buffer[24];
     return static_cast<size_t>(std::to_chars(buffer, buffer + sizeof buffer, _small).ptr - buffer);
   }
-  // sizeinbase may be one too large; the written form is exact.
-  size_t estimate = mpz_sizeinbase(_big, 10) + (mpz_sgn(_big) < 0 ? 1 : 0);
-  char small[96];
-  if (estimate + 1 <= sizeof small) return std::strlen(mpz_get_str(small, 10, _big));
-  std::string scratch(estimate + 1, '\0');
-  return std::strlen(mpz_get_str(scratch.data(), 10, _big));
+  return ToString().size();
 }
 
 size_t BigInteger::WriteDecimal(std::span<char> p_out) const {
@@ -176,15 +177,13 @@ size_t BigInteger::WriteDecimal(std::span<char> p_out) const {
     if (length <= p_out.size()) std::memcpy(p_out.data(), buffer, length);
     return length;
   }
-  size_t estimate = mpz_sizeinbase(_big, 10) + (mpz_sgn(_big) < 0 ? 1 : 0);
-  if (estimate + 1 <= p_out.size()) return std::strlen(mpz_get_str(p_out.data(), 10, _big));
-  size_t length = DecimalLength();
-  if (length > p_out.size()) return length;
-  // Fits exactly but not with GMP's terminator and its estimate: go through a scratch copy.
-  std::string scratch(estimate + 1, '\0');
-  mpz_get_str(scratch.data(), 10, _big);
-  std::memcpy(p_out.data(), scratch.data(), length);
-  return length;
+  if (mpz_sizeinbase(_big, 10) + 2 <= p_out.size()) {
+    return std::strlen(mpz_get_str(p_out.data(), 10, _big));
+  }
+  // Too tight for GMP's worst case: go through a copy, which may still fit exactly.
+  std::string text = ToString();
+  if (text.size() <= p_out.size()) std::memcpy(p_out.data(), text.data(), text.size());
+  return text.size();
 }
 
 uint64_t BigInteger::ToUInt64() const {
