@@ -21,8 +21,9 @@ HostBridge::~HostBridge() {
 }
 
 std::vector<HostBridge::Listener>& HostBridge::Listeners() {
-  static std::vector<Listener> listeners;
-  return listeners;
+  // Never freed: a bridge in a scene torn down at exit may still unregister after statics go.
+  static auto* listeners = new std::vector<Listener>();
+  return *listeners;
 }
 
 void HostBridge::CallHost(std::string_view p_method, std::initializer_list<HostValue> p_args) const {
@@ -32,7 +33,10 @@ void HostBridge::CallHost(std::string_view p_method, std::initializer_list<HostV
 void HostBridge::CallHost(std::string_view p_method, std::span<const HostValue> p_args) const {
   if (_host == nullptr) {
     std::string args;
-    for (const HostValue& arg : p_args) args += (args.empty() ? "" : ", ") + HostValueText(arg);
+    for (const HostValue& arg : p_args) {
+      if (!args.empty()) args += ", ";
+      args += HostValueText(arg);
+    }
     Log::Debug("host: no host activity for {}({})", p_method, args);
     return;
   }
