@@ -8,6 +8,7 @@
 // The boot reaches into the battle, the ship and the effects, which live in the game library
 // above this one; its definitions sit with them (game/battle/GodBoot.cpp), so the number display
 // here stays usable by tools and tests that link only the data foundation.
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,10 @@ class God : public HostBridge {
   void Setshakeing(bool p_value);
   void ShakeEnd() { _shakeing = false; }
 
+  enum class Language { English, Chinese, TraditionalChinese };
+  /// The language texts are shown in: the setting "lang" (en, zh-Hans, zh-Hant), else the
+  /// process's locale; anything not Chinese is English.
+  static Language DeviceLanguage();
   /// The text of string-table row p_id in the device language; the id itself, logged once, for
   /// an id the table lacks.
   std::string GetString(int p_id) const;
@@ -84,6 +89,7 @@ class God : public HostBridge {
 
   static inline God* _instance = nullptr;
   bool _shakeing = false;
+  mutable std::set<int> _missingStrings;  // ids already reported missing
 };
 
 }  // namespace sky
