@@ -1,0 +1,38 @@
+#pragma once
+// A picture the renderers draw: a PNG found by resource path ("Demo/ship" -> <root>/Demo/ship.png,
+// cooked from SVG at build time). Only its size is read here; the backend loads the pixels. A
+// picture whose file is missing keeps a placeholder size and draws as a flat rectangle.
+#include <string>
+
+#include "engine/scene/Vec2.h"
+
+namespace sky {
+
+class Sprite {
+ public:
+  static constexpr float kPixelsPerUnit = 100.0f;
+
+  Sprite(int p_id, std::string p_path, std::string p_file, int p_width, int p_height)
+      : _id(p_id), _path(std::move(p_path)), _file(std::move(p_file)), _width(p_width), _height(p_height) {}
+
+  /// Index of the picture in the library: how draw lists name it.
+  int id() const { return _id; }
+  const std::string& path() const { return _path; }
+  /// The PNG on disk; empty when missing.
+  const std::string& file() const { return _file; }
+  bool missing() const { return _file.empty(); }
+  int width() const { return _width; }
+  int height() const { return _height; }
+  /// Size in world units (100 pixels a unit), which is also its native size in UI units.
+  Vec2 worldSize() const { return {_width / kPixelsPerUnit, _height / kPixelsPerUnit}; }
+  Vec2 pixelSize() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
+
+ private:
+  int _id;
+  std::string _path;
+  std::string _file;
+  int _width;
+  int _height;
+};
+
+}  // namespace sky

@@ -1,0 +1,10 @@
+#include "engine/ui/Button.h"
+
+namespace sky {
+
+void Button::OnPointerClick(const PointerEventData&) {
+  if (!IsInteractable()) return;
+  onClick.Invoke();
+}
+
+}  // namespace sky

@@ -1,0 +1,34 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/scene/Props.h"
+#include "engine/ui/RectTransform.h"
+
+namespace sky {
+
+void Graphic::Awake() {
+  _rect = GetComponent<RectTransform>();
+  if (!_rect) _rect = AddComponent<RectTransform>();
+}
+
+RectTransform* Graphic::rectTransform() const {
+  if (!_rect) _rect = GetComponent<RectTransform>();
+  return _rect;
+}
+
+bool Graphic::Raycast(Vec2 p_world) const {
+  const RectTransform* rect = rectTransform();
+  return rect && rect->ContainsWorld(p_world);
+}
+
+Color Graphic::drawColor() const {
+  Color c = _color * _tint;
+  if (!_shown) c.a = 0;
+  return c;
+}
+
+void Graphic::Load(const Props& p_props) {
+  _color = Color::Read(p_props, "color", _color);
+  _raycastTarget = p_props.Bool("raycastTarget", _raycastTarget);
+}
+
+}  // namespace sky

@@ -1,0 +1,44 @@
+#pragma once
+// What UI pictures and labels share: a rect (the node's RectTransform, added when missing), a
+// colour with alpha, whether pointer raycasts stop at it, and the tint that buttons and toggles
+// lay over the colour to show their state.
+#include "engine/render/ColorTarget.h"
+#include "engine/render/Drawable.h"
+#include "engine/scene/Component.h"
+
+namespace sky {
+
+class RectTransform;
+
+class Graphic : public Component, public Drawable, public ColorTarget {
+ public:
+  Color color() const override { return _color; }
+  void SetColor(const Color& p_color) override { _color = p_color; }
+  bool raycastTarget() const { return _raycastTarget; }
+  void SetRaycastTarget(bool p_target) { _raycastTarget = p_target; }
+
+  /// Laid over the colour by selectables (pressed, disabled, ...).
+  void SetTint(const Color& p_tint) { _tint = p_tint; }
+  /// Shown or faded out without being disabled (a toggle's check mark).
+  void SetShown(bool p_shown) { _shown = p_shown; }
+  bool shown() const { return _shown; }
+
+  RectTransform* rectTransform() const;
+  /// True when p_world falls inside the rect.
+  bool Raycast(Vec2 p_world) const;
+
+  void Awake() override;
+  void Load(const Props& p_props) override;
+
+ protected:
+  Color drawColor() const;
+
+ private:
+  mutable RectTransform* _rect = nullptr;
+  Color _color;
+  Color _tint;
+  bool _raycastTarget = true;
+  bool _shown = true;
+};
+
+}  // namespace sky
