@@ -1,0 +1,129 @@
+#include "engine/backend/FontLibrary.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+
+#include "engine/backend/SdlLibraries.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+
+namespace sky {
+namespace {
+
+constexpr int kMinPixels = 4;
+constexpr int kMaxPixels = 400;
+constexpr int kProbePixels = 16;  // size of the fonts opened only to ask which glyphs a face has
+
+// Used when fontconfig finds nothing fit: Debian's places for the faces the project installs.
+struct KnownFace {
+  const char* path;
+  int index;
+  bool bold;
+  bool cjk;
+};
+constexpr KnownFace kKnownFaces[] = {
+    {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 2, false, true},
+    {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 2, true, true},
+    {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0, false, false},
+    {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 0, true, false},
+};
+
+/// The best match for p_pattern that has every one of p_needed, or an empty path.
+std::pair<std::string, int> Match(const char* p_pattern, bool p_bold, std::initializer_list<FcChar32> p_needed) {
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(p_pattern));
+  if (!pattern) return {};
+  FcPatternAddInteger(pattern, FC_WEIGHT, p_bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (!match) return {};
+  std::pair<std::string, int> found;
+  FcChar8* file = nullptr;
+  FcCharSet* charset = nullptr;
+  int index = 0;
+  bool covers = FcPatternGetCharSet(match, FC_CHARSET, 0, &charset) == FcResultMatch;
+  for (FcChar32 c : p_needed) covers = covers && FcCharSetHasChar(charset, c);
+  if (covers && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+    FcPatternGetInteger(match, FC_INDEX, 0, &index);
+    found = {reinterpret_cast<const char*>(file), index};
+  }
+  FcPatternDestroy(match);
+  return found;
+}
+
+}  // namespace
+
+FontLibrary::FontLibrary() {
+  std::string error;
+  if (!SdlLibraries::EnsureText(&error)) {
+    Log::Error("text: {}; labels are not drawn", error);
+    return;
+  }
+  Discover();
+}
+
+FontLibrary::~FontLibrary() {
+  for (auto& [key, font] : _open)
+    if (font) TTF_CloseFont(font);
+}
+
+void FontLibrary::Discover() {
+  if (FcInit()) {
+    for (int bold = 0; bold < 2; ++bold) {
+      // Simplified Chinese first: the game's Chinese texts are written in it.
+      auto cjk = Match("sans-serif:lang=zh-cn", bold, {'A', 0x4e2d, 0x6587});
+      _files[0][bold] = {cjk.first, cjk.second};
+      auto latin = Match("sans-serif", bold, {'A', 'z', '0'});
+      _files[1][bold] = {latin.first, latin.second};
+    }
+  }
+  for (int bold = 0; bold < 2; ++bold) {
+    for (const KnownFace& known : kKnownFaces) {
+      if (known.bold != static_cast<bool>(bold) || !Files::Exists(known.path)) continue;
+      FaceFile& slot = _files[known.cjk ? 0 : 1][bold];
+      if (slot.path.empty()) slot = {known.path, known.index};
+    }
+    // One face is better than none: each slot falls back on the other, bold on regular.
+    if (_files[0][bold].path.empty()) _files[0][bold] = _files[1][bold];
+    if (_files[1][bold].path.empty()) _files[1][bold] = _files[0][bold];
+  }
+  for (int face = 0; face < kFaces; ++face)
+    if (_files[face][1].path.empty()) _files[face][1] = _files[face][0];
+  if (!usable()) {
+    Log::Error("text: no usable font found (install fonts-noto-cjk or fonts-dejavu-core); labels are not drawn");
+    return;
+  }
+  Log::Info("text: main face {} ({}), fallback {}", _files[0][0].path, _files[0][0].index, _files[1][0].path);
+}
+
+TTF_Font* FontLibrary::Open(const FaceFile& p_file, int p_pixels) {
+  TTF_Font* font = TTF_OpenFontIndex(p_file.path.c_str(), p_pixels, p_file.index);
+  if (!font) Log::Error("text: cannot open {} at {} px: {}", p_file.path, p_pixels, TTF_GetError());
+  return font;
+}
+
+TTF_Font* FontLibrary::Get(int p_face, int p_pixels, bool p_bold, int p_outline) {
+  if (!usable()) return nullptr;
+  const int face = std::clamp(p_face, 0, kFaces - 1);
+  const int pixels = std::clamp(p_pixels, kMinPixels, kMaxPixels);
+  const int outline = std::clamp(p_outline, 0, pixels);
+  const auto key = std::make_tuple(face, pixels, p_bold, outline);
+  if (auto it = _open.find(key); it != _open.end()) return it->second;
+  TTF_Font* font = Open(_files[face][p_bold ? 1 : 0], pixels);
+  if (font && outline > 0) TTF_SetFontOutline(font, outline);
+  _open.emplace(key, font);  // a failure is kept too, so it is reported once
+  return font;
+}
+
+int FontLibrary::FaceFor(uint32_t p_codepoint, bool p_bold) {
+  TTF_Font* main = Get(0, kProbePixels, p_bold, 0);
+  if (!main || TTF_GlyphIsProvided32(main, p_codepoint)) return 0;
+  TTF_Font* fallback = Get(1, kProbePixels, p_bold, 0);
+  return fallback && TTF_GlyphIsProvided32(fallback, p_codepoint) ? 1 : 0;
+}
+
+}  // namespace sky

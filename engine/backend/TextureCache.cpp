@@ -1,0 +1,85 @@
+#include "engine/backend/TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/backend/SdlLibraries.h"
+#include "engine/io/Log.h"
+#include "engine/render/SpriteLibrary.h"
+
+namespace sky {
+namespace {
+
+constexpr int kDiscPixels = 64;
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* p_renderer) : _renderer(p_renderer) {}
+
+TextureCache::~TextureCache() {
+  for (SDL_Texture* texture : _textures)
+    if (texture) SDL_DestroyTexture(texture);
+  if (_disc) SDL_DestroyTexture(_disc);
+}
+
+SDL_Texture* TextureCache::ForSprite(int p_id) {
+  const Sprite* sprite = SpriteLibrary::Instance().Get(p_id);
+  if (!sprite || sprite->missing()) return nullptr;
+  const auto index = static_cast<size_t>(p_id);
+  if (index >= _slots.size()) {
+    _slots.resize(index + 1, Slot::Unloaded);
+    _textures.resize(index + 1, nullptr);
+  }
+  if (_slots[index] != Slot::Unloaded) return _textures[index];
+  _slots[index] = Slot::Failed;
+  std::string error;
+  if (!SdlLibraries::EnsureImages(&error)) {
+    Log::Error("picture \"{}\": {}", sprite->path(), error);
+    return nullptr;
+  }
+  SDL_Surface* surface = IMG_Load(sprite->file().c_str());
+  if (!surface) {
+    Log::Error("picture \"{}\": cannot read {}: {}", sprite->path(), sprite->file(), IMG_GetError());
+    return nullptr;
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+  SDL_FreeSurface(surface);
+  if (!texture) {
+    Log::Error("picture \"{}\": {}", sprite->path(), SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  _textures[index] = texture;
+  _slots[index] = Slot::Loaded;
+  return texture;
+}
+
+SDL_Texture* TextureCache::Disc() {
+  if (_disc) return _disc;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kDiscPixels, kDiscPixels, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return nullptr;
+  const float r = kDiscPixels * 0.5f;
+  for (int y = 0; y < kDiscPixels; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < kDiscPixels; ++x) {
+      const float d = std::hypot(x + 0.5f - r, y + 0.5f - r) / r;
+      // Solid in the middle, fading over the outer third: reads as a glowing spark.
+      const float a = std::clamp((1.0f - d) * 3.0f, 0.0f, 1.0f);
+      row[x] = (static_cast<uint32_t>(std::lround(a * 255)) << 24) | 0xffffffu;
+    }
+  }
+  _disc = SDL_CreateTextureFromSurface(_renderer, surface);
+  SDL_FreeSurface(surface);
+  if (_disc) {
+    SDL_SetTextureBlendMode(_disc, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(_disc, SDL_ScaleModeLinear);
+  }
+  return _disc;
+}
+
+}  // namespace sky

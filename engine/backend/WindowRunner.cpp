@@ -1,0 +1,238 @@
+#include "engine/backend/WindowRunner.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/backend/Painter.h"
+#include "engine/backend/SdlLibraries.h"
+#include "engine/io/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/AppLifecycle.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Scene.h"
+
+namespace sky {
+namespace {
+
+constexpr float kLongestFrame = 1.0f / 20.0f;
+constexpr int kMinSide = 90;
+constexpr int kMaxSide = 8192;
+
+/// The window, its renderer and what the loop keeps between events.
+class Window {
+ public:
+  explicit Window(const WindowOptions& p_options) : _options(p_options) {}
+  ~Window() {
+    _painter.reset();
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_window) SDL_DestroyWindow(_window);
+    SdlLibraries::ReleaseVideo();
+  }
+
+  bool Open(std::string* p_error);
+  int Run(Scene& p_scene);
+
+ private:
+  void HandleEvent(const SDL_Event& p_event);
+  void HandleWindowEvent(const SDL_WindowEvent& p_event);
+  void HandleKey(const SDL_KeyboardEvent& p_event);
+  /// Window coordinates (points) to the world, through the letterbox of the output pixels.
+  Vec2 ToWorld(float p_x, float p_y) const;
+  void PushPointer(PointerEvent::Type p_type, Vec2 p_world) { Input::Instance().Push({p_type, p_world}); }
+  void RefreshSize();
+
+  WindowOptions _options;
+  SDL_Window* _window = nullptr;
+  SDL_Renderer* _renderer = nullptr;
+  std::unique_ptr<Painter> _painter;
+  int _outputWidth = 0, _outputHeight = 0;
+  int _windowWidth = 0, _windowHeight = 0;
+  SDL_FingerID _finger = 0;
+  bool _fingerDown = false;
+  bool _vsync = false;
+  bool _running = true;
+};
+
+bool Window::Open(std::string* p_error) {
+  // Fingers are handled as fingers; the mouse events SDL makes up from them would be a second touch.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  if (!SdlLibraries::EnsureVideo(p_error)) return false;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (_options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width,
+                             _options.height, flags);
+  if (!_window) {
+    *p_error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(_window, kMinSide, kMinSide * 16 / 9);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!_renderer) {
+    Log::Info("window: no accelerated renderer ({}); drawing in software", SDL_GetError());
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!_renderer) {
+    *p_error = std::string("cannot draw in the window: ") + SDL_GetError();
+    return false;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(_renderer, &info);
+  _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  Log::Info("window: {}x{} on the {} renderer{}", _options.width, _options.height, info.name, _vsync ? ", vsync" : "");
+  _painter = std::make_unique<Painter>(_renderer);
+  RefreshSize();
+  return true;
+}
+
+void Window::RefreshSize() {
+  SDL_GetRendererOutputSize(_renderer, &_outputWidth, &_outputHeight);
+  SDL_GetWindowSize(_window, &_windowWidth, &_windowHeight);
+  Camera::SetScreenSize(_outputWidth, _outputHeight);
+}
+
+Vec2 Window::ToWorld(float p_x, float p_y) const {
+  // High-DPI windows have more pixels than points.
+  const float sx = _windowWidth > 0 ? static_cast<float>(_outputWidth) / _windowWidth : 1.0f;
+  const float sy = _windowHeight > 0 ? static_cast<float>(_outputHeight) / _windowHeight : 1.0f;
+  const ScreenRect picture = Letterbox(_outputWidth, _outputHeight, CameraView::kDefaultAspect);
+  return Camera::MainView().ScreenToWorld({p_x * sx, p_y * sy}, picture);
+}
+
+void Window::HandleKey(const SDL_KeyboardEvent& p_event) {
+  const bool down = p_event.type == SDL_KEYDOWN;
+  if (down && p_event.keysym.sym == SDLK_F11 && !p_event.repeat) {
+    const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  // Keys by SDL's name in lower case: "left", "a", "space", "escape", "return", ...
+  std::string name = SDL_GetKeyName(p_event.keysym.sym);
+  if (name.empty()) return;
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  Input::Instance().SetKey(name, down);
+}
+
+void Window::HandleWindowEvent(const SDL_WindowEvent& p_event) {
+  switch (p_event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: RefreshSize(); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      // Keys held and the touch are lost with the focus: nothing stays pressed.
+      _fingerDown = false;
+      Input::Instance().Clear();
+      AppLifecycle::Instance().Report(AppEvent::FocusLost);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: AppLifecycle::Instance().Report(AppEvent::FocusGained); break;
+    case SDL_WINDOWEVENT_MINIMIZED: AppLifecycle::Instance().Report(AppEvent::Paused); break;
+    case SDL_WINDOWEVENT_RESTORED:
+      if (AppLifecycle::Instance().paused()) AppLifecycle::Instance().Report(AppEvent::Resumed);
+      break;
+    default: break;
+  }
+}
+
+void Window::HandleEvent(const SDL_Event& p_event) {
+  switch (p_event.type) {
+    case SDL_QUIT: _running = false; break;
+    case SDL_WINDOWEVENT: HandleWindowEvent(p_event.window); break;
+    case SDL_APP_WILLENTERBACKGROUND: AppLifecycle::Instance().Report(AppEvent::Paused); break;
+    case SDL_APP_DIDENTERFOREGROUND: AppLifecycle::Instance().Report(AppEvent::Resumed); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: HandleKey(p_event.key); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (p_event.button.which == SDL_TOUCH_MOUSEID || p_event.button.button != SDL_BUTTON_LEFT || _fingerDown) break;
+      PushPointer(p_event.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Type::Down : PointerEvent::Type::Up,
+                  ToWorld(static_cast<float>(p_event.button.x), static_cast<float>(p_event.button.y)));
+      break;
+    case SDL_MOUSEMOTION:
+      if (p_event.motion.which == SDL_TOUCH_MOUSEID || _fingerDown) break;
+      PushPointer(PointerEvent::Type::Move, ToWorld(static_cast<float>(p_event.motion.x), static_cast<float>(p_event.motion.y)));
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // One finger only: the first one down is the touch until it lifts.
+      const SDL_TouchFingerEvent& f = p_event.tfinger;
+      if (p_event.type == SDL_FINGERDOWN) {
+        if (_fingerDown) break;
+        _fingerDown = true;
+        _finger = f.fingerId;
+      } else if (!_fingerDown || f.fingerId != _finger) {
+        break;
+      }
+      const Vec2 at = ToWorld(f.x * _windowWidth, f.y * _windowHeight);
+      const auto type = p_event.type == SDL_FINGERDOWN ? PointerEvent::Type::Down
+                        : p_event.type == SDL_FINGERUP ? PointerEvent::Type::Up
+                                                       : PointerEvent::Type::Move;
+      if (type == PointerEvent::Type::Up) _fingerDown = false;
+      PushPointer(type, at);
+      break;
+    }
+    default: break;
+  }
+}
+
+int Window::Run(Scene& p_scene) {
+  p_scene.SetDrawing(true);
+  RenderSystem& render = p_scene.System<RenderSystem>();
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  Uint64 last = SDL_GetPerformanceCounter();
+  long frames = 0;
+  while (_running) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+    if (!_running) break;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float delta = std::min(kLongestFrame, static_cast<float>(now - last) / static_cast<float>(frequency));
+    last = now;
+    p_scene.Step(delta);
+    const ScreenRect picture = Letterbox(_outputWidth, _outputHeight, CameraView::kDefaultAspect);
+    _painter->Paint(render.list(), Camera::MainView(), picture, Camera::MainBackground());
+    SDL_RenderPresent(_renderer);
+    if (!_vsync) {
+      // Without vsync, don't spin: about 60 frames a second is plenty.
+      const Uint64 spent = SDL_GetPerformanceCounter() - now;
+      const double left = 1.0 / 60.0 - static_cast<double>(spent) / static_cast<double>(frequency);
+      if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+    }
+    if (_options.frames >= 0 && ++frames >= _options.frames) break;
+  }
+  AppLifecycle::Instance().Report(AppEvent::Quitting);
+  p_scene.SetDrawing(false);
+  return 0;
+}
+
+}  // namespace
+
+bool WindowOptions::ParseSize(const std::string& p_text, int& p_width, int& p_height) {
+  const size_t x = p_text.find('x');
+  if (x == std::string::npos || x == 0 || x + 1 >= p_text.size()) return false;
+  char* end = nullptr;
+  const long w = std::strtol(p_text.c_str(), &end, 10);
+  if (end != p_text.c_str() + x) return false;
+  const long h = std::strtol(p_text.c_str() + x + 1, &end, 10);
+  if (*end != '\0' || w < kMinSide || h < kMinSide || w > kMaxSide || h > kMaxSide) return false;
+  p_width = static_cast<int>(w);
+  p_height = static_cast<int>(h);
+  return true;
+}
+
+int RunWindowed(Scene& p_scene, const WindowOptions& p_options) {
+  Window window(p_options);
+  std::string error;
+  if (!window.Open(&error)) {
+    std::fprintf(stderr, "skysplit: %s\n", error.c_str());
+    return 1;
+  }
+  return window.Run(p_scene);
+}
+
+}  // namespace sky

@@ -1,0 +1,28 @@
+#pragma once
+// The real-time loop in a window: SDL events become the game's input (mouse and the first finger
+// as the one primary touch, in world units; keys by name), the frame time is measured and clamped
+// to 1/20 s, the scene steps and its frame is drawn letterboxed into the window, with vsync.
+// F11 toggles fullscreen; focus and background changes go to AppLifecycle; closing the window
+// ends the loop.
+#include <string>
+
+namespace sky {
+
+class Scene;
+
+struct WindowOptions {
+  int width = 540;
+  int height = 960;
+  bool fullscreen = false;
+  std::string title = "Skysplit";
+  /// Stop after this many frames (-1: until the window closes); for tests under a virtual display.
+  long frames = -1;
+
+  /// Reads "WxH" (e.g. "540x960"); false for anything else.
+  static bool ParseSize(const std::string& p_text, int& p_width, int& p_height);
+};
+
+/// Runs until the window closes. 0 on a clean quit, 1 when no window could be opened (printed).
+int RunWindowed(Scene& p_scene, const WindowOptions& p_options);
+
+}  // namespace sky
