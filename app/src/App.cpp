@@ -10,12 +10,16 @@
 #include "app/src/CommandLine.h"
 #include "app/src/DumpSave.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/backend/Screenshot.h"
 #include "engine/backend/ScriptRunner.h"
 #include "engine/backend/SdlAudio.h"
+#include "engine/backend/WindowRunner.h"
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
 #include "engine/io/Settings.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/SaveKey.h"
 
 namespace sky {
@@ -40,13 +44,41 @@ void SetUpLog() {
   Log::SetFile(Settings::Instance().DataDir() + "/skysplit.log");
 }
 
-ScriptHooks MakeHooks() {
+ScriptHooks MakeHooks(Scene& p_scene) {
   ScriptHooks hooks;
+  hooks.screenshot = [&p_scene](const std::string& p_file, std::string* p_error) {
+    return SaveScreenshot(p_scene, p_file, p_error);
+  };
+  // A UI node's position is its pivot; a click lands in the middle of its rect.
+  hooks.clickPoint = [](Node* p_node) { return RectTransform::ClickPoint(p_node); };
   return hooks;
 }
 
+/// The window from the settings; false (printed) when "window" is not WxH.
+bool ReadWindowOptions(const CommandLine& p_cli, WindowOptions& p_options) {
+  const std::string size = Settings::Instance().Get("window");
+  if (!WindowOptions::ParseSize(size, p_options.width, p_options.height)) {
+    std::fprintf(stderr, "skysplit: --window must be WIDTHxHEIGHT (90 to 8192 each), not \"%s\"\n", size.c_str());
+    return false;
+  }
+  p_options.fullscreen = Settings::Instance().GetBool("fullscreen");
+  p_options.frames = p_cli.frames;
+  Camera::SetScreenSize(p_options.width, p_options.height);  // screenshots are taken at this size
+  return true;
+}
+
+int RunWindow(Scene& p_scene, const CommandLine& p_cli, const WindowOptions& p_options) {
+  const int code = RunWindowed(p_scene, p_options);
+  std::string error;
+  if (code == 0 && !p_cli.screenshot.empty() && !SaveScreenshot(p_scene, p_cli.screenshot, &error)) {
+    std::fprintf(stderr, "skysplit: %s\n", error.c_str());
+    return 1;
+  }
+  return code;
+}
+
 int RunHeadless(Scene& p_scene, const CommandLine& p_cli) {
-  ScriptRunner runner(p_scene, MakeHooks());
+  ScriptRunner runner(p_scene, MakeHooks(p_scene));
   if (!p_cli.script.empty()) {
     if (p_cli.script == "-") return runner.Run(std::cin, "stdin");
     std::ifstream file(p_cli.script);
@@ -87,15 +119,14 @@ int App::Main(int p_argc, char** p_argv) {
     return 2;
   }
   if (!cli.dumpSave.empty()) return DumpSave(cli.dumpSave);
+  WindowOptions window;
+  if (!ReadWindowOptions(cli, window)) return 2;
   SetUpLog();
   Random::Seed(static_cast<uint64_t>(Settings::Instance().GetInt("seed", 1)));
   SdlAudio::InstallFromSettings(cli.headless);  // before the boot, which starts the music
   Scene scene;
   if (!BootScene(scene)) return 1;
-  if (!cli.headless) {
-    std::puts("skysplit: this build has no window yet; running the headless demo scene instead");
-  }
-  const int code = RunHeadless(scene, cli);
+  const int code = cli.headless ? RunHeadless(scene, cli) : RunWindow(scene, cli, window);
   AudioDevice::Install(nullptr);  // the sound device closes before the program's statics go
   return code;
 }

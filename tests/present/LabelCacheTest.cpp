@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "engine/backend/FontLibrary.h"
+#include "engine/backend/OffscreenView.h"
+#include "engine/backend/SdlLibraries.h"
+#include "engine/backend/TextLayout.h"
+#include "engine/ui/Text.h"
+#include "tests/present/UiFixture.h"
+
+namespace sky {
+namespace {
+
+using test::UiScene;
+
+struct Labels {
+  UiScene ui;
+  OffscreenView view{540, 960};
+
+  Text* Add(const std::string& p_text, Vec2 p_pos) {
+    Node* node = ui.scene.CreateNode("label", ui.canvas);
+    auto* rect = node->AddComponent<RectTransform>();
+    rect->SetSizeDelta({600, 80});
+    rect->SetAnchoredPosition(p_pos);
+    Text* text = node->AddComponent<Text>();
+    text->SetText(p_text);
+    return text;
+  }
+  int Frame() {
+    ui.scene.Step(test::kFrame);
+    view.Render(ui.scene);
+    return view.painter().labels().rasterizations();
+  }
+};
+
+TEST(LabelCache, UnchangedLabelsAreSetOnce) {
+  Labels l;
+  ASSERT_TRUE(l.view.ok()) << l.view.error();
+  Text* score = l.Add("Score 1200", {0, 0});
+  EXPECT_EQ(l.Frame(), 1);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(l.Frame(), 1);
+  score->SetColor({1, 0.8f, 0.2f, 0.5f});  // plain labels are tinted, not set again
+  score->node()->SetLocalPosition({120, -300});
+  EXPECT_EQ(l.Frame(), 1);
+  score->SetText("Score 1300");
+  EXPECT_EQ(l.Frame(), 2);
+  score->SetText("Score 1200");  // still kept from before
+  EXPECT_EQ(l.Frame(), 2);
+}
+
+TEST(LabelCache, ManyLabelsCostOnlyTheirFirstFrame) {
+  Labels l;
+  for (int i = 0; i < 200; ++i) l.Add("Label " + std::to_string(i), {0, i * 5.0f - 500});
+  EXPECT_EQ(l.Frame(), 200);
+  EXPECT_EQ(l.Frame(), 200);
+  EXPECT_EQ(l.view.painter().labels().size(), 200u);
+}
+
+TEST(LabelCache, ColourTagsAndOutlinesBakeTheirColours) {
+  Labels l;
+  Text* time = l.Add("Left <color=#ffd33a>1:02:03</color>", {0, 0});
+  EXPECT_EQ(l.Frame(), 1);
+  time->SetColor({0.5f, 0.5f, 1, 1});  // the untagged part's colour is in the picture
+  EXPECT_EQ(l.Frame(), 2);
+  time->SetColor({0.5f, 0.5f, 1, 0.3f});  // its alpha is not
+  EXPECT_EQ(l.Frame(), 2);
+}
+
+TEST(TextLayout, WrapsAtBlanksAndBetweenChineseCharacters) {
+  std::string error;
+  ASSERT_TRUE(SdlLibraries::EnsureText(&error)) << error;
+  FontLibrary fonts;
+  ASSERT_TRUE(fonts.usable());
+  TextLayout layout(fonts);
+  LabelStyle style;
+  style.pixels = 20;
+  struct Case {
+    const char* text;
+    int wrap;
+    int lines;
+  } cases[] = {
+      {"the quick brown fox jumps over the lazy dog", 0, 1},
+      {"the quick brown fox jumps over the lazy dog", 160, 3},
+      {"每一个敌人被击毁后都会分裂成两个更小的敌人", 160, 3},
+      {"two\nlines", 0, 2},
+      {"averyveryverylongwordthatcannotbreak", 60, 1},  // one word stays whole
+  };
+  for (const Case& c : cases) {
+    style.wrapWidth = c.wrap;
+    SDL_Surface* surface = layout.Render(c.text, style);
+    ASSERT_NE(surface, nullptr) << c.text;
+    EXPECT_EQ(layout.lineCount(), c.lines) << c.text;
+    if (c.wrap > 0 && c.lines > 1) {
+      EXPECT_LE(surface->w, c.wrap) << c.text;
+    }
+    SDL_FreeSurface(surface);
+  }
+}
+
+TEST(FontLibrary, FindsAFaceWithChineseAndLatin) {
+  std::string error;
+  ASSERT_TRUE(SdlLibraries::EnsureText(&error)) << error;
+  FontLibrary fonts;
+  ASSERT_TRUE(fonts.usable());
+  EXPECT_EQ(fonts.FaceFor(0x4e2d, false), 0);  // 中 in the main face
+  EXPECT_EQ(fonts.FaceFor('A', true), 0);
+  EXPECT_NE(fonts.Get(0, 24, false, 0), nullptr);
+}
+
+}  // namespace
+}  // namespace sky

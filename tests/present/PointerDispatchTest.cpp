@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/UiInput.h"
+#include "tests/present/UiFixture.h"
+
+namespace sky {
+namespace {
+
+using Log = std::vector<std::string>;
+using test::UiScene;
+
+TEST(PointerDispatch, TopmostTargetGetsThePress) {
+  UiScene ui;
+  Log log;
+  ui.Listen(ui.AddImage("back", {0, 0}, {400, 400}), log);
+  ui.Listen(ui.AddImage("front", {50, 0}, {100, 100}), log);  // later sibling: drawn on top
+  ui.Click({50, 0});
+  ui.Click({-150, 0});
+  EXPECT_EQ(log, (Log{"front.enter", "front.down", "front.up", "front.click", "front.exit", "back.enter", "back.down",
+                      "back.up", "back.click"}));
+}
+
+TEST(PointerDispatch, HigherSortingOrderWinsOverTreeOrder) {
+  UiScene ui;
+  Log log;
+  Node* popupCanvas = ui.scene.CreateNode("Popup");
+  auto* canvas = popupCanvas->AddComponent<Canvas>();
+  canvas->SetSortingOrder(5);
+  ui.Listen(ui.AddImage("popup", {0, 0}, {100, 100}, popupCanvas), log);
+  ui.canvas->SetSiblingIndex(-1);  // the main canvas comes later in the tree but sorts lower
+  ui.Listen(ui.AddImage("main", {0, 0}, {100, 100}), log);
+  ui.Click({0, 0});
+  EXPECT_EQ(log, (Log{"popup.enter", "popup.down", "popup.up", "popup.click"}));
+}
+
+TEST(PointerDispatch, EventsBubbleToTheNearestHandlerAndSkipNonTargets) {
+  UiScene ui;
+  Log log;
+  Node* button = ui.AddImage("button", {0, 0}, {300, 120});
+  ui.Listen(button, log);
+  Node* label = ui.AddImage("label", {0, 0}, {300, 120}, button);  // no handler: the press goes up
+  Node* glass = ui.AddImage("glass", {0, 0}, {300, 120});
+  glass->GetComponent<Graphic>()->SetRaycastTarget(false);  // over it, but lets the pointer through
+  ui.Click({0, 0});
+  EXPECT_EQ(log, (Log{"button.enter", "button.down", "button.up", "button.click"}));
+  EXPECT_EQ(ui.scene.System<UiInput>().Raycast(UiScene::World({0, 0})), label);
+}
+
+TEST(PointerDispatch, ReleaseElsewhereIsNoClick) {
+  UiScene ui;
+  Log log;
+  ui.Listen(ui.AddImage("a", {-200, 0}, {100, 100}), log);
+  ui.Listen(ui.AddImage("b", {200, 0}, {100, 100}), log);
+  ui.Down({-200, 0});
+  ui.Up({200, 0});
+  EXPECT_EQ(log, (Log{"a.enter", "a.down", "a.exit", "b.enter", "a.up"}));
+}
+
+TEST(PointerDispatch, DragGoesToTheDragHandlerAndCancelsTheClick) {
+  UiScene ui;
+  Log log;
+  Node* list = ui.AddImage("list", {0, 0}, {400, 600});
+  ui.Listen(list, log, /*drags=*/true);
+  ui.Listen(ui.AddImage("cell", {0, 0}, {400, 100}, list), log);
+  ui.Down({0, 0});
+  ui.Move({0, 5});   // under the drag threshold
+  ui.Move({0, 40});  // past it: the list drags, the cell's press ends without a click
+  ui.Move({0, 80});
+  ui.Up({0, 80});
+  // Entering the cell enters the list around it too (child first, as exits are).
+  EXPECT_EQ(log, (Log{"cell.enter", "list.enter", "cell.down", "list.begin", "cell.up", "list.drag", "cell.exit",
+                      "list.drag", "list.drag", "list.drop", "list.end"}));
+}
+
+TEST(PointerDispatch, ButtonClicksOnlyWhileInteractableAndLive) {
+  UiScene ui;
+  Node* node = ui.AddImage("button", {0, 0}, {200, 100});
+  auto* button = node->AddComponent<Button>();
+  int clicks = 0;
+  button->onClick.AddListener([&] { ++clicks; });
+  ui.Click({0, 0});
+  button->SetInteractable(false);
+  ui.Click({0, 0});
+  button->SetInteractable(true);
+  button->SetEnabled(false);
+  ui.Click({0, 0});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST(PointerDispatch, ClickOfTheScriptRunnerLandsOnTheRectCentre) {
+  UiScene ui;
+  Node* node = ui.AddImage("corner", {0, 0}, {200, 100});
+  auto* rect = node->GetComponent<RectTransform>();
+  rect->SetPivot({0, 0});  // its position is now its lower-left corner
+  rect->SetAnchoredPosition({300, 300});
+  const Vec2 centre = RectTransform::ClickPoint(node);
+  EXPECT_NEAR(centre.x, 4.0f, 1e-4f);
+  EXPECT_NEAR(centre.y, 3.5f, 1e-4f);
+  EXPECT_EQ(ui.scene.System<UiInput>().Raycast(centre), node);
+  EXPECT_EQ(ui.scene.System<UiInput>().Raycast(node->position() - Vec2{0.01f, 0.01f}), nullptr);
+}
+
+}  // namespace
+}  // namespace sky
