@@ -5,11 +5,7 @@
 
 #include <cstdlib>
 
-#include "engine/io/Log.h"
 #include "engine/io/Settings.h"
-#include "engine/time/DeviceClock.h"
-#include "game/config/ConfigLoadManager.h"
-#include "game/data/GameDataManager.h"
 
 namespace sky {
 
@@ -36,12 +32,6 @@ std::string DisplayDigits(std::string_view p_digits, bool p_negative) {
 
 }  // namespace
 
-void God::Setshakeing(bool p_value) {
-  _shakeing = p_value;
-  // Each set has its own end: an earlier pending one still runs at its own time.
-  Invoke("ShakeEnd", 0.1f, [this] { ShakeEnd(); });
-}
-
 God::Language God::DeviceLanguage() {
   // The setting "lang" (en, zh-Hans, zh-Hant) when given, else the locale the process runs in.
   std::string tag;
@@ -54,33 +44,6 @@ God::Language God::DeviceLanguage() {
   const bool traditional = tag.find("Hant") != std::string::npos || tag.find("TW") != std::string::npos ||
                            tag.find("HK") != std::string::npos || tag.find("MO") != std::string::npos;
   return traditional ? Language::TraditionalChinese : Language::Chinese;
-}
-
-std::string God::GetString(int p_id) const {
-  const StringConfig* row = ConfigLoadManager::stringConfig.GetData(p_id);
-  if (!row) {
-    if (_missingStrings.insert(p_id).second) Log::Error("the string table has no text {}", p_id);
-    return std::to_string(p_id);
-  }
-  switch (DeviceLanguage()) {
-    case Language::Chinese: return row->chinese_text;
-    case Language::TraditionalChinese: return row->traditionalchinese_text;
-    default: return row->english_text;
-  }
-}
-
-void God::CutActivite() {
-  GameDataManager* data = GameDataManager::Instance();
-  if (!data) {
-    Log::Error("God.CutActivite: no player record");
-    return;
-  }
-  GameData& record = data->gameData();
-  if (record.activiteType() != 0) return;
-  record.SetMONEY_COUNT(0.0f);
-  record.ACTIVITE_ENDTIME_MONEY = DeviceClock::Now().AddDays(3);
-  record.SetactiviteType(1);
-  data->Save();
 }
 
 std::string God::BigIntToString(const BigInteger& p_num) {
