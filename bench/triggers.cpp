@@ -39,8 +39,13 @@ void* operator new(std::size_t p_size) {
   if (void* p = std::malloc(p_size ? p_size : 1)) return p;
   throw std::bad_alloc();
 }
+void* operator new[](std::size_t p_size) { return operator new(p_size); }
+// The replacements pair malloc with free; GCC can't see that and warns at each one.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p_block) noexcept { std::free(p_block); }
+void operator delete[](void* p_block) noexcept { std::free(p_block); }
 void operator delete(void* p_block, std::size_t) noexcept { std::free(p_block); }
+void operator delete[](void* p_block, std::size_t) noexcept { std::free(p_block); }
 
 namespace {
 

@@ -29,7 +29,8 @@ class Component {
 
   bool enabled() const { return _enabled; }
   void SetEnabled(bool p_enabled);
-  /// Enabled and on an active node: the state in which Update and the trigger messages run.
+  /// Enabled and on an active node: the state in which Update runs. (Trigger messages reach
+  /// every component of the node that is not destroyed, so exits arrive while switching off.)
   bool isActiveAndEnabled() const { return _live; }
   /// Being torn down: it gets no more calls, trigger messages included.
   bool destroyed() const { return _destroyed; }
