@@ -80,6 +80,7 @@ void FontLibrary::Discover() {
       auto latin = Match("sans-serif", bold, {'A', 'z', '0'});
       _files[1][bold] = {latin.first, latin.second};
     }
+    FcFini();  // only the file names are kept: fontconfig is not needed again
   }
   for (int bold = 0; bold < 2; ++bold) {
     for (const KnownFace& known : kKnownFaces) {

@@ -27,10 +27,15 @@ class UiInput::Collector : public DrawVisitor {
 };
 
 UiInput::UiInput(Scene& p_scene) : _scene(p_scene) {
+  _listening = this;
   Input::Instance().SetListener([this](const PointerEvent& p_event) { Handle(p_event); });
 }
 
-UiInput::~UiInput() { Input::Instance().SetListener(nullptr); }
+UiInput::~UiInput() {
+  if (_listening != this) return;  // a newer scene's UI has the pointer now
+  _listening = nullptr;
+  Input::Instance().SetListener(nullptr);
+}
 
 void UiInput::OnNodeDestroyed(Node* p_node) {
   std::erase(_hovered, p_node);

@@ -53,6 +53,8 @@ class UiInput : public SceneSystem {
   static Node* Receiver(Node* p_hit, bool p_drags);
   template <typename F> void Send(Node* p_node, F&& p_call);
 
+  static inline UiInput* _listening = nullptr;  // the one Input reports to: the newest scene's
+
   Scene& _scene;
   std::vector<Candidate> _candidates;
   std::vector<Node*> _hovered;
