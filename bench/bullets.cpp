@@ -14,6 +14,7 @@
 #include "engine/bullets/NWayShot.h"
 #include "engine/bullets/ShotController.h"
 #include "engine/io/Log.h"
+#include "engine/physics/ContactSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/CoreComponents.h"
 #include "engine/scene/Scene.h"
@@ -115,6 +116,10 @@ class Arena {
   void Frame() { _scene.Step(kFrame); }
   int live() { return _scene.System<BulletSystem>().liveCount(); }
   int bursts() const { return _bursts.effects; }
+  size_t contacts() const {
+    const auto* system = _scene.FindSystem<ContactSystem>();
+    return system ? system->contactCount() : 0;
+  }
 
  private:
   const Template* Parse(const std::string& p_xml) {
@@ -161,6 +166,7 @@ void BM_BulletFrame(benchmark::State& p_state) {
   p_state.counters["live_bullets"] = arena.live();
   p_state.counters["allocs_after_warmup"] = static_cast<double>(allocations);
   p_state.counters["bursts_per_frame"] = static_cast<double>(arena.bursts() - burstsBefore) / frames;
+  p_state.counters["pairs_touching"] = static_cast<double>(arena.contacts());
   p_state.counters["hits_per_frame"] = static_cast<double>(HitCounter::hits - hitsBefore) / frames;
 }
 BENCHMARK(BM_BulletFrame)->ArgName("contacts")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
