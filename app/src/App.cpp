@@ -20,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/HostBridge.h"
 #include "game/data/SaveKey.h"
 
 namespace sky {
@@ -51,6 +52,8 @@ ScriptHooks MakeHooks(Scene& p_scene) {
   };
   // A UI node's position is its pivot; a click lands in the middle of its rect.
   hooks.clickPoint = [](Node* p_node) { return RectTransform::ClickPoint(p_node); };
+  // Host messages reach the game between frames, as the host activity would send them.
+  hooks.host = [](const std::string& p_message, const std::string& p_arg) { HostBridge::Receive(p_message, p_arg); };
   return hooks;
 }
 
