@@ -156,6 +156,8 @@ void Painter::DrawGeometry(const DrawVertex* p_vertices, size_t p_count, const u
   if (p_texture) {
     SDL_SetTextureColorMod(p_texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(p_texture, 255);
+  } else {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);  // plain meshes blend like the rest
   }
   SDL_RenderGeometry(_renderer, p_texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
                      static_cast<int>(_indices.size()));
