@@ -298,6 +298,8 @@ void ContactSystem::Deliver() {
 }
 
 void ContactSystem::Send(size_t p_contact, Side p_side, Phase p_phase) {
+  // While the scene is torn down, handlers would reach managers that are already gone.
+  if (_scene.closing()) return;
   const Contact& c = _contacts[p_contact];
   Collider2D* self = _proxies[p_side == Side::Lo ? c.lo : c.hi].collider;
   Collider2D* other = _proxies[p_side == Side::Lo ? c.hi : c.lo].collider;

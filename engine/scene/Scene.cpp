@@ -74,6 +74,7 @@ Scene::Scene() : _root(std::make_unique<Node>(this, "")) {
 }
 
 Scene::~Scene() {
+  _closing = true;
   // Components go first, while the systems they unregister from still exist.
   TearDown(_root.get());
   _root->_children.clear();

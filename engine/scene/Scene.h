@@ -79,6 +79,8 @@ class Scene {
   void RefreshComponent(Component* p_component);
 
   size_t componentCount() const { return _components.size() - _vacant; }
+  /// True once the scene is being torn down: systems stop talking to the game.
+  bool closing() const { return _closing; }
   /// True while Instantiate builds a tree: nothing in it goes live before it is complete.
   bool building() const { return _building; }
 
@@ -104,6 +106,7 @@ class Scene {
   std::vector<SceneSystem*> _phases[static_cast<int>(FramePhase::Count)];
   bool _drawing = false;
   bool _building = false;
+  bool _closing = false;
 };
 
 }  // namespace sky
