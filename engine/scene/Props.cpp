@@ -59,41 +59,36 @@ std::string Props::String(const char* p_name, std::string_view p_default) const 
   return attr ? std::string(attr.value()) : std::string(p_default);
 }
 
-float Props::Float(const char* p_name, float p_default) const {
+// Every typed read: the default when the attribute is missing, the parsed value when it reads,
+// else a complaint naming what was wanted and the default.
+template <typename T, typename Parse>
+T Props::Read(const char* p_name, T p_default, Parse p_parse, const char* p_wanted) const {
   const pugi::xml_attribute attr = _element.attribute(p_name);
   if (!attr) return p_default;
-  float value;
-  if (ParseFloat(attr.value(), value)) return value;
-  Complain(p_name, "a number");
+  T value;
+  if (p_parse(attr.value(), value)) return value;
+  Complain(p_name, p_wanted);
   return p_default;
 }
 
-int Props::Int(const char* p_name, int p_default) const {
-  const pugi::xml_attribute attr = _element.attribute(p_name);
-  if (!attr) return p_default;
-  int value;
-  if (ParseInt(attr.value(), value)) return value;
-  Complain(p_name, "an integer");
-  return p_default;
+float Props::Float(const char* p_name, float p_default) const {
+  return Read(p_name, p_default, ParseFloat, "a number");
 }
+
+int Props::Int(const char* p_name, int p_default) const { return Read(p_name, p_default, ParseInt, "an integer"); }
 
 bool Props::Bool(const char* p_name, bool p_default) const {
-  const pugi::xml_attribute attr = _element.attribute(p_name);
-  if (!attr) return p_default;
-  const std::string_view text = attr.value();
-  if (text == "true" || text == "1") return true;
-  if (text == "false" || text == "0") return false;
-  Complain(p_name, "true or false");
-  return p_default;
+  auto parse = [](std::string_view p_text, bool& p_out) {
+    if (p_text == "true" || p_text == "1") p_out = true;
+    else if (p_text == "false" || p_text == "0") p_out = false;
+    else return false;
+    return true;
+  };
+  return Read(p_name, p_default, parse, "true or false");
 }
 
 Vec2 Props::Vector(const char* p_name, Vec2 p_default) const {
-  const pugi::xml_attribute attr = _element.attribute(p_name);
-  if (!attr) return p_default;
-  Vec2 value;
-  if (ParseVector(attr.value(), value)) return value;
-  Complain(p_name, "a vector \"x,y\"");
-  return p_default;
+  return Read(p_name, p_default, ParseVector, "a vector \"x,y\"");
 }
 
 Node* Props::NodeRef(const char* p_name) const {

@@ -43,6 +43,8 @@ class Props {
   static bool ParseVector(std::string_view p_text, Vec2& p_out);
 
  private:
+  template <typename T, typename Parse>
+  T Read(const char* p_name, T p_default, Parse p_parse, const char* p_wanted) const;
   void Complain(const char* p_name, const char* p_what) const;
 
   pugi::xml_node _element;
