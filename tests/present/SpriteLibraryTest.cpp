@@ -12,6 +12,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "tests/present/UiFixture.h"
 
 namespace sky {
 namespace {
@@ -41,7 +42,7 @@ TEST(SpriteLibrary, MissingPictureIsAPlaceholderLoggedOnce) {
   EXPECT_FLOAT_EQ(list.vertices()[1].position.x - list.vertices()[0].position.x, 1.0f);
 }
 
-TEST(SpriteLibrary, ReadsThePictureSizeAndRefusesPathsOutOfTheAssets) {
+TEST(SpriteLibrary, ReadsThePictureSizeForNativeSizesAndRefusesPathsOutOfTheAssets) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("sky_sprites_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir / "Pics");
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 37, 21, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -59,6 +60,14 @@ TEST(SpriteLibrary, ReadsThePictureSizeAndRefusesPathsOutOfTheAssets) {
   EXPECT_EQ(odd->height(), 21);
   EXPECT_FLOAT_EQ(odd->worldSize().x, 0.37f);
   EXPECT_EQ(escape, nullptr);
+
+  // An image at its picture's own size: one UI unit a pixel.
+  test::UiScene ui;
+  Image* image = ui.AddImage("icon", {0, 0}, {100, 100})->GetComponent<Image>();
+  image->SetSprite(odd);
+  image->SetNativeSize();
+  EXPECT_FLOAT_EQ(image->rectTransform()->size().x, 37.0f);
+  EXPECT_FLOAT_EQ(image->rectTransform()->size().y, 21.0f);
 }
 
 }  // namespace
