@@ -1,7 +1,8 @@
 #pragma once
 // Which battle skills the chosen role brings. The rules that apply a skill sit where it takes
 // effect (gold, hits, revive, enemy speed) and ask these tests. The role is the record's
-// CURRENT_ROLE, or for one run the setting "role" (--role R, 0-6), which is never saved.
+// CURRENT_ROLE, or for one run the setting "role" (--role R, 0-6), which is never saved and
+// gives way once the player picks a role in the game.
 namespace sky {
 
 class RoleSkillManager {

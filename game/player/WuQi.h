@@ -38,6 +38,8 @@ class WuQi : public Component {
   void StopRoutine();
   static void StartShot(ShotController* p_ctrl);
   static void StopShot(ShotController* p_ctrl);
+  /// The bullet size of the first shot entry of p_ctrl (the facility scales every bullet by it).
+  static void SetFirstShotSize(ShotController* p_ctrl, float p_size);
   static void SetAnimatorBool(Animator* p_animator, const char* p_name, bool p_value);
   /// Reads a shot controller named by p_attribute (a node path holding one).
   static ShotController* ShotControllerRef(const Props& p_props, const char* p_attribute);

@@ -23,6 +23,7 @@ class WuQi001 : public WuQi {
 
  private:
   Task Fire();
+  Task Turn(Animator* p_launcher, ShotController* p_ctrl);
 };
 
 }  // namespace sky

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/player/WuQi.h"
+#include "game/player/WuQiWarningZone.h"
 
 namespace sky {
 
@@ -35,7 +36,7 @@ class WuQi003 : public WuQi {
   Node* warningRange = nullptr;
 
   float atkCD() const { return _atkCD; }
-  const std::vector<Enemy*>& warningEnemy() const { return _warningEnemy; }
+  const std::vector<Enemy*>& warningEnemy() const { return _warningEnemy.enemies(); }
   Node* target() const { return _target; }
 
   void WuQiActive(bool p_active) override;
@@ -50,14 +51,12 @@ class WuQi003 : public WuQi {
   void FindTarget();
   void AimTurrets(Vec2 p_at);
   void ResetTurrets();
-  void OnWarningEnter(Collider2D* p_other);
-  void OnWarningExit(Collider2D* p_other);
+  void OnWarningLeft(Enemy* p_enemy);
 
   float _atkCD = 0.0f;
-  std::vector<Enemy*> _warningEnemy;
+  WuQiWarningZone _warningEnemy;
   Node* _target = nullptr;
   Enemy* _targetEnemy = nullptr;
-  bool _subscribed = false;
 };
 
 }  // namespace sky

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/player/WuQi.h"
+#include "game/player/WuQiWarningZone.h"
 
 namespace sky {
 
@@ -27,7 +28,7 @@ class WuQi005 : public WuQi {
   Node* warningRange = nullptr;
 
   float shotCd() const { return _shotCd; }
-  const std::vector<Enemy*>& warningEnemy() const { return _warningEnemy; }
+  const std::vector<Enemy*>& warningEnemy() const { return _warningEnemy.enemies(); }
   Node* target() const { return _target; }
 
   void WuQiActive(bool p_active) override;
@@ -39,14 +40,13 @@ class WuQi005 : public WuQi {
   Task Fire();
   void UpdateTarget();
   void SetHomingTarget(Node* p_target);
-  void OnWarningEnter(Collider2D* p_other);
-  void OnWarningExit(Collider2D* p_other);
+  void OnWarningLeft(Enemy* p_enemy);
+  void DropTarget();
 
-  std::vector<Enemy*> _warningEnemy;
+  WuQiWarningZone _warningEnemy;
   Node* _target = nullptr;
   Enemy* _targetEnemy = nullptr;
   float _shotCd = 0.7f;
-  bool _subscribed = false;
 };
 
 }  // namespace sky

@@ -6,8 +6,8 @@ namespace sky {
 
 class WuQi005_audio : public WuQiMissileAudio {
  protected:
-  std::string_view SoundName() const override { return "Sound_Novafire1"; }
-  std::string_view EffectName() const override { return "WuQi005Bomb"; }
+  const char* SoundName() const override { return "Sound_Novafire1"; }
+  const char* EffectName() const override { return "WuQi005Bomb"; }
   int SoundRepeat() const override { return 3; }
 };
 

@@ -6,8 +6,8 @@ namespace sky {
 
 class WuQi008_audio : public WuQiMissileAudio {
  protected:
-  std::string_view SoundName() const override { return "Sound_powerCharmboom"; }
-  std::string_view EffectName() const override { return "PowerupActivateGreen"; }
+  const char* SoundName() const override { return "Sound_powerCharmboom"; }
+  const char* EffectName() const override { return "PowerupActivateGreen"; }
 };
 
 }  // namespace sky

@@ -6,8 +6,8 @@ namespace sky {
 
 class WuQi009_audio : public WuQiMissileAudio {
  protected:
-  std::string_view SoundName() const override { return "Sound_LightningExplosion"; }
-  std::string_view EffectName() const override { return "LightningExplosionBlue"; }
+  const char* SoundName() const override { return "Sound_LightningExplosion"; }
+  const char* EffectName() const override { return "LightningExplosionBlue"; }
 };
 
 }  // namespace sky

@@ -1,8 +1,6 @@
 #pragma once
 // What the missile kinds share: when the missile goes back to the bullet pool (it burst or left
 // the arena) its kind's sound and effect play where it was, a little scattered.
-#include <string_view>
-
 #include "engine/scene/Component.h"
 
 namespace sky {
@@ -12,8 +10,8 @@ class WuQiMissileAudio : public Component {
   void OnDisable() override;
 
  protected:
-  virtual std::string_view SoundName() const = 0;
-  virtual std::string_view EffectName() const = 0;
+  virtual const char* SoundName() const = 0;
+  virtual const char* EffectName() const = 0;
   /// How many times the sound plays in a row.
   virtual int SoundRepeat() const { return 1; }
 };

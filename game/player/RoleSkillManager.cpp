@@ -1,0 +1,85 @@
+#include "game/player/RoleSkillManager.h"
+
+#include <string>
+
+#include "engine/io/Log.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/Props.h"
+#include "game/data/GameDataManager.h"
+#include "game/player/RoleIndex.h"
+
+namespace sky {
+
+namespace {
+
+int RecordRole() {
+  GameDataManager* data = GameDataManager::Instance();
+  return data ? data->gameData().CURRENT_ROLE : static_cast<int>(RoleIndex::Tom);
+}
+
+/// The role the setting asks for, or -1 for none (unset or not a role, the latter logged once).
+int SettingRole() {
+  Settings& settings = Settings::Instance();
+  if (!settings.IsDefined(RoleSkillManager::kRoleSetting)) return -1;
+  const std::string text = settings.Get(RoleSkillManager::kRoleSetting);
+  if (text.empty()) return -1;
+  int role = -1;
+  if (Props::ParseInt(text, role) && IsRoleIndex(role)) return role;
+  static std::string warned;
+  if (warned != text) {
+    warned = text;
+    Log::Error("setting role: \"{}\" is not a role (0 to 6); the saved role is used", text);
+  }
+  return -1;
+}
+
+}  // namespace
+
+void RoleSkillManager::DefineSettings() {
+  Settings::Instance().Define(kRoleSetting, "",
+                              "role for this run, 0-6 (Tom, William, Howard, Alice, PeachCat, FlashDog, "
+                              "Quorrin); not saved");
+}
+
+int RoleSkillManager::CurrentRole() {
+  const int fromSetting = SettingRole();
+  if (fromSetting < 0) return RecordRole();
+  // The setting holds until the player picks a role in the game: the record's role then moves
+  // away from the one it had when the run began.
+  static const GameDataManager* s_owner = nullptr;
+  static int s_recordAtStart = 0;
+  GameDataManager* data = GameDataManager::Instance();
+  if (!data) return fromSetting;
+  if (data != s_owner) {
+    s_owner = data;
+    s_recordAtStart = data->gameData().CURRENT_ROLE;
+  }
+  return data->gameData().CURRENT_ROLE == s_recordAtStart ? fromSetting : data->gameData().CURRENT_ROLE;
+}
+
+bool RoleSkillManager::RoleIs(int p_a, int p_b) {
+  const int role = CurrentRole();
+  return role == p_a || role == p_b;
+}
+
+bool RoleSkillManager::isCoinGain() {
+  return RoleIs(static_cast<int>(RoleIndex::William), static_cast<int>(RoleIndex::Quorrin));
+}
+
+bool RoleSkillManager::isBurstGain() {
+  return RoleIs(static_cast<int>(RoleIndex::PinkAlice), static_cast<int>(RoleIndex::Quorrin));
+}
+
+bool RoleSkillManager::isExtraLife() {
+  return revive && RoleIs(static_cast<int>(RoleIndex::PeachCat), static_cast<int>(RoleIndex::Quorrin));
+}
+
+bool RoleSkillManager::isSlowDown() {
+  return RoleIs(static_cast<int>(RoleIndex::FlashDog), static_cast<int>(RoleIndex::Quorrin));
+}
+
+bool RoleSkillManager::isAttackRangeGain() {
+  return RoleIs(static_cast<int>(RoleIndex::Howard), static_cast<int>(RoleIndex::Quorrin));
+}
+
+}  // namespace sky

@@ -1,0 +1,72 @@
+#include "game/player/WuQi.h"
+
+#include "engine/bullets/BaseShot.h"
+#include "engine/bullets/ShotController.h"
+#include "engine/io/Log.h"
+#include "engine/render/Animator.h"
+#include "engine/scene/Props.h"
+#include "engine/scene/Report.h"
+#include "engine/time/Time.h"
+#include "game/data/FuWuQiProperty.h"
+#include "game/player/PlayerManager.h"
+
+namespace sky {
+
+StrengthTier WuQi::CurrentStrengthTier() {
+  const FuWuQiProperty* equipped = PlayerManager::EquippedWuQi();
+  return StrengthTierOf(equipped ? equipped->PROPERTY_STRENGTH_LV : 1);
+}
+
+void WuQi::Update() {
+  if (!followtarget) return;
+  const Vec2 here = node()->position();
+  node()->SetPosition(Vec2::Lerp(here, followtarget->position(), _speed * Time::deltaTime()));
+}
+
+void WuQi::RestartRoutine(Task p_routine) {
+  StopRoutine();
+  _routine = StartCoroutine(std::move(p_routine));
+}
+
+void WuQi::StopRoutine() {
+  if (_routine.IsRunning()) StopCoroutine(_routine);
+  _routine = {};
+}
+
+void WuQi::StartShot(ShotController* p_ctrl) {
+  if (p_ctrl) p_ctrl->StartShotRoutine();
+}
+
+void WuQi::StopShot(ShotController* p_ctrl) {
+  if (p_ctrl) p_ctrl->StopShotRoutine();
+}
+
+void WuQi::SetFirstShotSize(ShotController* p_ctrl, float p_size) {
+  if (!p_ctrl) return;
+  if (BaseShot* shot = p_ctrl->ShotAt(0)) shot->SetBulletSize(p_size);
+}
+
+void WuQi::SetAnimatorBool(Animator* p_animator, const char* p_name, bool p_value) {
+  if (p_animator) p_animator->SetBool(p_name, p_value);
+}
+
+ShotController* WuQi::ShotControllerRef(const Props& p_props, const char* p_attribute) {
+  Node* target = p_props.NodeRef(p_attribute);
+  ShotController* ctrl = target ? target->GetComponent<ShotController>() : nullptr;
+  if (!ctrl) Log::Error("{}: {} names no shot controller", p_props.path(), p_attribute);
+  return ctrl;
+}
+
+Animator* WuQi::AnimatorRef(const Props& p_props, const char* p_attribute) {
+  Node* target = p_props.NodeRef(p_attribute);
+  Animator* animator = target ? target->GetComponent<Animator>() : nullptr;
+  if (!animator) Log::Error("{}: {} names no animator", p_props.path(), p_attribute);
+  return animator;
+}
+
+void WuQi::Describe(Report& p_report) const {
+  p_report.Add("activeState", activeState);
+  p_report.Add("tier", static_cast<int>(CurrentStrengthTier()));
+}
+
+}  // namespace sky

@@ -1,0 +1,149 @@
+#include "game/player/WuQi003.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/bullets/ShotController.h"
+#include "engine/io/Log.h"
+#include "engine/render/Animator.h"
+#include "engine/scene/Props.h"
+#include "game/battle/Enemy.h"
+
+namespace sky {
+
+namespace {
+
+bool Gone(const Enemy* p_enemy) { return p_enemy->hp() <= 0 || !p_enemy->node()->activeInHierarchy(); }
+
+}  // namespace
+
+void WuQi003::Load(const Props& p_props) {
+  animatorLeft = AnimatorRef(p_props, "animatorLeft");
+  animatorRight = AnimatorRef(p_props, "animatorRight");
+  shotCtrl01 = ShotControllerRef(p_props, "shotCtrl01");
+  shotCtrl02 = ShotControllerRef(p_props, "shotCtrl02");
+  shotCtrl03 = ShotControllerRef(p_props, "shotCtrl03");
+  shotCtrl04 = ShotControllerRef(p_props, "shotCtrl04");
+  warningRange = p_props.NodeRef("warningRange");
+  wuqis.clear();
+  const std::string paths = p_props.String("wuqis");
+  size_t from = 0;
+  while (from <= paths.size()) {
+    const size_t comma = std::min(paths.find(',', from), paths.size());
+    if (comma > from) {
+      if (Node* turret = node()->Find(std::string_view(paths).substr(from, comma - from))) wuqis.push_back(turret);
+      else Log::Error("{}: wuqis names no node \"{}\"", p_props.path(), paths.substr(from, comma - from));
+    }
+    from = comma + 1;
+  }
+}
+
+void WuQi003::Start() {
+  _warningEnemy.Watch(warningRange, [this](Enemy* p_enemy) { OnWarningLeft(p_enemy); });
+}
+
+void WuQi003::ForEachCtrl(void (*p_fn)(ShotController*)) {
+  p_fn(shotCtrl01);
+  p_fn(shotCtrl02);
+  p_fn(shotCtrl03);
+  p_fn(shotCtrl04);
+}
+
+void WuQi003::WuQiActive(bool p_active) {
+  const StrengthTier tier = CurrentStrengthTier();
+  _atkCD = ByTier(kRest, tier);
+  const float gap = ByTier(kShotGap, tier);
+  for (ShotController* ctrl : {shotCtrl01, shotCtrl02, shotCtrl03, shotCtrl04})
+    if (ctrl && ctrl->entryCount() > 0) ctrl->SetAfterDelay(0, gap);
+  activeState = p_active;
+  if (p_active) {
+    RestartRoutine(Fire());
+    return;
+  }
+  StopRoutine();
+  _warningEnemy.Clear();
+  _target = nullptr;
+  _targetEnemy = nullptr;
+  ForEachCtrl(&StopShot);
+  SetAnimatorBool(animatorLeft, NAME_ANIMATOR_ACTIVE, false);
+  SetAnimatorBool(animatorRight, NAME_ANIMATOR_ACTIVE, false);
+  ResetTurrets();
+}
+
+Task WuQi003::Fire() {
+  while (activeState) {
+    _target = nullptr;
+    _targetEnemy = nullptr;
+    ResetTurrets();
+    SetAnimatorBool(animatorLeft, NAME_ANIMATOR_ACTIVE, false);
+    SetAnimatorBool(animatorRight, NAME_ANIMATOR_ACTIVE, false);
+    ForEachCtrl(&StopShot);
+    co_await Wait(_atkCD);
+    if (!activeState) break;
+    SetAnimatorBool(animatorLeft, NAME_ANIMATOR_ACTIVE, true);
+    SetAnimatorBool(animatorRight, NAME_ANIMATOR_ACTIVE, true);
+    co_await Wait(kUnfoldSeconds);
+    if (!activeState) break;
+    ForEachCtrl(&StartShot);
+    co_await Wait(kBurstSeconds);
+  }
+}
+
+void WuQi003::Update() {
+  WuQi::Update();
+  // The turrets track only while unfolded.
+  if (!animatorLeft || !animatorLeft->GetBool(NAME_ANIMATOR_ACTIVE)) return;
+  if (_target) TrackTarget();
+  else FindTarget();
+}
+
+void WuQi003::TrackTarget() {
+  if (!_targetEnemy || Gone(_targetEnemy)) {
+    _target = nullptr;
+    _targetEnemy = nullptr;
+    return;
+  }
+  AimTurrets(_target->position());
+}
+
+void WuQi003::FindTarget() {
+  float best = kSearchDistance;
+  const Vec2 here = node()->position();
+  std::vector<Enemy*>& zone = _warningEnemy.enemies();
+  for (size_t i = zone.size(); i-- > 0;) {
+    Enemy* enemy = zone[i];
+    if (enemy->hp() <= 0) {
+      zone.erase(zone.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    const float distance = Vec2::Distance(enemy->node()->position(), here);
+    if (distance >= best) continue;
+    best = distance;
+    _targetEnemy = enemy;
+    _target = enemy->node();
+  }
+  if (!_target) ResetTurrets();
+}
+
+void WuQi003::AimTurrets(Vec2 p_at) {
+  for (Node* turret : wuqis) {
+    const Vec2 to = p_at - turret->position();
+    // The turret's up side points at the target.
+    float angle = std::atan2(to.y, to.x) * 57.29578f - 90.0f;
+    if (angle > 180.0f) angle -= 360.0f;
+    turret->SetRotation(angle);
+  }
+}
+
+void WuQi003::ResetTurrets() {
+  for (Node* turret : wuqis) turret->SetRotation(0.0f);
+}
+
+void WuQi003::OnWarningLeft(Enemy* p_enemy) {
+  if (p_enemy != _targetEnemy) return;
+  _target = nullptr;
+  _targetEnemy = nullptr;
+}
+
+}  // namespace sky

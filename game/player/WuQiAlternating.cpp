@@ -1,0 +1,35 @@
+#include "game/player/WuQiAlternating.h"
+
+#include "engine/scene/Props.h"
+
+namespace sky {
+
+void WuQiAlternating::Load(const Props& p_props) {
+  shotCtrl01 = ShotControllerRef(p_props, "shotCtrl01");
+  shotCtrl02 = ShotControllerRef(p_props, "shotCtrl02");
+}
+
+void WuQiAlternating::WuQiActive(bool p_active) {
+  const StrengthTier tier = CurrentStrengthTier();
+  _shotSpeed = IntervalFor(tier);
+  ApplyTier(tier);
+  activeState = p_active;
+  if (p_active) {
+    RestartRoutine(Alternate());
+    return;
+  }
+  StopRoutine();
+  SwitchedOff();
+}
+
+Task WuQiAlternating::Alternate() {
+  while (activeState) {
+    StartShot(shotCtrl01);
+    co_await Wait(_shotSpeed * 0.5f);
+    if (!activeState) break;
+    StartShot(shotCtrl02);
+    co_await Wait(_shotSpeed * 0.5f);
+  }
+}
+
+}  // namespace sky
