@@ -1,0 +1,156 @@
+#include "game/fx/AudioManager.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/io/Prefs.h"
+#include "engine/scene/Report.h"
+#include "engine/scene/Scene.h"
+#include "game/fx/Sound.h"
+
+namespace sky {
+
+void AudioManager::Awake() {
+  instance = this;
+  _transform = node();
+  _mSource = GetComponent<AudioSource>();
+  if (!_mSource) {
+    _mSource = AddComponent<AudioSource>();
+    _mSource->SetLoop(true);
+  }
+  // The music starts when asked and when the switch allows, never by itself.
+  _mSource->SetPlayOnAwake(false);
+}
+
+void AudioManager::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+std::vector<Sound*>& AudioManager::ListOf(SoundLists& p_lists, std::string_view p_name) {
+  auto it = p_lists.find(p_name);
+  if (it == p_lists.end()) it = p_lists.emplace(std::string(p_name), std::vector<Sound*>{}).first;
+  return it->second;
+}
+
+const std::vector<Sound*>* AudioManager::Find(const SoundLists& p_lists, std::string_view p_name) {
+  auto it = p_lists.find(p_name);
+  return it == p_lists.end() ? nullptr : &it->second;
+}
+
+const std::vector<Sound*>* AudioManager::playing(std::string_view p_fileName) const {
+  return Find(_audioCount, p_fileName);
+}
+
+const std::vector<Sound*>* AudioManager::pooled(std::string_view p_fileName) const {
+  return Find(_audioPool, p_fileName);
+}
+
+void AudioManager::Play(std::string_view p_fileName, Node* p_emitter, float p_volume) {
+  std::vector<Sound*>& playingList = ListOf(_audioCount, p_fileName);
+  if (AudioSwitch() != 0) return;
+
+  if (static_cast<int>(playingList.size()) > kMaxPlayingPerName) {
+    // The oldest makes room; it is not cut off, it sounds on until it is handed out again.
+    Sound* oldest = playingList.front();
+    oldest->Recycle();
+  }
+
+  std::vector<Sound*>& pool = ListOf(_audioPool, p_fileName);
+  if (!pool.empty()) {
+    _tempSound = pool.front();
+    pool.erase(pool.begin());
+    _tempSound->Play();
+  } else {
+    _tempSound = Build(p_fileName, p_emitter, p_volume);
+  }
+  if (_tempSound) playingList.push_back(_tempSound);
+  _tempSound = nullptr;
+}
+
+Sound* AudioManager::Build(std::string_view p_fileName, Node* p_emitter, float p_volume) {
+  _pathScratch.assign(_audioPath).append(p_fileName);
+  _tempAudioClip = AudioClip::Load(_pathScratch);
+  if (!_tempAudioClip) return nullptr;  // a name without a clip plays nothing (logged once)
+  _tempAudioObject = scene().CreateNode(_tempAudioClip->name(), p_emitter ? p_emitter : _transform);
+  _tempAudioObject->SetLocalPosition({0.0f, 0.0f});
+  _tempAudioSource = _tempAudioObject->AddComponent<AudioSource>();
+  // The engine's sources are flat: nothing to set for a fully 2D sound or its distance.
+  _tempAudioSource->SetPlayOnAwake(false);
+  _tempAudioSource->SetClip(_tempAudioClip);
+  _tempAudioSource->SetVolume(p_volume);
+  _tempAudioSource->SetLoop(false);
+  Sound* sound = _tempAudioObject->AddComponent<Sound>();
+  sound->Init(_tempAudioSource);
+  _tempAudioClip = nullptr;
+  _tempAudioObject = nullptr;
+  _tempAudioSource = nullptr;
+  return sound;
+}
+
+void AudioManager::Recycle(Sound* p_source) {
+  if (!p_source) return;
+  const std::string& name = p_source->node()->name();
+  std::vector<Sound*>& pool = ListOf(_audioPool, name);
+  std::vector<Sound*>& playingList = ListOf(_audioCount, name);
+  auto it = std::find(playingList.begin(), playingList.end(), p_source);
+  if (it != playingList.end()) playingList.erase(it);
+  // A sound is in one list at a time, so a second recycle must not pool it twice.
+  if (std::find(pool.begin(), pool.end(), p_source) == pool.end()) pool.push_back(p_source);
+}
+
+void AudioManager::Forget(Sound* p_source) {
+  for (SoundLists* lists : {&_audioCount, &_audioPool})
+    for (auto& [name, list] : *lists) std::erase(list, p_source);
+}
+
+// ---- music --------------------------------------------------------------------------------
+
+void AudioManager::PlayBG(std::string_view p_fileName) {
+  if (!_mSource) return;
+  if (_mSource->clip() && _mSource->clip()->name() == p_fileName) return;
+  _pathScratch.assign(_audioPath).append(p_fileName);
+  AudioClip* clip = AudioClip::Load(_pathScratch);
+  if (!clip) return;  // logged once by the loader
+  _mSource->SetClip(clip);
+  _mSource->SetLoop(true);
+  if (MusicSwitch() == 0) _mSource->Play();
+}
+
+void AudioManager::StopBG() {
+  if (_mSource) _mSource->Stop();
+}
+
+void AudioManager::Setmute(bool p_mute) {
+  if (_mSource) _mSource->SetMute(p_mute);
+}
+
+// ---- switches -----------------------------------------------------------------------------
+
+int AudioManager::AudioSwitch() const { return Prefs::Instance().GetInt(_audioSwitchKey, 0); }
+
+void AudioManager::SetAudioSwitch(int p_value) { Prefs::Instance().SetInt(_audioSwitchKey, p_value); }
+
+int AudioManager::MusicSwitch() const { return Prefs::Instance().GetInt(_musicSwitchKey, 0); }
+
+void AudioManager::SetMusicSwitch(int p_value) {
+  Prefs::Instance().SetInt(_musicSwitchKey, p_value);
+  if (!_mSource) return;
+  if (p_value != 0) {
+    _mSource->Stop();
+  } else {
+    _mSource->Play();
+  }
+}
+
+void AudioManager::Describe(Report& p_report) const {
+  p_report.Add("audioSwitch", AudioSwitch());
+  p_report.Add("musicSwitch", MusicSwitch());
+  p_report.Add("music", _mSource && _mSource->clip() ? _mSource->clip()->name() : std::string());
+  p_report.Add("musicPlaying", _mSource && _mSource->isPlaying());
+  int playingCount = 0;
+  for (const auto& [name, list] : _audioCount) playingCount += static_cast<int>(list.size());
+  p_report.Add("playing", playingCount);
+}
+
+}  // namespace sky

@@ -1,0 +1,120 @@
+#include "game/pickups/Prop.h"
+
+#include <string_view>
+#include <vector>
+
+#include "engine/io/Random.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/Report.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "game/battle/LevelManager.h"
+#include "game/battle/SettleType.h"
+#include "game/core/God.h"
+#include "game/pickups/PropManager.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
+
+namespace sky {
+
+namespace {
+
+constexpr int kBlinks = 12;
+constexpr float kBlinkHalf = 0.1f;
+// Homing in after a win is this many times faster than the drift.
+constexpr float kHomeFactor = 3.0f;
+
+bool Contains(const std::string& p_name, std::string_view p_part) {
+  return p_name.find(p_part) != std::string::npos;
+}
+
+}  // namespace
+
+void Prop::Awake() {
+  // The visible parts go under "aniP" so the blink scales them while the collider stays.
+  Node* self = node();
+  std::vector<Node*> parts;
+  for (int i = 0; i < self->childCount(); ++i) parts.push_back(self->GetChild(i));
+  animationP = scene().CreateNode(NAME_ANIMATION, self);
+  animationP->SetLocalPosition({0.0f, 0.0f});
+  for (Node* part : parts) part->SetParent(animationP, false);
+}
+
+void Prop::OnEnable() { StopBlink(); }
+
+void Prop::OnDisable() { StopBlink(); }
+
+void Prop::StopBlink() {
+  if (_blinking) StopCoroutine(_blink);
+  _blinking = false;
+  // A pickup collected or cleared halfway through a blink must come back visible.
+  if (animationP) animationP->SetLocalScale(1.0f);
+}
+
+void Prop::Play() {
+  _directionX = Random::Range(-0.5f, 0.5f);
+  const int a = Random::Range(0, 10);
+  _directionY = a < 5 ? Random::Range(0.5f, 1.0f) : Random::Range(-1.0f, -0.5f);
+  _direction = {_directionX, _directionY};
+  if (type != PropType::Box) Invoke(INVOKE_RECYCLE_AUTO, _timeOfDuration, [this] { Recycle_auto(); });
+}
+
+void Prop::Update() {
+  const LevelManager* level = LevelManager::Instance();
+  const PlayerManager* players = PlayerManager::Instance();
+  const Player* ship = players ? players->player : nullptr;
+  const float dt = Time::deltaTime();
+  Node* self = node();
+  if (level && level->levelSettle == SettleType::Win && ship) {
+    const Vec2 toShip = ship->node()->position() - self->position();
+    self->SetPosition(self->position() + toShip * (_speed * kHomeFactor * dt));
+    return;
+  }
+  self->SetPosition(self->position() + _direction * (_speed * dt));
+}
+
+void Prop::OnTriggerEnter2D(Collider2D* p_other) {
+  if (!p_other) return;
+  const std::string& other = p_other->node()->name();
+  if (Contains(other, God::BORDER_UP) || Contains(other, God::BORDER_DOWN)) {
+    _direction.y = -_direction.y;
+  } else if (Contains(other, God::BORDER_LEFT) || Contains(other, God::BORDER_RIGHT)) {
+    _direction.x = -_direction.x;
+  }
+}
+
+void Prop::Recycle_auto() {
+  PropManager* manager = PropManager::Instance();
+  if (!node()->activeInHierarchy()) {
+    if (manager) manager->Recycle(this);
+    return;
+  }
+  StopBlink();
+  _blinking = true;
+  _blink = StartCoroutine(Blink());
+}
+
+Task Prop::Blink() {
+  for (int i = 0; i < kBlinks; ++i) {
+    animationP->SetLocalScale(0.0f);
+    co_await Wait(kBlinkHalf);
+    animationP->SetLocalScale(1.0f);
+    co_await Wait(kBlinkHalf);
+  }
+  _blinking = false;
+  if (PropManager* manager = PropManager::Instance()) manager->Recycle(this);
+}
+
+void Prop::Recycle() {
+  CancelInvoke(INVOKE_RECYCLE_AUTO);
+  StopBlink();
+  if (PropManager* manager = PropManager::Instance()) manager->Recycle(this);
+}
+
+void Prop::Describe(Report& p_report) const {
+  p_report.Add("type", static_cast<int>(type));
+  p_report.Add("direction", Report::FormatNumber(_direction.x) + "," + Report::FormatNumber(_direction.y));
+  p_report.Add("blinking", _blinking);
+}
+
+}  // namespace sky
