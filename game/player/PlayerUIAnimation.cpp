@@ -1,0 +1,60 @@
+#include "game/player/PlayerUIAnimation.h"
+
+#include "engine/scene/Report.h"
+#include "game/battle/LevelManager.h"
+#include "game/pickups/PropManager.h"
+#include "game/player/PlayerManager.h"
+#include "game/player/WuQi.h"
+
+namespace sky {
+
+namespace {
+
+bool LevelRunning() {
+  const LevelManager* level = LevelManager::Instance();
+  return level && level->leveling;
+}
+
+}  // namespace
+
+PlayerUIAnimation::Move PlayerUIAnimation::MoveOf(PlayerUIAnimationType p_type) const {
+  const Vec2 here = node()->position();
+  switch (p_type) {
+    case PlayerUIAnimationType::normal: return {POSITION_PLAYER_Normal, 1.0f, false};
+    case PlayerUIAnimationType::ui01: return {POSITION_PLAYER_UI01, 1.0f, false};
+    case PlayerUIAnimationType::ui02: return {POSITION_PLAYER_UI02, 1.0f, true};
+    case PlayerUIAnimationType::ui03: return {POSITION_PLAYER_UI03, 1.0f, true};
+    case PlayerUIAnimationType::ui04: return {POSITION_PLAYER_UI04, 1.0f, true};
+    case PlayerUIAnimationType::end: return {{here.x, POSITION_PLAYER_END.y}, 5.0f, false};
+    case PlayerUIAnimationType::init: return {{here.x, POSITION_PLAYER_INIT.y}, 3.0f, false};
+    case PlayerUIAnimationType::role_panel: return {POSITION_PLAYER_ROLE_PANEL, 1.0f, false};
+  }
+  return {{0.0f, 0.0f}, 1.0f, false};
+}
+
+void PlayerUIAnimation::SetAnimation(PlayerUIAnimationType p_type) {
+  if (p_type == PlayerUIAnimationType::end) {
+    if (PropManager* props = PropManager::Instance()) props->ClearPlayer2();
+  }
+  const Move move = MoveOf(p_type);
+  // During a level the sub-weapon keeps firing whatever the ship's display does.
+  if (!LevelRunning()) {
+    if (PlayerManager* manager = PlayerManager::Instance()) manager->SetShot_wuQi(move.subWeaponOn);
+  }
+  StopAnimation();
+  _move = Tween::Move(node(), move.target, move.seconds);
+}
+
+void PlayerUIAnimation::StopAnimation() { _move.Kill(); }
+
+void PlayerUIAnimation::SetInitPosition() {
+  // A move still running would carry the ship off again.
+  StopAnimation();
+  node()->SetPosition(POSITION_PLAYER_INIT);
+  PlayerManager* manager = PlayerManager::Instance();
+  if (manager && manager->wuQi) manager->wuQi->node()->SetPosition(node()->position());
+}
+
+void PlayerUIAnimation::Describe(Report& p_report) const { p_report.Add("moving", moving()); }
+
+}  // namespace sky
