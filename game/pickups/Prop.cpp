@@ -1,5 +1,6 @@
 #include "game/pickups/Prop.h"
 
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -75,11 +76,17 @@ void Prop::Update() {
 
 void Prop::OnTriggerEnter2D(Collider2D* p_other) {
   if (!p_other) return;
+  // Each border turns the drift back into the arena. A pickup dropped inside a border band
+  // that is already heading inwards keeps heading inwards, rather than being sent out for good.
   const std::string& other = p_other->node()->name();
-  if (Contains(other, God::BORDER_UP) || Contains(other, God::BORDER_DOWN)) {
-    _direction.y = -_direction.y;
-  } else if (Contains(other, God::BORDER_LEFT) || Contains(other, God::BORDER_RIGHT)) {
-    _direction.x = -_direction.x;
+  if (Contains(other, God::BORDER_UP)) {
+    _direction.y = -std::abs(_direction.y);
+  } else if (Contains(other, God::BORDER_DOWN)) {
+    _direction.y = std::abs(_direction.y);
+  } else if (Contains(other, God::BORDER_LEFT)) {
+    _direction.x = std::abs(_direction.x);
+  } else if (Contains(other, God::BORDER_RIGHT)) {
+    _direction.x = -std::abs(_direction.x);
   }
 }
 

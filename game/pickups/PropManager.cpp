@@ -4,7 +4,7 @@
 
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Report.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/LevelManager.h"
@@ -127,7 +127,7 @@ Prop* PropManager::Build(PropType p_type, const char* p_name) {
   if (!made) return nullptr;  // logged by the loader
   _tempPropObject = scene().Instantiate(made, node());
   if (!_tempPropObject) return nullptr;
-  if (Renderer* sprite = _tempPropObject->GetComponentInChildren<Renderer>(true))
+  if (auto* sprite = _tempPropObject->GetComponentInChildren<SpriteRenderer>(true))
     sprite->SetSortingOrder(orderInLayer);
   _tempPropObject->SetName(p_name);
   Prop* prop = _tempPropObject->AddComponent<Prop>();
