@@ -97,7 +97,10 @@ Vec2 RectTransform::ClickPoint(const Node* p_node) {
 }
 
 void RectTransform::Load(const Props& p_props) {
-  const Vec2 anchored = p_props.Vector("pos", node()->localPosition());
+  // The anchored position as written, on the rect or else on its node; not the node's current
+  // place, which a parent laid out earlier may already have moved.
+  const Props nodeProps(p_props.element().parent(), node(), &p_props.path());
+  const Vec2 anchored = p_props.Vector("pos", nodeProps.Vector("pos", {}));
   const bool both = p_props.Has("anchor");
   const Vec2 anchor = p_props.Vector("anchor", _anchorMin);
   // In one change: rects inside that were loaded first keep their anchored positions.

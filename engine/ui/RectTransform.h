@@ -4,7 +4,8 @@
 // pivot's offset from the anchors' reference point) and the size delta (the size beyond what the
 // anchors span). The node's local position is the truth for where it is, so tweens and SetPosition
 // move UI nodes like any other; changing a rect keeps the anchored positions of the nodes inside.
-// Templates: anchorMin, anchorMax (or anchor for both), pivot, size, pos (anchored position).
+// Templates: anchorMin, anchorMax (or anchor for both), pivot, size, pos (the anchored position;
+// the node's own pos when the rect gives none).
 #include <vector>
 
 #include "engine/scene/Component.h"

@@ -68,5 +68,24 @@ TEST(RectTransform, TemplatesLayOutChildrenWrittenBeforeTheirParentsRect) {
   ExpectNear(panel->Find("badge")->localPosition(), {-140, -90});
 }
 
+TEST(RectTransform, TemplateChildFillsAParentThatHangsFromItsSide) {
+  RegisterPresentationComponents();
+  std::string error;
+  // The parent's pivot moves its rect after the child was placed: the child must follow it.
+  auto parsed = Template::Parse(R"(<Node name="box">
+      <RectTransform anchor="0,0.5" pivot="0,0.5" pos="10,0" size="96,96"/>
+      <Node name="check"><RectTransform anchorMin="0,0" anchorMax="1,1" size="0,0"/></Node>
+      <Node name="mark" pos="5,5"><RectTransform size="10,10"/></Node>
+    </Node>)", "Test/Box", &error);
+  ASSERT_TRUE(parsed) << error;
+  UiScene ui;
+  Node* box = ui.scene.Instantiate(parsed.get(), ui.canvas);
+  Vec2 outer[4], inner[4];
+  box->GetComponent<RectTransform>()->GetWorldCorners(outer);
+  box->Find("check")->GetComponent<RectTransform>()->GetWorldCorners(inner);
+  for (int i = 0; i < 4; ++i) ExpectNear(inner[i], outer[i]);
+  ExpectNear(box->Find("mark")->GetComponent<RectTransform>()->anchoredPosition(), {5, 5});
+}
+
 }  // namespace
 }  // namespace sky
