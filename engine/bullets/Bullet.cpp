@@ -1,5 +1,9 @@
 #include "engine/bullets/Bullet.h"
 
+#include <vector>
+
+#include "engine/physics/Collider2D.h"
+
 #include <cmath>
 #include <limits>
 
@@ -83,6 +87,14 @@ void Bullet::Launch(const BulletLaunch& p_launch) {
   _turnRate = p_launch.turnRate;
   _reached = HasBurst() && _burstDistance <= 0.0f;
   _waited = 0.0f;
+}
+
+void Bullet::Awake() {
+  // Bullets never have anything to say to each other, and the bullets of a volley overlap for
+  // their whole flight: one contact group keeps those thousands of pairs out of the contacts.
+  std::vector<Collider2D*> colliders;
+  node()->GetComponentsInChildren(colliders, true);
+  for (Collider2D* collider : colliders) collider->SetGroup(kContactGroup);
 }
 
 void Bullet::OnEnable() {

@@ -10,6 +10,7 @@
 //
 // Hiding a bullet (or its release) puts it back in its pool; OnEnable / OnDisable of the
 // components on its node therefore see the start and the end of every flight.
+#include <cstdint>
 #include <string>
 
 #include "engine/bullets/BulletLaunch.h"
@@ -22,6 +23,9 @@ class BulletSystem;
 
 class Bullet : public Component {
  public:
+  /// The contact group of every collider on a bullet (see Collider2D::SetGroup).
+  static constexpr uint8_t kContactGroup = 1;
+
   ~Bullet() override;
 
   /// The bullet on p_node or above it (a collider may sit on a child of the bullet), or null.
@@ -46,6 +50,7 @@ class Bullet : public Component {
   const std::string& burstName() const { return _burstName; }
 
   void Load(const Props& p_props) override;
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;

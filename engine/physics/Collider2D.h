@@ -30,6 +30,11 @@ class Collider2D : public Component {
   /// once a frame).
   bool Overlaps(const Collider2D& p_other) const { return ComputeWorldShape().Overlaps(p_other.ComputeWorldShape()); }
 
+  /// Colliders of the same non-zero group never touch each other (bullets of a volley, say,
+  /// which fly together and have nothing to say to each other). 0, the default, touches all.
+  uint8_t group() const { return _group; }
+  void SetGroup(uint8_t p_group) { _group = p_group; }
+
   // Kinds that override these must call them: they are how the collider joins the contacts.
   void OnEnable() override;
   void OnDisable() override;
@@ -44,6 +49,7 @@ class Collider2D : public Component {
   uint64_t _serial = 0;  // order in which colliders first went live; orders the messages
   int _proxy = -1;       // index among the system's live colliders
   int _pending = -1;     // index among those waiting for the next update
+  uint8_t _group = 0;
 };
 
 }  // namespace sky

@@ -141,11 +141,13 @@ void ContactSystem::UpdateShapes() {
   _shapes.resize(n);
   _bounds.resize(n);
   _bodyOf.resize(n);
+  _groupOf.resize(n);
   for (size_t r = 0; r < n; ++r) {
     Proxy& proxy = _proxies[r];
     _shapes[r] = proxy.collider->ComputeWorldShape();
     _bounds[r] = _shapes[r].Bounds();
     _bodyOf[r] = BodyOf(proxy.collider->node());
+    _groupOf[r] = proxy.collider->group();
     if (Finite(_bounds[r])) continue;
     // Out of the sweep (sorted last, reaching nothing) rather than spoiling the order for all.
     if (!proxy.reportedBadShape) Log::Error("{}: collider is not at a finite place; it touches nothing", proxy.collider->node()->Path());
@@ -191,6 +193,7 @@ void ContactSystem::FindPairs() {
   const uint32_t* spanRank = _spanRank.data();
   const WorldShape* shapes = _shapes.data();
   const Node* const* bodyOf = _bodyOf.data();
+  const uint8_t* groupOf = _groupOf.data();
   uint32_t* candidates = _candidates.data();
   for (size_t i = 0; i < n; ++i) {
     const Span a = spans[i];
@@ -204,9 +207,10 @@ void ContactSystem::FindPairs() {
     const uint32_t ra = spanRank[i];
     const WorldShape& sa = shapes[ra];
     const Node* bodyA = bodyOf[ra];
+    const uint8_t groupA = groupOf[ra];
     for (size_t k = 0; k < count; ++k) {
       const uint32_t rb = spanRank[candidates[k]];
-      if (bodyA == bodyOf[rb]) continue;
+      if (bodyA == bodyOf[rb] || (groupA != 0 && groupA == groupOf[rb])) continue;
       const WorldShape& sb = shapes[rb];
       if (!sa.box && !sb.box) {
         const float reach = sa.radius + sb.radius;

@@ -96,6 +96,7 @@ class ContactSystem : public SceneSystem {
   std::vector<WorldShape> _shapes;  // by rank, this frame
   std::vector<Aabb> _bounds;
   std::vector<const Node*> _bodyOf;
+  std::vector<uint8_t> _groupOf;
   std::vector<const Node*> _bodies;  // nodes with a live Rigidbody2D, sorted (one per body)
   std::vector<SweepItem> _sweep;     // ranks by the bottom of their bounds
   std::vector<SweepItem> _sweepNew;

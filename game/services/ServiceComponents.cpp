@@ -1,11 +1,17 @@
 #include "game/services/ServiceComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/services/AdsManager.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/SimulatedHost.h"
 
 namespace sky {
 
 void RegisterServiceComponents() {
-  [[maybe_unused]] ComponentRegistry& registry = ComponentRegistry::Instance();
+  ComponentRegistry& registry = ComponentRegistry::Instance();
+  registry.Add<AdsManager>("AdsManager");
+  registry.Add<AnalyticsManager>("AnalyticsManager");
+  registry.Add<SimulatedHost>("SimulatedHost");
 }
 
 }  // namespace sky

@@ -1,11 +1,56 @@
 #include "game/ui/UiComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/battle/BackgroundManager.h"
+#include "game/battle/Bg.h"
+#include "game/battle/BgManager.h"
+#include "game/ui/activities/View_money.h"
+#include "game/ui/activities/View_yamaxun.h"
+#include "game/ui/battle/StringEnable.h"
+#include "game/ui/battle/UIScaleAnimation.h"
+#include "game/ui/battle/View_buffTimer.h"
+#include "game/ui/battle/View_game.h"
+#include "game/ui/battle/View_gameblack.h"
+#include "game/ui/battle/View_over.h"
+#include "game/ui/battle/View_prompt.h"
+#include "game/ui/battle/View_revive.h"
+#include "game/ui/battle/View_set.h"
+#include "game/ui/battle/View_teach.h"
+#include "game/ui/battle/View_teach_bt.h"
+#include "game/ui/main/PanelScreen.h"
+#include "game/ui/main/UIMananger.h"
+#include "game/ui/main/View_GetRole.h"
+#include "game/ui/main/View_getWuQi.h"
+#include "game/ui/main/View_main.h"
+#include "game/ui/main/WuQiIcon.h"
 
 namespace sky {
 
 void RegisterUiComponents() {
-  [[maybe_unused]] ComponentRegistry& registry = ComponentRegistry::Instance();
+  ComponentRegistry& registry = ComponentRegistry::Instance();
+  registry.Add<UIMananger>("UIMananger");
+  registry.Add<View_main>("View_main");
+  registry.Add<View_game>("View_game");
+  registry.Add<View_gameblack>("View_gameblack");
+  registry.Add<View_buffTimer>("View_buffTimer");
+  registry.Add<View_over>("View_over");
+  registry.Add<View_revive>("View_revive");
+  registry.Add<View_getWuQi>("View_getWuQi");
+  registry.Add<View_GetRole>("View_GetRole");
+  registry.Add<View_set>("View_set");
+  registry.Add<View_teach>("View_teach");
+  registry.Add<View_teach_bt>("View_teach_bt");
+  registry.Add<View_prompt>("View_prompt");
+  registry.Add<View_money>("View_money");
+  registry.Add<View_yamaxun>("View_yamaxun");
+  registry.Add<PanelScreen>("PanelScreen");
+  registry.Add<WuQiIcon>("WuQiIcon");
+  registry.Add<StringEnable>("StringEnable");
+  registry.Add<UIScaleAnimation>("UIScaleAnimation");
+  // The background is the battle's backdrop but belongs with the screens' templates.
+  registry.Add<BackgroundManager>("BackgroundManager");
+  registry.Add<BgManager>("BgManager");
+  registry.Add<Bg>("Bg");
 }
 
 }  // namespace sky

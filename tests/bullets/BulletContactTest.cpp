@@ -1,5 +1,6 @@
 // Bullets carry trigger colliders: each flight is a fresh contact, and a release ends it.
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/CoreComponents.h"
 #include "tests/bullets/support/BulletFixture.h"
@@ -54,6 +55,16 @@ TEST_F(BulletContactTest, EveryFlightEntersAfreshAndAReleaseEndsTheContact) {
   EXPECT_EQ(Fire(6.0f), bullet);
   Step(10);
   EXPECT_EQ(log->seen, (std::vector<std::string>{"enter hit", "exit hit", "enter hit"}));
+}
+
+TEST_F(BulletContactTest, BulletsFlyingTogetherNeverTouchEachOtherButStillHitTargets) {
+  Node* wall = Wall("Enemy", {0.0f, 1.0f});
+  auto* log = wall->AddComponent<ContactLog>();
+  Fire(6.0f);
+  Fire(6.0f);  // the same path: the two overlap for the whole flight
+  Step(10);
+  EXPECT_EQ(_scene.System<ContactSystem>().contactCount(), 2u) << "each bullet with the wall, not with each other";
+  EXPECT_EQ(log->seen, (std::vector<std::string>{"enter hit", "enter hit"}));
 }
 
 TEST_F(BulletContactTest, ABorderThatReleasesBulletsKeepsThePoolSmall) {

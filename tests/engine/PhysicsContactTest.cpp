@@ -189,6 +189,17 @@ TEST_F(PhysicsContactTest, SiblingsWithoutABodyDoMeet) {
   EXPECT_EQ(Frame(), (Log{"left.enter(right)", "right.enter(left)"}));
 }
 
+TEST_F(PhysicsContactTest, CollidersOfOneContactGroupNeverMeetButMeetEveryoneElse) {
+  CircleCollider2D* a = Circle("a", {0, 0}, 0.5f);
+  CircleCollider2D* b = Circle("b", {0.3f, 0}, 0.5f);
+  a->SetGroup(1);
+  b->SetGroup(1);
+  Circle("c", {-0.3f, 0}, 0.5f);
+  EXPECT_EQ(Frame(), (Log{"a.enter(c)", "c.enter(a)", "b.enter(c)", "c.enter(b)"}));
+  b->SetGroup(2);
+  EXPECT_EQ(Frame(), (Log{"a.enter(b)", "b.enter(a)", "a.stay(c)", "c.stay(a)", "b.stay(c)", "c.stay(b)"}));
+}
+
 TEST_F(PhysicsContactTest, HandlerThatDeactivatesTheOtherSideMidDeliveryIsSafe) {
   CircleCollider2D* a = Circle("a", {0, 0}, 0.5f);
   CircleCollider2D* b = Circle("b", {0.3f, 0}, 0.5f);

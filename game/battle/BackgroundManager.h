@@ -1,0 +1,68 @@
+#pragma once
+// The battle's backdrop: owns the four scrolling themes and shows the one of the current level,
+// holds the colours of the enemies' numbers by colour level, and runs the short opening sequence
+// (the ship fires a moment, then the logo and the host's splash go) after which the main screen
+// accepts the start touch. It also recounts the seventh role's fragments once at launch.
+#include <array>
+#include <vector>
+
+#include "engine/render/Color.h"
+#include "game/battle/BGScene.h"
+#include "game/core/HostBridge.h"
+
+namespace sky {
+
+class GameData;
+
+class BackgroundManager : public HostBridge {
+ public:
+  /// The one manager; set when the component is created.
+  static inline BackgroundManager* instance = nullptr;
+
+  /// Themes one after another: earth, ice, space, volcano, earth ...
+  static constexpr int kThemeCount = 4;
+  /// Seconds of the opening: fire after 0.1 s, stop 0.5 s later, hide the logo 0.5 s after that.
+  static constexpr float kStartShotDelay = 0.1f;
+  static constexpr float kStopShotDelay = 0.5f;
+  static constexpr float kHideLogoDelay = 0.5f;
+
+  Node* bg_earth = nullptr;
+  Node* bg_ice_bounce = nullptr;
+  Node* bg_space = nullptr;
+  Node* bg_volcano = nullptr;
+  /// Colour of an enemy's number by colour level 0 (white) to 4 (red); the same in every theme.
+  std::vector<Color> enemy_color;
+  BGScene current_bg = BGScene::EARTH;
+  Node* EnemyObjects = nullptr;
+  /// The opening sequence has finished: the main screen's start touch works from now on.
+  bool isStart = false;
+  /// The title overlay hidden at the end of the opening.
+  Node* LogoPanel = nullptr;
+
+  /// The theme of the level after p_unlockLevel - 1 won levels: earth for levels 1-10, then one
+  /// theme further every ten levels.
+  static BGScene ThemeForLevel(int p_unlockLevel);
+  /// Shows the theme of the unlocked level and hides the others.
+  void InitBg();
+  /// Hides the theme shown and shows the next one.
+  void ChangeBackground();
+  /// The node of p_scene's theme (null when the scene lacks it).
+  Node* ThemeNode(BGScene p_scene) const;
+
+  /// FRAGMENT_QUORRIN = 1 + the collectable roles whose fragments reached the table's count.
+  static void RecountQuorrinFragments(GameData& p_record);
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void Load(const Props& p_props) override;
+  void Describe(Report& p_report) const override;
+
+ private:
+  void ShowOnly(BGScene p_scene);
+  void StartShot();
+  void StopShot();
+  void HideLogo();
+};
+
+}  // namespace sky

@@ -1,0 +1,98 @@
+#include "game/battle/BgManager.h"
+
+#include <sstream>
+
+#include "engine/io/Log.h"
+#include "engine/io/Random.h"
+#include "engine/io/Resources.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Props.h"
+#include "engine/scene/Report.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+
+namespace sky {
+
+void BgManager::Start() {
+  CollectTiles();
+  CreatePieces();
+}
+
+void BgManager::CollectTiles() {
+  std::vector<SpriteRenderer*> sprites;
+  node()->GetComponentsInChildren(sprites, true);
+  for (SpriteRenderer* sprite : sprites)
+    if (sprite->node() != node()) _bgs.push_back(sprite->node());
+  if (_bgs.empty()) {
+    Log::Error("{}: a tile scroller without tiles", node()->Path());
+    return;
+  }
+  _bgDownPos = _bgs.front()->position().y - kTileSpan;
+  _bgUpPos = scene().CreateNode("UpPos", node());
+  _bgUpPos->SetPosition(_bgs.back()->position());
+}
+
+void BgManager::CreatePieces() {
+  _isRotate = bg_chip.size() < 2;
+  // The themes keep their pieces under a sibling node of this name.
+  Node* parent = node()->parent();
+  item_parent = parent ? parent->FindChild(_isRotate ? "space_items" : "volcano_items") : nullptr;
+  if (!item_parent) item_parent = node();
+  if (bg_chip.empty()) return;
+  for (Node*& piece : _bgChips) {
+    const Template* chip = bg_chip[static_cast<size_t>(Random::Range(0, static_cast<int>(bg_chip.size())))];
+    piece = scene().Instantiate(chip, item_parent);
+    if (!piece) continue;
+    piece->SetLocalScale(Random::Range(0.5f, 1.0f));
+    piece->SetPosition({static_cast<float>(Random::Range(-5, 5)), static_cast<float>(Random::Range(-12, 12))});
+    if (_isRotate) piece->SetLocalRotation(static_cast<float>(Random::Range(0, 270)));
+  }
+}
+
+void BgManager::Update() {
+  const float step = _moveSpeed * Time::deltaTime();
+  ScrollTiles(step);
+  DriftPieces(2.0f * step);
+}
+
+void BgManager::ScrollTiles(float p_step) {
+  if (!_bgUpPos) return;
+  for (Node* tile : _bgs) {
+    Vec2 at = tile->position();
+    at.y = at.y < _bgDownPos ? _bgUpPos->position().y - p_step : at.y - p_step;
+    tile->SetPosition(at);
+  }
+}
+
+void BgManager::DriftPieces(float p_step) {
+  for (Node* piece : _bgChips) {
+    if (!piece) continue;
+    Vec2 at = piece->position();
+    if (at.y < kPieceBottom) {
+      piece->SetLocalScale(Random::Range(0.5f, 1.0f));
+      piece->SetPosition({Random::Range(-5.0f, 5.0f), Random::Range(12.0f, 20.0f)});
+      continue;
+    }
+    at.y -= p_step;
+    piece->SetPosition(at);
+  }
+}
+
+void BgManager::Load(const Props& p_props) {
+  _moveSpeed = p_props.Float("moveSpeed", _moveSpeed);
+  // A comma-separated list of piece templates.
+  std::stringstream list(p_props.String("bg_chip"));
+  std::string path;
+  while (std::getline(list, path, ',')) {
+    if (path.empty()) continue;
+    if (const Template* chip = Resources::Instance().LoadTemplate(path)) bg_chip.push_back(chip);
+  }
+}
+
+void BgManager::Describe(Report& p_report) const {
+  p_report.Add("tiles", static_cast<int>(_bgs.size()));
+  p_report.Add("isRotate", _isRotate);
+  p_report.Add("moveSpeed", _moveSpeed);
+}
+
+}  // namespace sky

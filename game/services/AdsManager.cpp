@@ -1,0 +1,125 @@
+#include "game/services/AdsManager.h"
+
+#include <array>
+
+#include "engine/io/Settings.h"
+#include "engine/scene/Report.h"
+#include "engine/time/Time.h"
+#include "game/fx/AudioManager.h"
+#include "game/services/AnalyticsManager.h"
+
+namespace sky {
+namespace {
+
+constexpr std::array<const char*, 13> kPlacements = {
+    "banner", "banner",  "level_gold", "offline", "treasure", "revive", "spin",
+    "upgrade", "dollar", "dollar",     "rateus",  "share",    "in_001",
+};
+
+}  // namespace
+
+void AdsManager::DefineSettings() {
+  Settings::Instance().Define(kAdsSetting, "true", "ads are on; off: no ad is asked of the host and videos pay at once");
+}
+
+std::string AdsManager::GetPlacementName(ADScene p_scene) {
+  const int index = static_cast<int>(p_scene);
+  if (index < 0 || index >= static_cast<int>(kPlacements.size())) return {};
+  return kPlacements[static_cast<size_t>(index)];
+}
+
+void AdsManager::Awake() {
+  _instance = this;
+  isAd = Settings::Instance().GetBool(kAdsSetting);
+  ListenHost("RewardVideoFinish", [this](const std::string& p_arg) { RewardVideoFinish(p_arg); });
+  ListenHost("CloseVideo", [this](const std::string&) { CloseVideo(); });
+  ListenHost("RewardedVideoAdOpenedEvent", [this](const std::string&) { RewardedVideoAdOpenedEvent(); });
+  ListenHost("RewardedVideoAdEndedEvent", [this](const std::string&) { RewardedVideoAdEndedEvent(); });
+  ListenHost("RewardedVideoAdClosedEvent", [this](const std::string&) { RewardedVideoAdClosedEvent(); });
+}
+
+void AdsManager::OnDestroy() {
+  if (_instance == this) _instance = nullptr;
+}
+
+void AdsManager::ShowRewardVideo(ADScene p_scene, Callback p_callback) {
+  // Without the app's native side nobody could show the video: it pays at once, unreported.
+  if (!HostBridge::Host()) {
+    if (p_callback) p_callback();
+    return;
+  }
+  _videoFinish = false;
+  rewardVideo_cache = p_scene;
+  event_rewardVideo_finish = std::move(p_callback);
+  if (!isAd) {
+    Callback reward = std::move(event_rewardVideo_finish);
+    event_rewardVideo_finish = nullptr;
+    if (reward) reward();
+    return;
+  }
+  SetMute(true);
+  CallHost("CreateRewardVideo", {GetPlacementName(p_scene)});
+}
+
+void AdsManager::LoadInterstitial() {
+  if (isAd) CallHost("LoadInterstitial");
+}
+
+void AdsManager::ShowInterstitial(ADScene p_scene) {
+  if (isAd) CallHost("CreateInterstitial", {GetPlacementName(p_scene)});
+}
+
+void AdsManager::LoadBanner(ADScene p_scene) {
+  if (isAd) CallHost("CreateAndloadBanner", {GetPlacementName(p_scene)});
+}
+
+void AdsManager::DestroyBanner(ADScene p_scene) {
+  if (isAd) CallHost("DestroyAndDetachBanner", {GetPlacementName(p_scene)});
+}
+
+void AdsManager::PayReward() {
+  if (!event_rewardVideo_finish) return;
+  // Cleared before it runs: a reward that asks for another video must not lose that request.
+  Callback reward = std::move(event_rewardVideo_finish);
+  event_rewardVideo_finish = nullptr;
+  reward();
+  if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->Event(rewardVideo_cache);
+}
+
+void AdsManager::RewardVideoFinish(const std::string& /*p_arg*/) { PayReward(); }
+
+void AdsManager::CloseVideo() { SetMute(false); }
+
+void AdsManager::RewardedVideoAdOpenedEvent() {
+  isVideoing = true;
+  _scaleBeforeVideo = Time::timeScale();
+  Time::SetTimeScale(0.0f);
+  SetMute(true);
+}
+
+void AdsManager::RewardedVideoAdEndedEvent() { _videoFinish = true; }
+
+void AdsManager::RewardedVideoAdClosedEvent() {
+  const bool paid = _videoFinish && rewardPending();
+  if (paid) PayReward();
+  // A paid reward resumes the game; a video closed early gives back the pace it found, so a
+  // screen that had frozen the game (the revive countdown) stays frozen behind it.
+  Time::SetTimeScale(paid ? 1.0f : _scaleBeforeVideo);
+  _scaleBeforeVideo = 1.0f;
+  isVideoing = false;
+  SetMute(false);
+}
+
+void AdsManager::SetMute(bool p_mute) {
+  if (AudioManager* audio = AudioManager::Instance()) audio->Setmute(p_mute);
+}
+
+void AdsManager::Describe(Report& p_report) const {
+  p_report.Add("isAd", isAd);
+  p_report.Add("isVideoing", isVideoing);
+  p_report.Add("videoFinish", _videoFinish);
+  p_report.Add("rewardPending", rewardPending());
+  p_report.Add("rewardVideo_cache", GetPlacementName(rewardVideo_cache));
+}
+
+}  // namespace sky

@@ -1,0 +1,128 @@
+#include "game/services/SimulatedHost.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/io/Log.h"
+#include "engine/scene/Props.h"
+#include "engine/scene/Report.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Text.h"
+#include "game/core/HostBridge.h"
+#include "game/ui/ScreenWiring.h"
+
+namespace sky {
+
+void SimulatedHost::Awake() {
+  _instance = this;
+  HostBridge::SetHost(this);
+  ShowNode(_video, false);
+  ShowNode(_banner, false);
+  ShowNode(_interstitial, false);
+}
+
+void SimulatedHost::OnDestroy() {
+  if (HostBridge::Host() == this) HostBridge::SetHost(nullptr);
+  if (_instance == this) _instance = nullptr;
+}
+
+void SimulatedHost::Load(const Props& p_props) {
+  _video = ScreenWiring::NodeRef(p_props, "video");
+  _banner = ScreenWiring::NodeRef(p_props, "banner");
+  _interstitial = ScreenWiring::NodeRef(p_props, "interstitial");
+  _videoLabel = ScreenWiring::Ref<Text>(p_props, "videoLabel");
+  _bannerLabel = ScreenWiring::Ref<Text>(p_props, "bannerLabel");
+  ScreenWiring::OnClick(ScreenWiring::NodeRef(p_props, "videoClose"), [this] { CloseVideo(); });
+  ScreenWiring::OnClick(ScreenWiring::NodeRef(p_props, "interstitialClose"), [this] { CloseInterstitial(); });
+}
+
+void SimulatedHost::Call(std::string_view p_method, std::span<const HostValue> p_args) {
+  std::string text(p_method);
+  text += '(';
+  for (size_t i = 0; i < p_args.size(); ++i) {
+    if (i > 0) text += ", ";
+    const bool quoted = std::holds_alternative<std::string>(p_args[i]);
+    text += quoted ? "\"" + HostValueText(p_args[i]) + "\"" : HostValueText(p_args[i]);
+  }
+  text += ')';
+  Log::Debug("simulated host: {}", text);
+  _calls.push_back(std::move(text));
+  const std::string placement = p_args.empty() ? std::string() : HostValueText(p_args[0]);
+  if (p_method == "CreateRewardVideo") {
+    StartVideo(placement);
+  } else if (p_method == "CreateAndloadBanner") {
+    if (_bannerLabel) _bannerLabel->SetText(fmt::format("Ad banner \"{}\"", placement));
+    ShowNode(_banner, true);
+  } else if (p_method == "DestroyAndDetachBanner") {
+    ShowNode(_banner, false);
+  } else if (p_method == "CreateInterstitial") {
+    _interstitialTime = 0.0f;
+    ShowNode(_interstitial, true);
+  }
+}
+
+void SimulatedHost::StartVideo(std::string p_placement) {
+  _placement = std::move(p_placement);
+  _videoTime = 0.0f;
+  _videoEnded = false;
+  _openPending = true;
+  ShowNode(_video, true);
+}
+
+void SimulatedHost::Update() {
+  const float step = Time::unscaledDeltaTime();
+  if (_interstitial && _interstitial->activeSelf()) {
+    _interstitialTime += step;
+    if (_interstitialTime >= kInterstitialSeconds) CloseInterstitial();
+  }
+  if (_openPending) {
+    // The native side answers between frames, never inside the game's own call.
+    _openPending = false;
+    _videoPlaying = true;
+    Send("RewardedVideoAdOpenedEvent");
+  }
+  if (!_videoPlaying) return;
+  _videoTime += step;
+  const int left = static_cast<int>(std::ceil(kVideoSeconds - _videoTime));
+  if (_videoLabel)
+    _videoLabel->SetText(fmt::format("Rewarded video \"{}\"\n{} s", _placement, left > 0 ? left : 0));
+  if (_videoTime < kVideoSeconds) return;
+  _videoEnded = true;
+  Send("RewardedVideoAdEndedEvent");
+  CloseVideo();
+}
+
+void SimulatedHost::CloseVideo() {
+  if (!_videoPlaying && !_openPending) return;
+  const bool opened = _videoPlaying;
+  _videoPlaying = false;
+  _openPending = false;
+  ShowNode(_video, false);
+  if (opened) Send("RewardedVideoAdClosedEvent");
+  Send("CloseVideo");
+}
+
+void SimulatedHost::CloseInterstitial() { ShowNode(_interstitial, false); }
+
+bool SimulatedHost::bannerShown() const { return _banner && _banner->activeSelf(); }
+
+bool SimulatedHost::interstitialShown() const { return _interstitial && _interstitial->activeSelf(); }
+
+void SimulatedHost::Send(const char* p_message) { HostBridge::Receive(p_message); }
+
+void SimulatedHost::ShowNode(Node* p_node, bool p_show) {
+  if (p_node) p_node->SetActive(p_show);
+}
+
+void SimulatedHost::Describe(Report& p_report) const {
+  p_report.Add("videoPlaying", _videoPlaying);
+  p_report.Add("videoEnded", _videoEnded);
+  p_report.Add("videoTime", _videoTime);
+  p_report.Add("placement", _placement);
+  p_report.Add("bannerShown", bannerShown());
+  p_report.Add("interstitialShown", interstitialShown());
+  p_report.Add("calls", static_cast<int>(_calls.size()));
+}
+
+}  // namespace sky

@@ -1,0 +1,65 @@
+#include "game/ui/ScreenWiring.h"
+
+#include <fmt/format.h>
+
+#include <sstream>
+
+#include "engine/io/Log.h"
+#include "engine/ui/Text.h"
+#include "game/core/God.h"
+#include "game/core/UiEventListener.h"
+#include "game/fx/AudioManager.h"
+
+namespace sky {
+
+std::vector<Node*> ScreenWiring::NodeList(const Props& p_props, const char* p_name) {
+  std::vector<Node*> nodes;
+  std::stringstream list(p_props.String(p_name));
+  std::string path;
+  while (std::getline(list, path, ',')) {
+    Node* found = p_props.node()->Find(path);
+    if (!found) Log::Error("{}: {} lists \"{}\", which is not there", p_props.path(), p_name, path);
+    nodes.push_back(found);
+  }
+  return nodes;
+}
+
+void ScreenWiring::OnClick(Node* p_node, std::function<void()> p_fn) {
+  if (!p_node) return;
+  if (UiEventListener* listener = UiEventListener::Get(p_node)) listener->onPointerClickNoParameter.Add(std::move(p_fn));
+}
+
+void ScreenWiring::PlaySound(std::string_view p_name) {
+  if (AudioManager* audio = AudioManager::Instance()) audio->Play(p_name);
+}
+
+Node* ScreenWiring::ParentOf(const Text* p_text) {
+  return p_text ? p_text->node()->parent() : nullptr;
+}
+
+void ScreenWiring::SetText(Text* p_text, std::string p_value) {
+  if (p_text) p_text->SetText(std::move(p_value));
+}
+
+std::string ScreenWiring::GetString(int p_id) {
+  const God* god = God::Instance();
+  return god ? god->GetString(p_id) : std::string();
+}
+
+std::string ScreenWiring::Dollars(float p_amount) { return fmt::format("${:.2f}", p_amount); }
+
+std::string ScreenWiring::Format(std::string p_text, std::string_view p_arg) {
+  for (size_t at = p_text.find("{0}"); at != std::string::npos; at = p_text.find("{0}", at + p_arg.size()))
+    p_text.replace(at, 3, p_arg);
+  return p_text;
+}
+
+std::string ScreenWiring::Countdown(const TimeSpan& p_left) {
+  return fmt::format("{}:{}:{}", static_cast<int64_t>(p_left.TotalHours()), p_left.Minutes(), p_left.Seconds());
+}
+
+void ScreenWiring::MissingComponent(const Props& p_props, const char* p_name) {
+  Log::Error("{}: {} points at a node without the component it needs", p_props.path(), p_name);
+}
+
+}  // namespace sky

@@ -1,0 +1,64 @@
+#pragma once
+// What every screen does the same way: reads its node references from its template element,
+// hangs click handlers on nodes, plays the click sound that every click starts with, and shows
+// or hides nodes that may be missing from a layout.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Props.h"
+#include "engine/time/TimeSpan.h"
+
+namespace sky {
+
+class Text;
+
+class ScreenWiring {
+ public:
+  static constexpr const char* kClickSound = "Sound_ui_dianji";
+
+  /// The component T on the node at the path given by attribute p_name (null when unset, or
+  /// logged when the node lacks a T).
+  template <typename T> static T* Ref(const Props& p_props, const char* p_name) {
+    Node* node = p_props.Has(p_name) ? p_props.NodeRef(p_name) : nullptr;
+    if (!node) return nullptr;
+    T* component = node->GetComponent<T>();
+    if (!component) MissingComponent(p_props, p_name);
+    return component;
+  }
+  static Node* NodeRef(const Props& p_props, const char* p_name) {
+    return p_props.Has(p_name) ? p_props.NodeRef(p_name) : nullptr;
+  }
+  /// Nodes by a comma-separated list of paths from the component's node, in order; a path that
+  /// finds nothing is logged and leaves a null in its place.
+  static std::vector<Node*> NodeList(const Props& p_props, const char* p_name);
+
+  /// Runs p_fn on every pointer click on p_node (nothing when p_node is null).
+  static void OnClick(Node* p_node, std::function<void()> p_fn);
+  /// Plays a sound by name through the audio manager, when there is one.
+  static void PlaySound(std::string_view p_name);
+  static void PlayClick() { PlaySound(kClickSound); }
+
+  static void SetActive(Node* p_node, bool p_active) {
+    if (p_node) p_node->SetActive(p_active);
+  }
+  static bool IsActive(const Node* p_node) { return p_node && p_node->activeSelf(); }
+  /// The node a label sits on, whose parent is what a layout shows or hides.
+  static Node* ParentOf(const Text* p_text);
+  static void SetText(Text* p_text, std::string p_value);
+  /// Text p_id of the string table in the device language (empty before the boot).
+  static std::string GetString(int p_id);
+  /// Dollars as the screens show them: "$0.50".
+  static std::string Dollars(float p_amount);
+  /// A table text with its "{0}" replaced by p_arg (table texts are data, never a format).
+  static std::string Format(std::string p_text, std::string_view p_arg);
+  /// Time left as "hours:minutes:seconds", the hours counted whole (71:5:9), no zero padding.
+  static std::string Countdown(const TimeSpan& p_left);
+
+ private:
+  static void MissingComponent(const Props& p_props, const char* p_name);
+};
+
+}  // namespace sky

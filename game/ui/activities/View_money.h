@@ -1,0 +1,22 @@
+#pragma once
+// The cash phase of the cash-reward activity: the balance and the time left; when the time is up
+// the gift-card phase begins. Registers itself when the registry wakes it.
+#include "game/ui/activities/ActivityScreen.h"
+
+namespace sky {
+
+class View_money : public ActivityScreen {
+ public:
+  static View_money* Instance() { return _instance; }
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ protected:
+  void TimeUp() override;
+
+ private:
+  static inline View_money* _instance = nullptr;
+};
+
+}  // namespace sky

@@ -1,0 +1,24 @@
+#pragma once
+// A label bound to the string table: shows text `id` in the device language when first shown and
+// every time it is shown again.
+#include "engine/scene/Component.h"
+
+namespace sky {
+
+class Text;
+
+class StringEnable : public Component {
+ public:
+  int id = 0;
+
+  void UpdateString();
+
+  void Start() override;
+  void OnEnable() override;
+  void Load(const Props& p_props) override;
+
+ private:
+  Text* _text = nullptr;  // the label on this node, found on first use
+};
+
+}  // namespace sky

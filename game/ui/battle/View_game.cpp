@@ -1,0 +1,132 @@
+#include "game/ui/battle/View_game.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/Props.h"
+#include "engine/scene/Report.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/battle/LevelManager.h"
+#include "game/core/God.h"
+#include "game/data/GameDataManager.h"
+#include "game/ui/LevelRow.h"
+#include "game/ui/ScreenWiring.h"
+#include "game/ui/main/UIMananger.h"
+
+namespace sky {
+namespace {
+
+constexpr int kRemainingLabel = 21;
+constexpr int kLastWaveText = 44;
+constexpr int kBossText = 45;
+
+}  // namespace
+
+void View_game::Awake() { _instance = this; }
+
+void View_game::OnDestroy() {
+  if (_instance == this) _instance = nullptr;
+}
+
+void View_game::Start() {
+  _instance = this;
+  Subscribe();
+}
+
+void View_game::Subscribe() {
+  LevelManager* level = LevelManager::Instance();
+  if (_subscribed || !level) return;
+  _subscribed = true;
+  level->event_get_gold_count.AddListener([this] { Event_gold_callback(); }, true);
+  level->event_level_progress.AddListener([this] { event_enemy_callback(); }, true);
+  level->event_get_box_count.AddListener([this] { Event_box_callback(); }, true);
+  level->event_money_count.AddListener([this] { Event_money_callback(); }, true);
+  ScreenWiring::OnClick(bt_set, [this] { Click_Set_Callback(); });
+}
+
+void View_game::OnEnable() {
+  Event_money_callback();
+  ScreenWiring::SetActive(ScreenWiring::ParentOf(text_prompt_boss), false);
+  ScreenWiring::SetActive(ScreenWiring::ParentOf(text_prompt_wave), false);
+  ScreenWiring::SetText(text_gold_count, "0");
+  ScreenWiring::SetText(text_box_count, "0");
+  ScreenWiring::SetText(text_enemy_count, ScreenWiring::GetString(kRemainingLabel) + "100%");
+  const GameDataManager* data = GameDataManager::Instance();
+  const int level = data ? data->gameData().UNLOCK_LEVEL_COUNT : 1;
+  LevelRow::Draw(text_level_last, text_level_current, text_level_next, boxTag, level);
+}
+
+void View_game::ShowPrompt(bool p_isboss) {
+  // A later banner does not cancel the pending hide of an earlier one.
+  Invoke("HidePrompt", kPromptSeconds, [this] { HidePrompt(); });
+  Text* text = p_isboss ? text_prompt_boss : text_prompt_wave;
+  ScreenWiring::SetActive(ScreenWiring::ParentOf(text), true);
+  ScreenWiring::SetText(text, ScreenWiring::GetString(p_isboss ? kBossText : kLastWaveText));
+}
+
+void View_game::HidePrompt() {
+  ScreenWiring::SetActive(ScreenWiring::ParentOf(text_prompt_boss), false);
+  ScreenWiring::SetActive(ScreenWiring::ParentOf(text_prompt_wave), false);
+}
+
+void View_game::Event_gold_callback() {
+  const LevelManager* level = LevelManager::Instance();
+  if (level) ScreenWiring::SetText(text_gold_count, God::BigIntToString(level->get_gold_count()));
+}
+
+void View_game::Event_box_callback() {
+  const LevelManager* level = LevelManager::Instance();
+  if (level) ScreenWiring::SetText(text_box_count, std::to_string(level->get_box_count()));
+}
+
+void View_game::event_enemy_callback() {
+  const LevelManager* level = LevelManager::Instance();
+  if (!level) return;
+  const int progress = level->levelProgress();
+  if (prograssBar) prograssBar->SetFillAmount(1.0f - static_cast<float>(progress) / 100.0f);
+  ScreenWiring::SetText(text_enemy_count, ScreenWiring::GetString(kRemainingLabel) + fmt::format(" {}%", 100 - progress));
+}
+
+void View_game::Event_money_callback() {
+  const LevelManager* level = LevelManager::Instance();
+  const float money = level ? level->get_money_count() : 0.0f;
+  if (!text_money_count) return;
+  text_money_count->SetText(money > 0 ? ScreenWiring::Dollars(money) : std::string());
+  text_money_count->node()->SetActive(money > 0);
+}
+
+void View_game::Click_Set_Callback() {
+  ScreenWiring::PlayClick();
+  const LevelManager* level = LevelManager::Instance();
+  if (!level || !level->leveling) return;
+  UIMananger::Show(&UIMananger::view_set, true);
+  Time::SetTimeScale(0.0f);
+}
+
+void View_game::Load(const Props& p_props) {
+  prograssBar = ScreenWiring::Ref<Image>(p_props, "prograssBar");
+  text_gold_count = ScreenWiring::Ref<Text>(p_props, "text_gold_count");
+  text_enemy_count = ScreenWiring::Ref<Text>(p_props, "text_enemy_count");
+  text_box_count = ScreenWiring::Ref<Text>(p_props, "text_box_count");
+  text_money_count = ScreenWiring::Ref<Text>(p_props, "text_money_count");
+  text_level_current = ScreenWiring::Ref<Text>(p_props, "text_level_current");
+  text_level_last = ScreenWiring::Ref<Text>(p_props, "text_level_last");
+  text_level_next = ScreenWiring::Ref<Text>(p_props, "text_level_next");
+  boxTag = ScreenWiring::Ref<Image>(p_props, "boxTag");
+  text_prompt_boss = ScreenWiring::Ref<Text>(p_props, "text_prompt_boss");
+  text_prompt_wave = ScreenWiring::Ref<Text>(p_props, "text_prompt_wave");
+  bt_set = ScreenWiring::NodeRef(p_props, "bt_set");
+}
+
+void View_game::Describe(Report& p_report) const {
+  auto text = [](const Text* p_text) { return p_text ? p_text->text() : std::string(); };
+  p_report.Add("gold", text(text_gold_count));
+  p_report.Add("boxes", text(text_box_count));
+  p_report.Add("money", text(text_money_count));
+  p_report.Add("remaining", text(text_enemy_count));
+  p_report.Add("bar", prograssBar ? prograssBar->fillAmount() : 0.0f);
+  p_report.Add("level", text(text_level_current));
+}
+
+}  // namespace sky

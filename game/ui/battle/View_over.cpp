@@ -1,0 +1,304 @@
+#include "game/ui/battle/View_over.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/Props.h"
+#include "engine/scene/Report.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/battle/LevelManager.h"
+#include "game/config/ConfigLoadManager.h"
+#include "game/core/God.h"
+#include "game/data/GameDataManager.h"
+#include "game/pickups/GoldAnimation.h"
+#include "game/services/AdsManager.h"
+#include "game/ui/LevelRow.h"
+#include "game/ui/ScreenWiring.h"
+#include "game/ui/main/RoleScrollerManager.h"
+#include "game/ui/main/UIMananger.h"
+#include "game/ui/main/View_getWuQi.h"
+
+namespace sky {
+namespace {
+
+constexpr int kLossMessage = 59;
+constexpr int kCashHint = 97;
+constexpr int kGiftCardHint = 112;
+
+GameData* Record() {
+  GameDataManager* data = GameDataManager::Instance();
+  return data ? &data->gameData() : nullptr;
+}
+
+void SaveRecord() {
+  if (GameDataManager* data = GameDataManager::Instance()) data->Save();
+}
+
+bool Won() {
+  const LevelManager* level = LevelManager::Instance();
+  return level && level->levelSettle == SettleType::Win;
+}
+
+float LevelMoney() {
+  const LevelManager* level = LevelManager::Instance();
+  return level ? level->get_money_count() : 0.0f;
+}
+
+BigInteger LevelGold() {
+  const LevelManager* level = LevelManager::Instance();
+  return level ? level->get_gold_count() : BigInteger();
+}
+
+int UnlockedLevel() {
+  const GameData* record = Record();
+  return record ? record->UNLOCK_LEVEL_COUNT : 1;
+}
+
+bool HasBoss(int p_level) {
+  const LevelConfig* row = ConfigLoadManager::levelConfig.GetData(p_level);
+  return row && row->bossid != 0;
+}
+
+}  // namespace
+
+void View_over::Awake() { _instance = this; }
+
+void View_over::OnDestroy() {
+  if (_instance == this) _instance = nullptr;
+}
+
+void View_over::Start() {
+  if (_wired) return;
+  _wired = true;
+  ScreenWiring::OnClick(bt_get, [this] { Click_Get_Callback(); });
+  ScreenWiring::OnClick(bt_get_double, [this] { Click_GetDouble_Callback(); });
+  ScreenWiring::OnClick(bt_share, [this] { Click_Share_Callback(); });
+  ScreenWiring::OnClick(bt_money_get, [this] { Click_GetMoney_Callback(); });
+  ScreenWiring::OnClick(bt_money_close, [this] { Click_close_moneyViewCallback(); });
+}
+
+void View_over::OnEnable() {
+  const BigInteger gold = LevelGold();
+  ScreenWiring::SetText(text_gold, God::BigIntToString(gold));
+  ScreenWiring::SetText(text_gold_double, God::BigIntToString(gold * 3));
+  StartCoroutine(LevelRowAnimation());
+  const LevelManager* level = LevelManager::Instance();
+  const bool won = Won();
+  if (LevelMoney() > 0 && won) {
+    ShowMoneyPanel();
+  } else if (level && level->get_role_box && won) {
+    UIMananger::Show(&UIMananger::view_getRole, true);
+  } else {
+    ScreenWiring::SetActive(text_timeMoney ? text_timeMoney->node() : nullptr, false);
+    ScreenWiring::SetActive(money_get_view, false);
+    ScreenWiring::SetActive(image_money, false);
+  }
+  const int progress = level ? level->levelProgress() : 0;
+  if (won) {
+    GrantStarBox();
+    SaveRecord();
+    ScreenWiring::SetActive(text_level_win, true);
+    ScreenWiring::SetActive(text_level_fail ? text_level_fail->node() : nullptr, false);
+  } else {
+    ScreenWiring::SetActive(text_level_win, false);
+    if (text_level_fail) {
+      text_level_fail->node()->SetActive(true);
+      text_level_fail->SetText(ScreenWiring::Format(ScreenWiring::GetString(kLossMessage), std::to_string(100 - progress)));
+    }
+  }
+  if (prograssBar) prograssBar->SetFillAmount(1.0f - static_cast<float>(progress) / 100.0f);
+  if (AdsManager* ads = AdsManager::Instance()) ads->LoadBanner(ADScene::banner_overView);
+  ScreenWiring::SetActive(bt_get, false);
+  Invoke("EnableGet", kEnableGetDelay, [this] { EnableGet(); });
+}
+
+void View_over::ShowMoneyPanel() {
+  ScreenWiring::SetActive(text_timeMoney ? text_timeMoney->node() : nullptr, true);
+  ActiveMoneyTime();
+  CancelInvoke("ActiveMoneyTime");
+  InvokeRepeating("ActiveMoneyTime", 1.0f, 1.0f, [this] { ActiveMoneyTime(); });
+  ScreenWiring::SetActive(money_get_view, true);
+  const GameData* record = Record();
+  const bool giftCard = record && record->activiteType() != 0;
+  ScreenWiring::SetText(text_tip, ScreenWiring::GetString(giftCard ? kGiftCardHint : kCashHint));
+  ScreenWiring::SetActive(image_money, false);
+  ScreenWiring::SetText(text_money_count, ScreenWiring::Dollars(LevelMoney()));
+}
+
+void View_over::GrantStarBox() {
+  GameData* record = Record();
+  if (!record || !LevelRow::BoxOnCurrent(record->UNLOCK_LEVEL_COUNT)) return;
+  record->SetBOX_COUNT_3STAR(record->BOX_COUNT_3STAR() + 1);
+  if (View_getWuQi* reward = View_getWuQi::Instance()) reward->Set_box(1, true);
+}
+
+void View_over::OnDisable() {
+  CancelInvoke("EnableGet");
+  CancelInvoke("ActiveMoneyTime");
+  // A scene going away is the app closing, where nothing is saved.
+  if (scene().closing()) return;
+  SaveRecord();
+  const GameData* record = Record();
+  if (record && LevelMoney() > 0 && Won() && (record->UNLOCK_LEVEL_COUNT - 1) % 3 == 0 && !record->rated)
+    UIMananger::Show(&UIMananger::view_rate, true);
+}
+
+Task View_over::LevelRowAnimation() {
+  // Only the row's own motion is stopped: other tweens (the ship, the coins) are not this screen's.
+  for (Node* slot : levelObjs) Tween::Kill(slot);
+  Tween::Kill(level_X);
+  if (_levelPos[0] == Vec2{})
+    for (size_t i = 0; i < levelObjs.size(); ++i)
+      if (levelObjs[i]) _levelPos[i] = levelObjs[i]->localPosition();
+  const int level = UnlockedLevel();
+  const int count = LevelRow::LevelCount();
+  ScreenWiring::SetText(text_level_last, std::to_string(level - 2));
+  ScreenWiring::SetText(text_level_current, std::to_string(level - 1));
+  ScreenWiring::SetText(text_level_next, std::to_string(level));
+  ScreenWiring::SetText(text_level_next_next, std::to_string(level + 1));
+  ScreenWiring::SetActive(ScreenWiring::ParentOf(text_level_last), level != 1);
+  ScreenWiring::SetActive(ScreenWiring::ParentOf(text_level_next), level < count);
+  ScreenWiring::SetActive(ScreenWiring::ParentOf(text_level_next_next), level < count);
+  if (level > 1 && bossTag) bossTag->node()->SetActive(HasBoss(level - 1));
+  ScreenWiring::SetActive(level_X, false);
+  for (size_t i = 1; i < levelObjs.size(); ++i) {
+    if (!levelObjs[i]) continue;
+    levelObjs[i]->SetLocalPosition(_levelPos[i]);
+    levelObjs[i]->SetLocalScale(i == 2 ? _levelScale_max : _levelScale_min);
+  }
+  if (!Won()) co_return;
+  co_await Wait(1.0f);
+  if (level_X) {
+    level_X->SetActive(true);
+    level_X->SetLocalScale(3.0f);
+    Tween::Scale(level_X, 1.5f, 0.5f);
+  }
+  co_await Wait(0.5f);
+  if (ConfigLoadManager::levelConfig.JudgeHasData(level) && bossTag) bossTag->node()->SetActive(HasBoss(level));
+  for (size_t i = 1; i < levelObjs.size(); ++i)
+    if (levelObjs[i]) Tween::LocalMove(levelObjs[i], _levelPos[i - 1], 1.0f);
+  if (levelObjs[2]) Tween::Scale(levelObjs[2], _levelScale_min, 1.0f);
+  if (levelObjs[3]) Tween::Scale(levelObjs[3], _levelScale_max, 1.0f);
+}
+
+void View_over::ActiveMoneyTime() {
+  const GameData* record = Record();
+  if (!record) return;
+  const TimeSpan left = record->ACTIVITE_ENDTIME_MONEY - DeviceClock::Now();
+  if (left <= TimeSpan()) {
+    CancelInvoke("ActiveMoneyTime");
+    ScreenWiring::SetActive(money_get_view, false);
+    ScreenWiring::SetActive(text_timeMoney ? text_timeMoney->node() : nullptr, false);
+    return;
+  }
+  ScreenWiring::SetText(text_timeMoney, ScreenWiring::Countdown(left));
+}
+
+void View_over::EnableGet() { ScreenWiring::SetActive(bt_get, true); }
+
+void View_over::LeaveWith(const BigInteger& p_gold) {
+  UIMananger::Show(&UIMananger::view_over, false);
+  UIMananger::Show(&UIMananger::view_main, true);
+  if (LevelManager* level = LevelManager::Instance()) level->ClearLevel();
+  if (GoldAnimation* coins = GoldAnimation::Instance()) coins->CreatedGold_MainView(p_gold);
+}
+
+void View_over::Click_Get_Callback() {
+  if (AdsManager* ads = AdsManager::Instance()) ads->DestroyBanner(ADScene::banner_overView);
+  ScreenWiring::PlayClick();
+  LeaveWith(LevelGold());
+  if (UnlockedLevel() > 5)
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial(ADScene::table_overView);
+}
+
+void View_over::Click_GetDouble_Callback() {
+  ScreenWiring::PlayClick();
+  RoleScrollerManager::isGetRole = false;
+  if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardVideo(ADScene::rewardVideo_overView, [this] { ADfinishCallback(); });
+}
+
+void View_over::ADfinishCallback() { AdCloseCallback("", "", true); }
+
+void View_over::AdCloseCallback(const std::string& /*p_scene*/, const std::string& /*p_name*/, bool p_award) {
+  if (AdsManager* ads = AdsManager::Instance()) ads->DestroyBanner(ADScene::banner_overView);
+  if (p_award) LeaveWith(LevelGold() * 3);
+}
+
+void View_over::Click_Share_Callback() { ScreenWiring::PlayClick(); }
+
+void View_over::Click_GetMoney_Callback() {
+  ScreenWiring::PlayClick();
+  const GameData* record = Record();
+  const ADScene placement = record && record->activiteType() != 0 ? ADScene::rewardVideo_money_yamaxun : ADScene::rewardVideo_money;
+  if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardVideo(placement, [this] { ADfinish_GetMoney_Callback(); });
+}
+
+void View_over::ADfinish_GetMoney_Callback() {
+  const float money = LevelMoney();
+  GameData* record = Record();
+  if (money > 0 && record) {
+    record->SetMONEY_COUNT(record->MONEY_COUNT() + money);
+    if (View_getWuQi* reward = View_getWuQi::Instance()) reward->Set_money(money);
+  }
+  ScreenWiring::SetActive(money_get_view, false);
+  if (!image_money || !bt_money_get) return;
+  image_money->SetPosition(bt_money_get->position());
+  image_money->SetActive(true);
+  Node* landing = text_timeMoney && text_timeMoney->node()->childCount() > 0 ? text_timeMoney->node()->GetChild(0) : nullptr;
+  if (!landing) {
+    MoveFinish();
+    return;
+  }
+  Tween::Move(image_money, landing->position(), 0.5f).SetEase(Ease::Linear).OnComplete([this] { MoveFinish(); });
+}
+
+void View_over::MoveFinish() {
+  ScreenWiring::SetActive(image_money, false);
+  if (text_timeMoney) Tween::ShakeScale(text_timeMoney->node(), 0.1f, {0.3f, 0.3f});
+}
+
+void View_over::Click_close_moneyViewCallback() {
+  ScreenWiring::PlayClick();
+  ScreenWiring::SetActive(money_get_view, false);
+}
+
+void View_over::Load(const Props& p_props) {
+  text_timeMoney = ScreenWiring::Ref<Text>(p_props, "text_timeMoney");
+  text_money_count = ScreenWiring::Ref<Text>(p_props, "text_money_count");
+  text_tip = ScreenWiring::Ref<Text>(p_props, "text_tip");
+  bt_money_get = ScreenWiring::NodeRef(p_props, "bt_money_get");
+  image_money = ScreenWiring::NodeRef(p_props, "image_money");
+  money_get_view = ScreenWiring::NodeRef(p_props, "money_get_view");
+  bt_money_close = ScreenWiring::NodeRef(p_props, "bt_money_close");
+  bt_get = ScreenWiring::NodeRef(p_props, "bt_get");
+  bt_get_double = ScreenWiring::NodeRef(p_props, "bt_get_double");
+  bt_share = ScreenWiring::NodeRef(p_props, "bt_share");
+  text_gold = ScreenWiring::Ref<Text>(p_props, "text_gold");
+  text_gold_double = ScreenWiring::Ref<Text>(p_props, "text_gold_double");
+  text_level_current = ScreenWiring::Ref<Text>(p_props, "text_level_current");
+  text_level_last = ScreenWiring::Ref<Text>(p_props, "text_level_last");
+  text_level_next = ScreenWiring::Ref<Text>(p_props, "text_level_next");
+  text_level_next_next = ScreenWiring::Ref<Text>(p_props, "text_level_next_next");
+  bossTag = ScreenWiring::Ref<Image>(p_props, "bossTag");
+  prograssBar = ScreenWiring::Ref<Image>(p_props, "prograssBar");
+  text_level_win = ScreenWiring::NodeRef(p_props, "text_level_win");
+  text_level_fail = ScreenWiring::Ref<Text>(p_props, "text_level_fail");
+  for (size_t i = 0; i < levelObjs.size(); ++i)
+    levelObjs[i] = ScreenWiring::NodeRef(p_props, fmt::format("level00{}_obj", i).c_str());
+  level_X = ScreenWiring::NodeRef(p_props, "level_X");
+}
+
+void View_over::Describe(Report& p_report) const {
+  p_report.Add("gold", text_gold ? text_gold->text() : std::string());
+  p_report.Add("goldDouble", text_gold_double ? text_gold_double->text() : std::string());
+  p_report.Add("getShown", ScreenWiring::IsActive(bt_get));
+  p_report.Add("moneyPanel", ScreenWiring::IsActive(money_get_view));
+  p_report.Add("win", ScreenWiring::IsActive(text_level_win));
+  p_report.Add("fail", text_level_fail && text_level_fail->node()->activeSelf() ? text_level_fail->text() : std::string());
+  p_report.Add("bar", prograssBar ? prograssBar->fillAmount() : 0.0f);
+}
+
+}  // namespace sky

@@ -1,0 +1,95 @@
+#include "game/ui/battle/View_revive.h"
+
+#include <string>
+
+#include "engine/scene/Props.h"
+#include "engine/scene/Report.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Text.h"
+#include "game/battle/LevelManager.h"
+#include "game/player/RoleSkillManager.h"
+#include "game/services/AdsManager.h"
+#include "game/ui/ScreenWiring.h"
+#include "game/ui/main/UIMananger.h"
+
+namespace sky {
+
+void View_revive::Awake() { _instance = this; }
+
+void View_revive::OnDestroy() {
+  if (_instance == this) _instance = nullptr;
+}
+
+void View_revive::Start() {
+  if (_wired) return;
+  _wired = true;
+  ScreenWiring::OnClick(bt_revive, [this] { ClickCallback(); });
+  ScreenWiring::OnClick(bt_skill_revive, [this] { ClickSkillCallback(); });
+}
+
+void View_revive::OnEnable() {
+  Time::SetTimeScale(0.0f);
+  StartCoroutine(Countdown());
+  if (AdsManager* ads = AdsManager::Instance()) ads->LoadBanner(ADScene::banner_overView);
+  const LevelManager* level = LevelManager::Instance();
+  ScreenWiring::SetActive(bt_revive, level && level->reviveTimes <= 0);
+  ScreenWiring::SetActive(bt_skill_revive, RoleSkillManager::isExtraLife());
+}
+
+void View_revive::OnDisable() {
+  if (scene().closing()) return;
+  Time::SetTimeScale(1.0f);
+  if (AdsManager* ads = AdsManager::Instance()) ads->DestroyBanner(ADScene::banner_overView);
+}
+
+Task View_revive::Countdown() {
+  // Real time throughout: the game clock stands still behind this screen.
+  for (_count = kCountFrom;; --_count) {
+    ScreenWiring::SetText(text_time, std::to_string(_count));
+    co_await WaitRealtime(1.0f);
+    co_await WaitUntil([] {
+      const AdsManager* ads = AdsManager::Instance();
+      return !ads || !ads->isVideoing;
+    });
+    if (_count > 0) continue;
+    Hide();
+    if (LevelManager* level = LevelManager::Instance()) level->Death();
+    co_return;
+  }
+}
+
+void View_revive::Hide() { UIMananger::Show(&UIMananger::view_revive, false); }
+
+void View_revive::ClickCallback() {
+  ScreenWiring::PlayClick();
+  if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardVideo(ADScene::rewardVideo_reviveView, [this] { ADfinishCallback(); });
+}
+
+void View_revive::ADfinishCallback() { AdCloseCallback("", "", true); }
+
+void View_revive::AdCloseCallback(const std::string& /*p_scene*/, const std::string& /*p_name*/, bool p_award) {
+  if (!p_award) return;
+  Hide();
+  if (LevelManager* level = LevelManager::Instance()) level->Revive(false);
+}
+
+void View_revive::ClickSkillCallback() {
+  Hide();
+  ScreenWiring::PlayClick();
+  if (LevelManager* level = LevelManager::Instance()) level->Revive(true);
+}
+
+void View_revive::Load(const Props& p_props) {
+  bt_revive = ScreenWiring::NodeRef(p_props, "bt_revive");
+  bt_skill_revive = ScreenWiring::NodeRef(p_props, "bt_skill_revive");
+  text_time = ScreenWiring::Ref<Text>(p_props, "text_time");
+}
+
+void View_revive::Describe(Report& p_report) const {
+  p_report.Add("count", _count);
+  p_report.Add("videoButton", ScreenWiring::IsActive(bt_revive));
+  p_report.Add("skillButton", ScreenWiring::IsActive(bt_skill_revive));
+}
+
+}  // namespace sky

@@ -1,0 +1,72 @@
+#include "game/ui/battle/View_set.h"
+
+#include "engine/scene/Props.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Toggle.h"
+#include "game/battle/LevelManager.h"
+#include "game/data/GameDataManager.h"
+#include "game/fx/AudioManager.h"
+#include "game/ui/ScreenWiring.h"
+#include "game/ui/main/UIMananger.h"
+
+namespace sky {
+
+void View_set::Awake() { _instance = this; }
+
+void View_set::Start() {
+  const AudioManager* audio = AudioManager::Instance();
+  if (sound) sound->SetIsOnWithoutNotify(!audio || audio->MusicSwitch() == 0);
+  const GameDataManager* data = GameDataManager::Instance();
+  if (shake) shake->SetIsOnWithoutNotify(!data || data->gameData().SWITCH_SHOT_SHAKE == 0);
+  if (shake) shake->onValueChanged.AddListener([this](bool p_on) { ShakeCallback(p_on); });
+  if (sound) sound->onValueChanged.AddListener([this](bool p_on) { SoundCallback(p_on); });
+  ScreenWiring::OnClick(background, [this] { ClickCallback(); });
+  ScreenWiring::OnClick(home, [this] { ClickHomeCallback(); });
+}
+
+void View_set::OnEnable() {
+  const LevelManager* level = LevelManager::Instance();
+  ScreenWiring::SetActive(home, level && level->leveling);
+}
+
+void View_set::OnDestroy() {
+  if (_instance == this) _instance = nullptr;
+}
+
+void View_set::ShakeCallback(bool p_on) {
+  ScreenWiring::PlayClick();
+  GameDataManager* data = GameDataManager::Instance();
+  if (!data) return;
+  data->gameData().SWITCH_SHOT_SHAKE = p_on ? 0 : 1;
+  data->Save();
+}
+
+void View_set::SoundCallback(bool p_on) {
+  ScreenWiring::PlayClick();
+  AudioManager* audio = AudioManager::Instance();
+  if (!audio) return;
+  audio->SetMusicSwitch(p_on ? 0 : 1);
+  audio->SetAudioSwitch(p_on ? 0 : 1);
+}
+
+void View_set::ClickCallback() {
+  ScreenWiring::PlayClick();
+  UIMananger::Show(&UIMananger::view_set, false);
+  Time::SetTimeScale(1.0f);
+}
+
+void View_set::ClickHomeCallback() {
+  ScreenWiring::PlayClick();
+  Time::SetTimeScale(1.0f);
+  UIMananger::Show(&UIMananger::view_set, false);
+  if (LevelManager* level = LevelManager::Instance()) level->ExitLevel(false, true);
+}
+
+void View_set::Load(const Props& p_props) {
+  shake = ScreenWiring::Ref<Toggle>(p_props, "shake");
+  sound = ScreenWiring::Ref<Toggle>(p_props, "sound");
+  home = ScreenWiring::NodeRef(p_props, "home");
+  background = ScreenWiring::NodeRef(p_props, "background");
+}
+
+}  // namespace sky

@@ -1,0 +1,60 @@
+#include "game/ui/main/Screens.h"
+
+#include <string>
+
+#include "engine/io/Log.h"
+#include "engine/io/Resources.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/Scene.h"
+#include "game/core/HostBridge.h"
+#include "game/services/AdsManager.h"
+#include "game/services/AnalyticsManager.h"
+
+namespace sky {
+namespace {
+
+constexpr const char* kHostSetting = "host";
+constexpr const char* kLangSetting = "lang";
+
+Node* Build(Scene& p_scene, const char* p_template) {
+  Node* made = p_scene.Instantiate(Resources::Instance().LoadTemplate(p_template));
+  if (!made) Log::Error("screens: cannot build {}", p_template);
+  return made;
+}
+
+/// The services: ads and analytics always; the simulated host when asked for, which then takes
+/// the host's place.
+bool BuildServices(Scene& p_scene) {
+  Node* services = p_scene.CreateNode("AdsManager");
+  services->AddComponent<AdsManager>();
+  services->AddComponent<AnalyticsManager>();
+  const std::string host = Settings::Instance().Get(kHostSetting);
+  if (host == "none") return true;
+  if (host != "simulated") {
+    Log::Error("--host must be none or simulated, not \"{}\"", host);
+    return false;
+  }
+  return Build(p_scene, "Ui/SimulatedHost") != nullptr;
+}
+
+}  // namespace
+
+void DefineScreenSettings() {
+  Settings& settings = Settings::Instance();
+  settings.Define(kLangSetting, "", "language of the texts: en, zh-Hans or zh-Hant (default: the locale's)");
+  settings.Define(kHostSetting, "none",
+                  "the app's native side: none (videos pay at once) or simulated (placeholder ads that answer)");
+  AdsManager::DefineSettings();
+}
+
+bool BuildScreens(Scene& p_scene) {
+  if (!BuildServices(p_scene)) return false;
+  // The canvas before the background: the background's opening hides the canvas's logo panel.
+  Node* canvas = Build(p_scene, "Ui/Canvas");
+  Node* background = Build(p_scene, "Bg/Background");
+  // The coin launcher flies to counters on the canvas, which it finds by path when it starts.
+  Node* coins = Build(p_scene, "Coin/GoldAnimation");
+  return canvas && background && coins;
+}
+
+}  // namespace sky

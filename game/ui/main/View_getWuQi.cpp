@@ -1,0 +1,117 @@
+#include "game/ui/main/View_getWuQi.h"
+
+#include <fmt/format.h>
+
+#include "engine/render/Animator.h"
+#include "engine/scene/Props.h"
+#include "engine/scene/Report.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/God.h"
+#include "game/data/FuWuQiProperty.h"
+#include "game/ui/ScreenWiring.h"
+#include "game/ui/main/WuQiIcon.h"
+
+namespace sky {
+namespace {
+
+constexpr const char* kOpenSound = "Sound_open";
+
+size_t PropertyCount(const FuWuQiProperty& p_data) { return p_data.hasProperty ? p_data.hasProperty->size() : 0; }
+
+}  // namespace
+
+void View_getWuQi::Awake() {
+  _instance = this;
+  node()->SetActive(false);
+  ScreenWiring::OnClick(node(), [this] { ClickCallback(); });
+}
+
+void View_getWuQi::OnDestroy() {
+  if (_instance == this) _instance = nullptr;
+}
+
+void View_getWuQi::OnEnable() {
+  ScreenWiring::SetActive(obj_goods, false);
+  ScreenWiring::SetActive(obj_box, false);
+  ScreenWiring::SetActive(obj_wuQi, false);
+  ScreenWiring::SetActive(obj_star, false);
+}
+
+void View_getWuQi::ShowGoods(const char* p_picture, std::string p_count) {
+  ScreenWiring::PlaySound(kOpenSound);
+  node()->SetActive(true);
+  ScreenWiring::SetActive(obj_goods, true);
+  ScreenWiring::SetText(count_goods, std::move(p_count));
+  if (!icon_goods) return;
+  icon_goods->SetSprite(p_picture);
+  icon_goods->SetNativeSize();
+}
+
+void View_getWuQi::Set_gold(const BigInteger& p_count) { ShowGoods("Image/jinbi", "x" + God::BigIntToString(p_count)); }
+
+void View_getWuQi::Set_money(float p_count) { ShowGoods("Image/cash", ScreenWiring::Dollars(p_count)); }
+
+void View_getWuQi::Set_box(int p_count, bool star3) {
+  ShowGoods("Image/xiangzi", fmt::format("x{}", p_count));
+  ScreenWiring::SetActive(obj_star, star3);
+}
+
+void View_getWuQi::ShowWuQi(const FuWuQiProperty& p_data) {
+  const size_t kinds = PropertyCount(p_data);
+  for (size_t j = 0; j < stars.size(); ++j) ScreenWiring::SetActive(stars[j], kinds == j + 1);
+  if (icon) icon->SetIcon(p_data.PROPERTY_TYPE);
+}
+
+void View_getWuQi::Set_fuWuQi(const FuWuQiProperty& p_data) {
+  ScreenWiring::PlaySound(kOpenSound);
+  node()->SetActive(true);
+  ScreenWiring::SetActive(obj_wuQi, true);
+  ShowWuQi(p_data);
+}
+
+void View_getWuQi::Set(const FuWuQiProperty& p_data) {
+  ShowWuQi(p_data);
+  node()->SetActive(true);
+  ScreenWiring::SetActive(obj_box, true);
+  ScreenWiring::SetActive(obj_wuQi, false);
+  StopAllCoroutines();
+  StartCoroutine(OpenBox());
+}
+
+Task View_getWuQi::OpenBox() {
+  if (boxAnimator) boxAnimator->Play("box_open");
+  co_await Wait(kOpenSoundDelay);
+  ScreenWiring::PlaySound(kOpenSound);
+  co_await Wait(kRevealDelay);
+  ScreenWiring::SetActive(obj_box, false);
+  ScreenWiring::SetActive(obj_wuQi, true);
+}
+
+void View_getWuQi::ClickCallback() {
+  if (!ScreenWiring::IsActive(obj_wuQi) && !ScreenWiring::IsActive(obj_goods)) return;
+  ScreenWiring::PlayClick();
+  node()->SetActive(false);
+}
+
+void View_getWuQi::Load(const Props& p_props) {
+  obj_wuQi = ScreenWiring::NodeRef(p_props, "obj_wuQi");
+  obj_box = ScreenWiring::NodeRef(p_props, "obj_box");
+  obj_goods = ScreenWiring::NodeRef(p_props, "obj_goods");
+  obj_star = ScreenWiring::NodeRef(p_props, "obj_star");
+  boxAnimator = ScreenWiring::Ref<Animator>(p_props, "boxAnimator");
+  icon = ScreenWiring::Ref<WuQiIcon>(p_props, "icon");
+  icon_goods = ScreenWiring::Ref<Image>(p_props, "icon_goods");
+  count_goods = ScreenWiring::Ref<Text>(p_props, "count_goods");
+  stars = ScreenWiring::NodeList(p_props, "stars");
+}
+
+void View_getWuQi::Describe(Report& p_report) const {
+  p_report.Add("goods", ScreenWiring::IsActive(obj_goods));
+  p_report.Add("box", ScreenWiring::IsActive(obj_box));
+  p_report.Add("wuQi", ScreenWiring::IsActive(obj_wuQi));
+  p_report.Add("star", ScreenWiring::IsActive(obj_star));
+  p_report.Add("count", count_goods ? count_goods->text() : std::string());
+}
+
+}  // namespace sky

@@ -1,0 +1,228 @@
+#include "game/ui/main/View_main.h"
+
+#include <optional>
+
+#include "engine/scene/Props.h"
+#include "engine/scene/Report.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/battle/BackgroundManager.h"
+#include "game/battle/LevelManager.h"
+#include "game/config/ConfigLoadManager.h"
+#include "game/core/God.h"
+#include "game/data/GameDataManager.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
+#include "game/player/PlayerUIAnimation.h"
+#include "game/services/AdsManager.h"
+#include "game/ui/LevelRow.h"
+#include "game/ui/ScreenWiring.h"
+#include "game/ui/main/UIMananger.h"
+#include "game/ui/main/WuQiIcon.h"
+
+namespace sky {
+namespace {
+
+constexpr float kLevelRowLift = 480.0f;
+
+GameData* Record() {
+  GameDataManager* data = GameDataManager::Instance();
+  return data ? &data->gameData() : nullptr;
+}
+
+BigInteger Gold(const GameData& p_record) { return BigInteger(p_record.GOLD_COUNT()); }
+
+/// The price of the next upgrade of property kind p_kind of p_wuQi (nothing for another kind or
+/// a level the tables lack).
+std::optional<BigInteger> NextPropertyPrice(const FuWuQiProperty& p_wuQi, int p_kind) {
+  switch (p_kind) {
+    case FuWuQiProperty::kAttack:
+      if (auto stats = PlayerManager::GetConfigWuQi(p_wuQi.PROPERTY_TYPE, p_wuQi.PROPERTY_ATK_LV))
+        return BigInteger(stats->price_atk);
+      return std::nullopt;
+    case FuWuQiProperty::kStrength:
+      if (auto stats = PlayerManager::GetConfigWuQi(p_wuQi.PROPERTY_TYPE, p_wuQi.PROPERTY_STRENGTH_LV))
+        return BigInteger(stats->price_shotSpeed);
+      return std::nullopt;
+    case FuWuQiProperty::kCost:
+      if (const GoldConfig* row = ConfigLoadManager::goldConfig.GetData(p_wuQi.PROPERTY_COST_LV)) return BigInteger(row->value_expend);
+      return std::nullopt;
+    case FuWuQiProperty::kEarnings:
+      if (const GoldConfig* row = ConfigLoadManager::goldConfig.GetData(p_wuQi.PROPERTY_EARNINGS_LV)) return BigInteger(row->gain_expend);
+      return std::nullopt;
+    default: return std::nullopt;
+  }
+}
+
+void SetShipDisplayNormal() {
+  PlayerManager* players = PlayerManager::Instance();
+  Player* ship = players ? players->player : nullptr;
+  if (ship && ship->uiAnimation) ship->uiAnimation->SetAnimation(PlayerUIAnimationType::normal);
+}
+
+}  // namespace
+
+void View_main::Awake() { _instance = this; }
+
+void View_main::OnDestroy() {
+  if (_instance == this) _instance = nullptr;
+}
+
+void View_main::Start() { StartCoroutine(FirstFrame()); }
+
+Task View_main::FirstFrame() {
+  if (AdsManager* ads = AdsManager::Instance()) {
+    ads->LoadInterstitial();
+    ads->ShowInterstitial(ADScene::table_overView);
+  }
+  RefreshMainView();
+  ScreenWiring::SetActive(viewPlane, false);
+  ScreenWiring::SetActive(viewFuWuQi, false);
+  ScreenWiring::SetActive(bt_money, false);
+  ScreenWiring::SetActive(obj_yaMaXun_lock, false);
+  ScreenWiring::SetActive(text_timeMoney ? text_timeMoney->node() : nullptr, false);
+  ScreenWiring::OnClick(startObj, [this] { ClickStart(); });
+  Subscribe();
+  if (Node* row = ScreenWiring::ParentOf(text_level_current)) {
+    const Vec2 at = row->localPosition();
+    // The row keeps its x: the layout centres it, where the lifted and the resting place differ in y only.
+    _level_pos_up = {at.x, at.y + kLevelRowLift};
+    _level_pos_down = at;
+  }
+  co_await Wait(0.1f);
+  ShowBanner();
+}
+
+void View_main::Subscribe() {
+  GameDataManager* data = GameDataManager::Instance();
+  if (_subscribed || !data) return;
+  _subscribed = true;
+  data->event_gold_count.AddListener([this] { DrawGold(); }, true);
+  data->event_diamond_count.AddListener([this] { DrawDiamonds(); }, true);
+  data->event_tickets_count.AddListener([this] { DrawTickets(); }, true);
+  data->event_money_count.AddListener([this] { DrawMoney(); }, true);
+}
+
+void View_main::OnEnable() {
+  SetShipDisplayNormal();
+  if (GameDataManager::Instance()) RefreshMainView();
+  ShowBanner();
+}
+
+void View_main::OnDisable() {
+  if (scene().closing()) return;
+  if (AdsManager* ads = AdsManager::Instance()) ads->DestroyBanner(ADScene::banner_mainView);
+}
+
+void View_main::ShowBanner() {
+  if (AdsManager* ads = AdsManager::Instance()) ads->LoadBanner(ADScene::banner_mainView);
+}
+
+void View_main::RefreshMainView() {
+  const GameData* record = Record();
+  if (!record) return;
+  DrawMoney();
+  DrawGold();
+  DrawDiamonds();
+  DrawTickets();
+  DrawLevelRow(record->UNLOCK_LEVEL_COUNT);
+  if (icon_wuQi)
+    if (const FuWuQiProperty* wuQi = PlayerManager::EquippedWuQi()) icon_wuQi->SetIcon(wuQi->PROPERTY_TYPE);
+  DrawUpgradeMarks();
+}
+
+void View_main::DrawGold() {
+  if (const GameData* record = Record()) ScreenWiring::SetText(text_gold_count, God::BigIntToString(Gold(*record)));
+}
+
+void View_main::DrawDiamonds() {
+  if (const GameData* record = Record())
+    ScreenWiring::SetText(text_dimond_count, God::BigIntToString(BigInteger(record->DIAMOND_COUNT())));
+}
+
+void View_main::DrawTickets() {
+  if (const GameData* record = Record())
+    ScreenWiring::SetText(text_tickets_count, God::BigIntToString(BigInteger(record->TICKETS_COUNT())));
+}
+
+void View_main::DrawMoney() {
+  if (const GameData* record = Record()) ScreenWiring::SetText(text_count_money, ScreenWiring::Dollars(record->MONEY_COUNT()));
+}
+
+void View_main::DrawLevelRow(int p_level) {
+  LevelRow::Draw(text_level_last, text_level_current, text_level_next, boxTag, p_level);
+  const LevelConfig* row = ConfigLoadManager::levelConfig.GetData(p_level);
+  if (bossTag) bossTag->node()->SetActive(row && row->bossid != 0);
+}
+
+void View_main::DrawUpgradeMarks() {
+  const GameData* record = Record();
+  if (!record) return;
+  const BigInteger gold = Gold(*record);
+  const PlayerConfig* atk = ConfigLoadManager::playerConfig.GetData(record->PLAYER_ATK_LV);
+  const PlayerConfig* shot = ConfigLoadManager::playerConfig.GetData(record->PLAYER_SHOTSPEED_LV);
+  const bool plane = (atk && gold >= BigInteger(atk->atkPrice)) || (shot && gold >= BigInteger(shot->shotPrice));
+  ScreenWiring::SetActive(tag_up_plane, plane);
+  ScreenWiring::SetActive(tag_up_wuQi, false);
+  const FuWuQiProperty* wuQi = PlayerManager::EquippedWuQi();
+  if (!wuQi || !wuQi->hasProperty) return;
+  for (int kind : *wuQi->hasProperty) {
+    const std::optional<BigInteger> price = NextPropertyPrice(*wuQi, kind);
+    if (!price || gold < *price) continue;
+    ScreenWiring::SetActive(tag_up_wuQi, true);
+    return;
+  }
+}
+
+void View_main::SetAccountGold(const std::string& p_goldCount) {
+  if (GameData* record = Record()) record->SetGOLD_COUNT(p_goldCount);
+  RefreshMainView();
+}
+
+void View_main::ClickStart() {
+  // The panels of the main screen close on this touch first; they come with the panels.
+  const BackgroundManager* backgrounds = BackgroundManager::instance;
+  LevelManager* level = LevelManager::Instance();
+  const GameData* record = Record();
+  if (!backgrounds || !backgrounds->isStart || !level || !record) return;
+  UIMananger::Show(&UIMananger::view_main, false);
+  level->EnterLevel(record->UNLOCK_LEVEL_COUNT);
+  UIMananger::Show(&UIMananger::view_game, true);
+}
+
+void View_main::Load(const Props& p_props) {
+  startObj = ScreenWiring::NodeRef(p_props, "startObj");
+  logo = ScreenWiring::NodeRef(p_props, "logo");
+  day_gold = ScreenWiring::NodeRef(p_props, "day_gold");
+  text_gold_count = ScreenWiring::Ref<Text>(p_props, "text_gold_count");
+  text_tickets_count = ScreenWiring::Ref<Text>(p_props, "text_tickets_count");
+  text_dimond_count = ScreenWiring::Ref<Text>(p_props, "text_dimond_count");
+  text_count_money = ScreenWiring::Ref<Text>(p_props, "text_count_money");
+  text_level_last = ScreenWiring::Ref<Text>(p_props, "text_level_last");
+  text_level_current = ScreenWiring::Ref<Text>(p_props, "text_level_current");
+  text_level_next = ScreenWiring::Ref<Text>(p_props, "text_level_next");
+  bossTag = ScreenWiring::Ref<Image>(p_props, "bossTag");
+  boxTag = ScreenWiring::Ref<Image>(p_props, "boxTag");
+  icon_wuQi = ScreenWiring::Ref<WuQiIcon>(p_props, "icon_wuQi");
+  tag_up_plane = ScreenWiring::NodeRef(p_props, "tag_up_plane");
+  tag_up_wuQi = ScreenWiring::NodeRef(p_props, "tag_up_wuQi");
+  viewPlane = ScreenWiring::NodeRef(p_props, "viewPlane");
+  viewFuWuQi = ScreenWiring::NodeRef(p_props, "viewFuWuQi");
+  bt_money = ScreenWiring::NodeRef(p_props, "bt_money");
+  obj_yaMaXun_lock = ScreenWiring::NodeRef(p_props, "obj_yaMaXun_lock");
+  text_timeMoney = ScreenWiring::Ref<Text>(p_props, "text_timeMoney");
+}
+
+void View_main::Describe(Report& p_report) const {
+  auto text = [](const Text* p_text) { return p_text ? p_text->text() : std::string(); };
+  p_report.Add("gold", text(text_gold_count));
+  p_report.Add("tickets", text(text_tickets_count));
+  p_report.Add("diamonds", text(text_dimond_count));
+  p_report.Add("money", text(text_count_money));
+  p_report.Add("level", text(text_level_current));
+  p_report.Add("boss", bossTag && bossTag->node()->activeSelf());
+  p_report.Add("box", boxTag && boxTag->node()->activeSelf());
+}
+
+}  // namespace sky

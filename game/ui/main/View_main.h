@@ -1,0 +1,76 @@
+#pragma once
+// The home screen between levels: the counters of gold, tickets, diamonds and cash, the row of
+// level numbers with the boss and three-star box markers, and the free area whose touch starts
+// the next level once the opening has finished. (The ship and sub-weapon panels, the entry
+// buttons and the activity button are wired here as they come.)
+#include "engine/scene/Component.h"
+#include "engine/scene/Vec2.h"
+#include "game/core/HostBridge.h"
+
+namespace sky {
+
+class Image;
+class Text;
+class WuQiIcon;
+
+class View_main : public HostBridge {
+ public:
+  static View_main* Instance() { return _instance; }
+
+  Node* startObj = nullptr;
+  Node* logo = nullptr;
+  Node* day_gold = nullptr;
+  Text* text_gold_count = nullptr;
+  Text* text_tickets_count = nullptr;
+  Text* text_dimond_count = nullptr;
+  Text* text_count_money = nullptr;
+  Text* text_level_last = nullptr;
+  Text* text_level_current = nullptr;
+  Text* text_level_next = nullptr;
+  Image* bossTag = nullptr;
+  Image* boxTag = nullptr;
+  WuQiIcon* icon_wuQi = nullptr;
+  Node* tag_up_plane = nullptr;
+  Node* tag_up_wuQi = nullptr;
+  Node* viewPlane = nullptr;
+  Node* viewFuWuQi = nullptr;
+  Node* bt_money = nullptr;
+  Node* obj_yaMaXun_lock = nullptr;
+  Text* text_timeMoney = nullptr;
+
+  /// Redraws the counters, the level row, the markers and the upgrade marks.
+  void RefreshMainView();
+  /// Sets the gold (through its setter) and redraws.
+  void SetAccountGold(const std::string& p_goldCount);
+  /// The touch on the free area: starts the next level once the opening has finished.
+  void ClickStart();
+
+  Vec2 levelPosUp() const { return _level_pos_up; }
+  Vec2 levelPosDown() const { return _level_pos_down; }
+
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void Load(const Props& p_props) override;
+  void Describe(Report& p_report) const override;
+
+ private:
+  Task FirstFrame();
+  void Subscribe();
+  void DrawGold();
+  void DrawDiamonds();
+  void DrawTickets();
+  void DrawMoney();
+  void DrawLevelRow(int p_level);
+  void DrawUpgradeMarks();
+  void ShowBanner();
+
+  static inline View_main* _instance = nullptr;
+  Vec2 _level_pos_up{};
+  Vec2 _level_pos_down{};
+  bool _subscribed = false;
+};
+
+}  // namespace sky

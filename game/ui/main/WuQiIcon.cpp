@@ -1,0 +1,24 @@
+#include "game/ui/main/WuQiIcon.h"
+
+#include "engine/scene/Report.h"
+#include "engine/ui/Image.h"
+#include "game/player/WuQiType.h"
+
+namespace sky {
+
+std::string WuQiIcon::IconPath(int p_type) {
+  if (!IsWuQiType(p_type)) return "Image/";
+  return "Image/f" + std::to_string(p_type + 1);
+}
+
+void WuQiIcon::SetIcon(WuQiType p_type) { SetIcon(static_cast<int>(p_type)); }
+
+void WuQiIcon::SetIcon(int p_type) {
+  if (!_icon) _icon = node()->GetComponentInChildren<Image>(true);
+  _type = p_type;
+  if (_icon) _icon->SetSprite(IconPath(p_type));
+}
+
+void WuQiIcon::Describe(Report& p_report) const { p_report.Add("kind", _type); }
+
+}  // namespace sky

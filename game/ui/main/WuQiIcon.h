@@ -1,0 +1,29 @@
+#pragma once
+// An icon that shows a sub-weapon kind: the picture "Image/f1" ... "Image/f10" for kinds 0 to 9
+// on the first image of its node or below.
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace sky {
+
+class Image;
+enum class WuQiType;
+
+class WuQiIcon : public Component {
+ public:
+  /// The resource path of kind p_type's picture ("Image/" alone for a kind outside 0..9).
+  static std::string IconPath(int p_type);
+
+  void SetIcon(WuQiType p_type);
+  void SetIcon(int p_type);
+  int shownType() const { return _type; }
+
+  void Describe(Report& p_report) const override;
+
+ private:
+  Image* _icon = nullptr;
+  int _type = -1;
+};
+
+}  // namespace sky
