@@ -99,14 +99,20 @@ void Scheduler::RunDue() {
   const double now = Time::time();
   const size_t count = _invokes.size();  // calls scheduled by a call wait for the next pass
   for (size_t i = 0; i < count; ++i) {
-    InvokeEntry& entry = _invokes[i];
     // A repeating call behind by more than one period catches up, but within reason.
-    for (int guard = 0; !entry.dead && now + kSlack >= entry.next && guard < 64; ++guard) {
-      if (entry.rate < 0.0) entry.dead = true;
+    for (int guard = 0; !_invokes[i].dead && now + kSlack >= _invokes[i].next && guard < 64; ++guard) {
+      InvokeEntry& entry = _invokes[i];
+      const bool once = entry.rate < 0.0;
+      if (once) entry.dead = true;
       else entry.next += entry.rate > 0.0 ? entry.rate : 1e-9;
       _needsCompact = _needsCompact || entry.dead;
-      entry.fn();  // entries are only removed after the pass, so this stays valid
-      if (entry.rate <= 0.0) break;
+      // The call may schedule others and so move the list: it runs from a local, and a
+      // repeating one goes back into its slot unless it was cancelled meanwhile.
+      std::function<void()> fn = std::move(entry.fn);
+      fn();
+      if (once) break;
+      if (!_invokes[i].dead) _invokes[i].fn = std::move(fn);
+      if (_invokes[i].rate == 0.0) break;
     }
   }
   Compact();
@@ -155,9 +161,13 @@ bool Scheduler::IsInvoking(const Component* p_owner, const std::string& p_name) 
 void Scheduler::Compact() {
   if (!_needsCompact) return;
   _needsCompact = false;
-  auto firstDead = std::stable_partition(_live.begin(), _live.end(), [](CoroutineState* s) { return s->alive; });
-  for (auto it = firstDead; it != _live.end(); ++it) _free.push_back(*it);
-  _live.erase(firstDead, _live.end());
+  // In place and in order, so a frame that ends routines allocates nothing.
+  size_t kept = 0;
+  for (CoroutineState* state : _live) {
+    if (state->alive) _live[kept++] = state;
+    else _free.push_back(state);
+  }
+  _live.resize(kept);
   std::erase_if(_invokes, [](const InvokeEntry& e) { return e.dead; });
 }
 

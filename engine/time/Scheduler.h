@@ -1,6 +1,5 @@
 #pragma once
 // Runs the scene's timed routines and named delayed calls, each owned by a component.
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -66,7 +65,7 @@ class Scheduler {
   std::vector<CoroutineState*> _live;
   std::vector<std::unique_ptr<CoroutineState>> _states;  // owns every state, live or free
   std::vector<CoroutineState*> _free;
-  std::deque<InvokeEntry> _invokes;
+  std::vector<InvokeEntry> _invokes;  // keeps its capacity: scheduling in play allocates nothing
   bool _needsCompact = false;
 };
 

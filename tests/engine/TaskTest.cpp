@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 #include "engine/scene/Component.h"
@@ -201,6 +202,27 @@ TEST(Invoke, ACallCanCancelOrRescheduleItself) {
   RunFrames(scene, 60);
   EXPECT_EQ(calls, 3);
   EXPECT_FALSE(host->IsInvoking("Loop"));
+}
+
+
+TEST(Invoke, ACallThatSchedulesManyMoreKeepsItselfAndRunsEachOnce) {
+  Scene scene;
+  auto* host = scene.CreateNode("h")->AddComponent<Host>();
+  int ticks = 0, spawned = 0;
+  // Large enough that the callable lives on the heap, so a lost or moved-from one would show.
+  std::array<int, 16> payload{};
+  payload[15] = 7;
+  host->InvokeRepeating("Spawner", 0.0f, 0.1f, [&, payload] {
+    ticks += payload[15] == 7 ? 1 : 100;
+    for (int i = 0; i < 64; ++i) host->Invoke("Spawned", 0.05f, [&] { ++spawned; });
+  });
+  RunFrames(scene, 25);  // calls at 0, 0.1, 0.2, 0.3 and 0.4 s
+  EXPECT_EQ(ticks, 5);
+  EXPECT_EQ(spawned, 4 * 64) << "those of the call at 0.4 s are still waiting";
+  host->CancelInvoke("Spawner");
+  RunFrames(scene, 10);
+  EXPECT_EQ(ticks, 5);
+  EXPECT_EQ(spawned, 5 * 64);
 }
 
 }  // namespace
