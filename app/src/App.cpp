@@ -35,6 +35,7 @@ void DefineSettings() {
   settings.Define("fullscreen", "false", "start fullscreen (F11 toggles)");
   settings.Define("audio", "auto", "sound device: auto (sound windowed, silent headless), sdl or null");
   SaveKey::Define();
+  DefineGameSettings();
 }
 
 void SetUpLog() {

@@ -1,10 +1,13 @@
 #pragma once
-// What the program puts in the scene before the first frame: the demo scene until the game's
-// own boot exists, then the game.
+// What the program puts in the scene before the first frame: the game (camera, God and its boot,
+// the background, the canvas with every screen), or the engine's demo scene when asked for.
 namespace sky {
 
 class Scene;
 
+/// Declares the boot's settings: level (enter level N at once), autoplay, scene (game or demo),
+/// and those of the game's folders (role). Before the command line is read.
+void DefineGameSettings();
 /// Registers every component kind of every module (templates name them).
 void RegisterAllComponents();
 /// Fills the new scene; false when it could not be built (logged).

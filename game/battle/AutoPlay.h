@@ -26,11 +26,19 @@ class AutoPlay : public Component {
   void Describe(Report& p_report) const override;
 
  private:
-  Vec2 ChooseTarget(Vec2 p_ship) const;
-  float Clearance(Vec2 p_from, Vec2 p_to) const;
-  float Aim(Vec2 p_spot) const;
+  struct Threat {
+    Vec2 pos;
+    Vec2 vel;
+    float radius;
+  };
+
+  Vec2 ChooseTarget(Vec2 p_ship);
+  /// The closest the ship comes to an enemy's path while it flies from p_from to p_to and
+  /// waits there, looking kLookAhead seconds ahead (negative: they would touch).
+  float Clearance(Vec2 p_from, Vec2 p_to, float p_speed) const;
   void Release();
 
+  std::vector<Threat> _threats;  // kept between frames: choosing allocates nothing once warm
   Vec2 _target{};
   bool _holding = false;
 };

@@ -92,14 +92,19 @@ class Enemy : public HostBridge {
   void Init(int p_layer);
   void WireTriggers();
   void SetDrawingOrder(int p_layer);
+  void ApplyColor();
   void StartKindRoutine();
+  void EndCloneSkill();
+  void EndBlast();
   void Move();
   void Steer();
+  void LookAtShip();
 
   void OnBodyEnter(Collider2D* p_other);
   void OnBulletHit(Collider2D* p_other);
   void OnSubWeaponHit(Collider2D* p_other, Bullet* p_bullet);
   void OnShipBulletHit(Collider2D* p_other, Bullet* p_bullet);
+  void Blast(Bullet* p_bullet, CircleCollider2D* p_circle, float p_radius, const BigInteger& p_damage);
   void OnWarningEnter(Collider2D* p_other);
   void OnWarningExit(Collider2D* p_other);
   void OnStarPointEnter(Node* p_point, Collider2D* p_other);
@@ -137,6 +142,7 @@ class Enemy : public HostBridge {
   std::vector<Node*> _bodys;
   Text* _text = nullptr;
   Node* _ornament = nullptr;
+  Node* _pupil = nullptr;  // the eye's pupil (kind 10), turned toward the ship
   Node* _warning = nullptr;
   float _warningDistance = 0.0f;
   std::vector<Enemy*> _warningEnemy;
@@ -152,6 +158,8 @@ class Enemy : public HostBridge {
   bool _moveTemptation = false;
   CircleCollider2D* t_followCache = nullptr;
   float _tempSpeed = 0.0f;
+  float _bombRadius = 0.0f;  // body radius before the blast doubled it; 0 when no blast runs
+  bool _cloning = false;     // the clone skill has the body trigger hidden
   ListenerId _bigListener = 0;  // the enlargement notice this enemy listens to
   bool _bigSubscribed = false;
 };

@@ -75,7 +75,8 @@ class EnemyManager : public Component {
   std::map<std::string, std::vector<Enemy*>, std::less<>> _enemyPool;
   std::vector<EnemyHpLine*> _hpLinePool;
   std::vector<EnemyBuffLine*> _buffLinePool;
-  Node* _root = nullptr;  // parent of every enemy and line object
+  std::string _hpLinePath;    // the two line templates' resource paths
+  std::string _buffLinePath;
   int _createdCount = 0;
 };
 

@@ -105,14 +105,14 @@ class LevelManager : public Component {
  private:
   void DecideLevelKind();
   void InitEnemyInfo();
-  void AppendEnemy(EnemyType p_type, int p_bigLv, BigInteger p_hp);
+  static Vec2 SpawnPoint();
   void ResetEnemyCreateTarget();
   void RefreshProgress();
   void StartCreateEnemy();
   void StopSequences();
   void HideGameBlack();
-  void ShowScreen(const char* p_field, bool p_show);
   void Win();
+  void ReviveView();
   Task CreateEnemy();
   Task CheckRoutine();
   Task WinSequence();

@@ -21,7 +21,9 @@ class ScriptedRun : public ::testing::Test {
   int Run(const std::string& p_script, std::vector<std::string> p_extra = {}) {
     const std::string file = (_dir / "run.txt").string();
     std::ofstream(file) << p_script;
-    std::vector<std::string> args = {"skysplit", "--headless", "--data-dir", _dir.string(), "--script", file};
+    // The runner's own checks drive the engine demo's marker, not the game.
+    std::vector<std::string> args = {"skysplit", "--headless", "--scene", "demo", "--data-dir", _dir.string(),
+                                     "--script", file};
     args.insert(args.end(), p_extra.begin(), p_extra.end());
     return Main(args);
   }

@@ -1,0 +1,44 @@
+#include "game/battle/EnemyLinkLine.h"
+
+#include "engine/render/LineRenderer.h"
+#include "engine/scene/Report.h"
+
+namespace sky {
+
+void EnemyLinkLine::Bind(Node* p_pointA, Node* p_pointB, float p_distance) {
+  if (!_line) _line = GetComponent<LineRenderer>();
+  _pointA = p_pointA;
+  _pointB = p_pointB;
+  _distance = p_distance;
+  if (_line) _line->SetPositionCount(2);
+}
+
+bool EnemyLinkLine::Holds() const {
+  if (!_pointB || !EndsAlive()) return false;
+  if (!_pointA->activeInHierarchy() || !_pointB->activeInHierarchy()) return false;
+  return Vec2::Distance(_pointA->position(), _pointB->position()) < _distance;
+}
+
+void EnemyLinkLine::LateUpdate() {
+  if (!_pointA) return;
+  if (!Holds()) {
+    Recycle();
+    return;
+  }
+  if (!_line) return;
+  _line->SetPosition(0, _pointA->position());
+  _line->SetPosition(1, _pointB->position());
+}
+
+void EnemyLinkLine::Recycle() {
+  _pointA = _pointB = nullptr;
+  ForgetEnds();
+  ReturnToPool();
+}
+
+void EnemyLinkLine::Describe(Report& p_report) const {
+  p_report.Add("linked", _pointA != nullptr);
+  p_report.Add("distance", static_cast<double>(_distance));
+}
+
+}  // namespace sky

@@ -1,0 +1,102 @@
+// God's boot: the part of the global game state that reaches into the battle, the ship and the
+// effects (see God.h for why it sits here).
+#include "engine/io/Log.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Report.h"
+#include "engine/scene/Scene.h"
+#include "game/battle/Border.h"
+#include "game/battle/EnemyManager.h"
+#include "game/battle/LevelManager.h"
+#include "game/config/ConfigLoadManager.h"
+#include "game/core/God.h"
+#include "game/data/GameDataManager.h"
+#include "game/fx/AudioManager.h"
+#include "game/fx/EffectManager.h"
+#include "game/pickups/PropManager.h"
+#include "game/pickups/ScorePromptMgr.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
+#include "game/player/PlayerType.h"
+#include "game/player/PlayerUIAnimation.h"
+#include "game/player/PlayerUIAnimationType.h"
+
+namespace sky {
+
+void God::Awake() {
+  CallHost("SetSplash");
+  // Input has one primary touch only (multi-touch is off by construction), and the frame loop
+  // paces itself at 60 frames a second and keeps running when the window loses focus.
+  MeasureWorld();
+  CreateBorders();
+  _instance = this;
+  AttachManagers();
+  ConfigLoadManager::LoadLocalConfig();
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayBG("bgmusic");
+  PlayerManager* players = PlayerManager::Instance();
+  if (!players) return;
+  players->Create(PlayerType::Player1, PlayerUIAnimation::POSITION_PLAYER_INIT, -1);
+  if (players->player && players->player->uiAnimation)
+    players->player->uiAnimation->SetAnimation(PlayerUIAnimationType::normal);
+  players->RefreshWuQi();
+}
+
+void God::MeasureWorld() {
+  const Camera* camera = Camera::main();
+  const CameraView view = camera ? camera->view() : Camera::MainView();
+  MIN_WORLD = view.ViewportToWorld(VIEW_PORT_LEFT_BOTTOM);
+  MAX_WORLD = view.ViewportToWorld(VIEW_PORT_RIGHT_TOP);
+}
+
+void God::CreateBorders() {
+  // 6-unit bands just outside each edge, their inner faces on the edge.
+  struct Band {
+    const char* name;
+    Vec2 size;
+    Vec2 position;
+  };
+  const float width = 2.0f * MAX_WORLD.x;
+  const float height = 2.0f * MAX_WORLD.y;
+  const Band bands[] = {
+      {BORDER_UP, {width, 6.0f}, {0.0f, MAX_WORLD.y + 3.0f}},
+      {BORDER_DOWN, {width, 6.0f}, {0.0f, MIN_WORLD.y - 3.0f}},
+      {BORDER_LEFT, {6.0f, height}, {MIN_WORLD.x - 3.0f, 0.0f}},
+      {BORDER_RIGHT, {6.0f, height}, {MAX_WORLD.x + 3.0f, 0.0f}},
+  };
+  for (const Band& band : bands) {
+    Node* border = scene().CreateNode("");
+    border->AddComponent<Border>();
+    auto* box = border->AddComponent<BoxCollider2D>();
+    border->SetName(band.name);
+    box->SetSize(band.size);
+    border->SetPosition(band.position);
+  }
+}
+
+void God::AttachManagers() {
+  // Each one registers its instance as it is attached; the record is loaded by the sixth.
+  node()->AddComponent<AudioManager>();
+  node()->AddComponent<EffectManager>();
+  node()->AddComponent<PropManager>();
+  node()->AddComponent<EnemyManager>();
+  node()->AddComponent<PlayerManager>();
+  node()->AddComponent<GameDataManager>();
+  node()->AddComponent<LevelManager>();
+  node()->AddComponent<ScorePromptMgr>();
+}
+
+void God::OnDestroy() {
+  if (_instance == this) _instance = nullptr;
+}
+
+void God::Describe(Report& p_report) const {
+  p_report.Add("minX", static_cast<double>(MIN_WORLD.x));
+  p_report.Add("minY", static_cast<double>(MIN_WORLD.y));
+  p_report.Add("maxX", static_cast<double>(MAX_WORLD.x));
+  p_report.Add("maxY", static_cast<double>(MAX_WORLD.y));
+  p_report.Add("isMoneyLevel", isMoneyLevel);
+  p_report.Add("noMoneylevel", noMoneylevel);
+  p_report.Add("shakeing", _shakeing);
+}
+
+}  // namespace sky

@@ -1,0 +1,23 @@
+#include "game/battle/LevelLauncher.h"
+
+#include "engine/io/Log.h"
+#include "engine/scene/Scene.h"
+#include "game/battle/BackgroundManager.h"
+#include "game/battle/LevelManager.h"
+#include "game/ui/UIMananger.h"
+
+namespace sky {
+
+void LevelLauncher::Update() {
+  BackgroundManager* backgrounds = BackgroundManager::instance;
+  LevelManager* level = LevelManager::Instance();
+  // The same gate and the same steps as the main screen's start touch.
+  if (!backgrounds || !backgrounds->isStart || !level || !UIMananger::Instance()) return;
+  UIMananger::Show(&UIMananger::view_main, false);
+  level->EnterLevel(_level);
+  if (level->leveling) UIMananger::Show(&UIMananger::view_game, true);
+  else Log::Error("--level {}: the level could not be entered", _level);
+  scene().Destroy(this);
+}
+
+}  // namespace sky
