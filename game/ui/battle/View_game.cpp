@@ -93,7 +93,8 @@ void View_game::Event_money_callback() {
   const float money = level ? level->get_money_count() : 0.0f;
   if (!text_money_count) return;
   text_money_count->SetText(money > 0 ? ScreenWiring::Dollars(money) : std::string());
-  text_money_count->node()->SetActive(money > 0);
+  // The counter is the label's pill, icon and all.
+  ScreenWiring::SetActive(ScreenWiring::ParentOf(text_money_count), money > 0);
 }
 
 void View_game::Click_Set_Callback() {

@@ -11,6 +11,7 @@ class View_gameblack : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void Describe(Report& p_report) const override;
 };
 
 }  // namespace sky

@@ -201,8 +201,10 @@ void View_over::EnableGet() { ScreenWiring::SetActive(bt_get, true); }
 
 void View_over::LeaveWith(const BigInteger& p_gold) {
   UIMananger::Show(&UIMananger::view_over, false);
-  UIMananger::Show(&UIMananger::view_main, true);
+  // The field is cleared before the main screen shows: clearing puts the ship below the screen at
+  // once, and the main screen's showing then flies it up into its place.
   if (LevelManager* level = LevelManager::Instance()) level->ClearLevel();
+  UIMananger::Show(&UIMananger::view_main, true);
   if (GoldAnimation* coins = GoldAnimation::Instance()) coins->CreatedGold_MainView(p_gold);
 }
 

@@ -88,6 +88,7 @@ void View_revive::Load(const Props& p_props) {
 
 void View_revive::Describe(Report& p_report) const {
   p_report.Add("count", _count);
+  p_report.Add("timeScale", Time::timeScale());
   p_report.Add("videoButton", ScreenWiring::IsActive(bt_revive));
   p_report.Add("skillButton", ScreenWiring::IsActive(bt_skill_revive));
 }
