@@ -13,6 +13,7 @@
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerType.h"
 #include "game/player/PlayerUIAnimation.h"
+#include "game/ui/battle/View_buffTimer.h"
 
 namespace sky {
 
@@ -171,6 +172,7 @@ void PropManager::Schedule(const char* p_step, float p_delay, void (PropManager:
 
 void PropManager::GetProp(PropType p_type) {
   if (!ContainProp(p_type)) _hasProp.push_back(p_type);
+  if (View_buffTimer* timers = View_buffTimer::Instance()) timers->AddBuff(p_type);
   if (static_cast<int>(p_type) >= kTimedKinds) return;
 
   switch (p_type) {
