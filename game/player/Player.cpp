@@ -1,0 +1,311 @@
+#include "game/player/Player.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/bullets/Bullet.h"
+#include "engine/bullets/NWayShot.h"
+#include "engine/bullets/ShotController.h"
+#include "engine/io/Log.h"
+#include "engine/io/Random.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Props.h"
+#include "engine/scene/Report.h"
+#include "engine/scene/Template.h"
+#include "engine/time/Time.h"
+#include "game/battle/LevelManager.h"
+#include "game/config/ConfigLoadManager.h"
+#include "game/core/God.h"
+#include "game/data/GameDataManager.h"
+#include "game/fx/AudioManager.h"
+#include "game/fx/EffectManager.h"
+#include "game/pickups/Prop.h"
+#include "game/pickups/PropManager.h"
+#include "game/pickups/PropType.h"
+#include "game/player/PlayerManager.h"
+#include "game/player/PlayerUIAnimation.h"
+#include "game/ui/main/UIMananger.h"
+
+namespace sky {
+
+namespace {
+
+constexpr const char* kShotChild = "5WayShot";
+
+bool Contains(const std::string& p_name, const char* p_part) { return p_name.find(p_part) != std::string::npos; }
+
+bool LevelRunning() {
+  const LevelManager* level = LevelManager::Instance();
+  return level && level->leveling;
+}
+
+bool PropRuns(PropType p_type) {
+  const PropManager* props = PropManager::Instance();
+  return props && props->ContainProp(p_type);
+}
+
+Node* SlowMotionOverlay() {
+  const UIMananger* screens = UIMananger::Instance();
+  return screens ? screens->view_gameBlack : nullptr;
+}
+
+Vec2 MoveTowards(Vec2 p_from, Vec2 p_to, float p_maxStep) {
+  const Vec2 delta = p_to - p_from;
+  const float distance = delta.Length();
+  if (distance <= p_maxStep || distance <= 1e-6f) return p_to;
+  return p_from + delta * (p_maxStep / distance);
+}
+
+/// The cash amount of one pickup: less the more cash is already owned.
+float DrawMoneyAmount(float p_owned) {
+  if (p_owned < 3.0f) return Random::Range(0.1f, 0.3f);
+  if (p_owned < 6.0f) return Random::Range(0.05f, 0.1f);
+  return Random::Range(0.01f, 0.03f);
+}
+
+}  // namespace
+
+void Player::Load(const Props& p_props) {
+  type = p_props.Int("type", 0) == 1 ? PlayerType::Player2 : PlayerType::Player1;
+  if (Node* at = p_props.NodeRef("uiAnimation")) uiAnimation = at->GetComponent<PlayerUIAnimation>();
+  bulletType_normal = p_props.TemplateRef("bulletType_normal");
+  bulletType_qiangHua = p_props.TemplateRef("bulletType_qiangHua");
+  bulletType_gold = p_props.TemplateRef("bulletType_gold");
+  bulletType_double = p_props.TemplateRef("bulletType_double");
+  sanJiao_death = p_props.NodeRef("sanJiao_death");
+  wuAnimation = p_props.NodeRef("wuAnimation");
+  hpBody = p_props.NodeRef("hpBody");
+}
+
+void Player::Start() {
+  _instance = this;
+  if (Node* child = node()->FindChild(kShotChild)) _shot = child->GetComponent<NWayShot>();
+  _shotCtrl = GetComponent<ShotController>();
+  if (!_shot || !_shotCtrl) Log::Error("{}: the ship needs a ShotController and the n-way shot \"{}\"", name(), kShotChild);
+  SetHitAnimation(false);
+}
+
+void Player::OnDestroy() {
+  if (_instance == this) _instance = nullptr;
+}
+
+bool Player::firing() const { return _shotCtrl && _shotCtrl->shooting(); }
+
+void Player::SetShot(bool p_active) {
+  if (!_shotCtrl) return;
+  _targetPos = node()->position();
+  RefreshBulletColor();
+  firstTouch = true;
+  if (!p_active) {
+    _shotCtrl->StopShotRoutine();
+    return;
+  }
+  RefreshShotSpeed();
+  // From here the finger owns the ship: a menu move still under way would drag it off.
+  if (uiAnimation) uiAnimation->StopAnimation();
+  _shotCtrl->StartShotRoutine();
+}
+
+void Player::RefreshShotSpeed() {
+  const GameDataManager* data = GameDataManager::Instance();
+  if (!data || !_shot) return;
+  const PlayerConfig* row = ConfigLoadManager::playerConfig.GetData(data->gameData().PLAYER_SHOTSPEED_LV);
+  if (!row) {
+    Log::Error("{}: the ship table has no shot-speed level {}", name(), data->gameData().PLAYER_SHOTSPEED_LV);
+    return;
+  }
+  int count = row->bulletCount;
+  if (PropRuns(PropType::ShotSpeed_FanBei)) {
+    const LevelManager* level = LevelManager::Instance();
+    const int levelId = level && level->levelConfig() ? level->levelConfig()->id : 0;
+    // The first half of the double shot triples the volley, the second half doubles it.
+    count = levelId == 2 || levelId == 3 ? 10 : row->bulletCount * (PropManager::Instance()->fanBei_count_shotSpeed + 2);
+  }
+  _shot->SetBulletCount(count);
+  _shot->SetWays(count);
+  if (_shotCtrl && _shotCtrl->entryCount() > 0 && row->shotSpeed > 0.0f) _shotCtrl->SetAfterDelay(0, 1.0f / row->shotSpeed);
+}
+
+void Player::RefreshBulletColor() {
+  if (!_shot) return;
+  const bool boosted = PropRuns(PropType::HuoLi_QiangHua);
+  const bool gold = PropRuns(PropType::DianShiChengJin);
+  const Template* bullet = boosted && gold ? bulletType_double
+                           : boosted       ? bulletType_qiangHua
+                           : gold          ? bulletType_gold
+                                           : bulletType_normal;
+  _shot->SetBulletTemplate(bullet);
+}
+
+void Player::StartShotRoutine() {
+  if (_shotCtrl) _shotCtrl->StartShotRoutine();
+}
+
+void Player::StopShotRoutine() {
+  if (_shotCtrl) _shotCtrl->StopShotRoutine();
+}
+
+void Player::SetHitAnimation(bool p_play) {
+  if (type != PlayerType::Player1 || !sanJiao_death) return;
+  sanJiao_death->SetActive(p_play);
+}
+
+void Player::AddSpeedLimit(Enemy* p_enemy) {
+  if (_limitEnemys.empty()) _moveSpeed = _moveSpeed_limit;
+  if (std::find(_limitEnemys.begin(), _limitEnemys.end(), p_enemy) == _limitEnemys.end()) _limitEnemys.push_back(p_enemy);
+}
+
+void Player::RemoveSpeedLimit(Enemy* p_enemy) {
+  auto it = std::find(_limitEnemys.begin(), _limitEnemys.end(), p_enemy);
+  if (it != _limitEnemys.end()) _limitEnemys.erase(it);
+  if (_limitEnemys.empty()) _moveSpeed = _moveSpeed_normal;
+}
+
+void Player::Revive() {
+  if (wuAnimation) wuAnimation->SetActive(true);
+  Invoke("EndReviveEffect", kReviveSeconds, [this] { EndReviveEffect(); });
+}
+
+void Player::EndReviveEffect() {
+  if (!wuAnimation) return;
+  wuAnimation->SetActive(false);
+  if (auto* sprite = wuAnimation->GetComponent<SpriteRenderer>()) sprite->SetColor(Color::White());
+}
+
+bool Player::ShieldUp() const { return wuAnimation && wuAnimation->activeSelf(); }
+
+void Player::Update() {
+  if (!LevelRunning()) return;
+  // The main ship can be steered only while it fires.
+  if (type == PlayerType::Player1 && _shotCtrl && !_shotCtrl->shooting()) return;
+  if (type == PlayerType::Player2) {
+    FollowMainShip();
+    return;
+  }
+  TouchSteering();
+  KeyboardSteering();
+  MoveToTarget();
+}
+
+void Player::FollowMainShip() {
+  if (!PropRuns(PropType::ZhaoHuanDuiYou)) return;
+  if (_shotCtrl && !_shotCtrl->shooting()) SetShot(true);
+  const PlayerManager* manager = PlayerManager::Instance();
+  if (!manager || !manager->player) return;
+  _targetPos = manager->player->node()->position();
+  const Vec2 here = node()->position();
+  const float distance = Vec2::Distance(here, _targetPos);
+  if (distance > 4.0f) {
+    MoveToTarget();
+    return;
+  }
+  // Close by, the escort catches up more slowly the nearer it is, and rests within 2 units.
+  if (distance > 2.0f) node()->SetPosition(MoveTowards(here, _targetPos, 2.0f * distance * Time::deltaTime()));
+}
+
+void Player::TouchSteering() {
+  const Input& input = Input::Instance();
+  const Vec2 touch = input.touchPosition();
+  if (input.touchBegan()) {
+    Node* overlay = SlowMotionOverlay();
+    if (overlay && overlay->activeSelf()) overlay->SetActive(false);
+    m_isTouch = true;
+    _recordPlanePos = touch - node()->position();
+  }
+  // The ship keeps the offset it had to the finger when the finger went down.
+  if (input.touching() && m_isTouch) _targetPos = ClampToWorld(touch - _recordPlanePos);
+  if (input.touchEnded()) {
+    // The first release after SetShot belongs to the tap that started the level.
+    if (LevelRunning() && !firstTouch && Time::timeScale() != 0.0f) {
+      if (Node* overlay = SlowMotionOverlay()) overlay->SetActive(true);
+    }
+    firstTouch = false;
+    m_isTouch = false;
+  }
+  m_lastXpos = input.touching() ? touch.x : 0.0f;
+  m_lastYpos = input.touching() ? touch.y : 0.0f;
+}
+
+void Player::KeyboardSteering() {
+  const Input& input = Input::Instance();
+  const Vec2 axes{input.GetAxis(AXIS_HORIZONTAL), input.GetAxis(AXIS_VERTICAL)};
+  if (axes.x == 0.0f && axes.y == 0.0f) return;
+  m_tempVector2 = axes.Normalized();
+  node()->SetPosition(ClampToWorld(node()->position() + m_tempVector2 * (kKeyboardSpeed * Time::deltaTime())));
+  // The target follows the keys, or the common move would pull the ship back to the old one.
+  _targetPos = node()->position();
+}
+
+void Player::MoveToTarget() {
+  node()->SetPosition(MoveTowards(node()->position(), _targetPos, _moveSpeed * Time::deltaTime()));
+}
+
+Vec2 Player::ClampToWorld(Vec2 p_point) const {
+  const God* god = God::Instance();
+  if (!god) return p_point;
+  return {std::clamp(p_point.x, god->MIN_WORLD.x, god->MAX_WORLD.x),
+          std::clamp(p_point.y, god->MIN_WORLD.y, god->MAX_WORLD.y)};
+}
+
+void Player::OnTriggerEnter2D(Collider2D* p_other) {
+  const std::string& other = p_other->name();
+  const bool prop = Contains(other, "Prop");
+  if (!LevelRunning() && !prop) return;
+  if (Contains(other, NAME_ENEMY_BULLET)) {
+    if (Bullet* bullet = Bullet::Of(p_other->node())) bullet->Release();
+  } else if (prop) {
+    _tempProp = p_other->node()->GetComponentInParent<Prop>();
+    if (_tempProp) CollectProp(_tempProp);
+    _tempProp = nullptr;
+  }
+  if (Contains(other, God::NAME_ENEMY) && !ShieldUp()) {
+    if (LevelManager* level = LevelManager::Instance()) level->HitPlayer();
+  }
+}
+
+void Player::CollectProp(Prop* p_prop) {
+  if (AudioManager* audio = AudioManager::Instance()) audio->Play("Prop", 1.0f);
+  if (EffectManager* effects = EffectManager::Instance()) effects->Play("MagicNovaBlue", node()->position());
+  const PropType kind = p_prop->type;
+  p_prop->Recycle();
+  LevelManager* level = LevelManager::Instance();
+  if (!level) return;
+  switch (kind) {
+    case PropType::Box:
+      // At most one box per level counts.
+      if (level->get_box_count() <= 0) level->AddBox();
+      return;
+    case PropType::Money: {
+      const GameDataManager* data = GameDataManager::Instance();
+      if (level->get_money_count() != 0.0f || !data) return;
+      level->Setget_money_count(level->get_money_count() + DrawMoneyAmount(data->gameData().MONEY_COUNT()));
+      return;
+    }
+    case PropType::RoleBox:
+      level->get_role_box = true;
+      return;
+    default:
+      if (level->leveling) {
+        if (PropManager* props = PropManager::Instance()) props->GetProp(kind);
+      }
+      return;
+  }
+}
+
+void Player::Describe(Report& p_report) const {
+  p_report.Add("type", static_cast<int>(type));
+  p_report.Add("firing", firing());
+  p_report.Add("moveSpeed", _moveSpeed);
+  p_report.Add("targetX", _targetPos.x);
+  p_report.Add("targetY", _targetPos.y);
+  p_report.Add("shield", ShieldUp());
+  if (_shot) {
+    p_report.Add("volley", _shot->bulletCount());
+    p_report.Add("bullet", _shot->bulletTemplate() ? _shot->bulletTemplate()->path() : std::string());
+  }
+  if (_shotCtrl && _shotCtrl->entryCount() > 0) p_report.Add("interval", _shotCtrl->AfterDelay(0));
+}
+
+}  // namespace sky
