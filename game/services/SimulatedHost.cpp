@@ -40,15 +40,12 @@ void SimulatedHost::Load(const Props& p_props) {
 void SimulatedHost::Call(std::string_view p_method, std::span<const HostValue> p_args) {
   std::string text(p_method);
   text += '(';
-  for (size_t i = 0; i < p_args.size(); ++i) {
-    if (i > 0) text += ", ";
-    const bool quoted = std::holds_alternative<std::string>(p_args[i]);
-    text += quoted ? "\"" + HostValueText(p_args[i]) + "\"" : HostValueText(p_args[i]);
-  }
+  for (size_t i = 0; i < p_args.size(); ++i) text += (i > 0 ? ", " : "") + HostValueText(p_args[i]);
   text += ')';
   Log::Debug("simulated host: {}", text);
   _calls.push_back(std::move(text));
-  const std::string placement = p_args.empty() ? std::string() : HostValueText(p_args[0]);
+  const std::string* named = p_args.empty() ? nullptr : std::get_if<std::string>(&p_args[0]);
+  const std::string placement = named ? *named : std::string();
   if (p_method == "CreateRewardVideo") {
     StartVideo(placement);
   } else if (p_method == "CreateAndloadBanner") {
