@@ -8,8 +8,9 @@
 //
 //   <Node name="Player_Role_Tom">
 //     <ShotController><Entry shot="5WayShot" afterDelay="0.25"/></ShotController>
-//     <Player type="0" uiAnimation="." normal="Player/PlayerBullet_normal" qiangHua="..."
-//             gold="..." double="..." hitMarker="sanJiao_death" shield="wuAnimation" hpBody="hpBody"/>
+//     <Player type="0" uiAnimation="." bulletType_normal="Player/PlayerBullet_normal"
+//             bulletType_qiangHua="..." bulletType_gold="..." bulletType_double="..."
+//             sanJiao_death="sanJiao_death" wuAnimation="wuAnimation" hpBody="hpBody"/>
 //     <PlayerUIAnimation/>
 //     <CircleCollider2D radius="0.55"/>
 //     <Node name="5WayShot"><NWayShot bullet="Player/PlayerBullet_normal" angle="6" speed="22"/></Node>
