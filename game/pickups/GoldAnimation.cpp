@@ -85,7 +85,9 @@ void GoldAnimation::CreateGold(Vec2 p_pos, int p_count, const BigInteger& p_gold
 }
 
 void GoldAnimation::CreatedGold_MainView(const BigInteger& p_gold) {
-  mainGoldCount = p_gold;
+  // Added to what is still unbooked: a second collection while the first coins fly would
+  // otherwise replace the first amount, and that gold would never reach the record.
+  mainGoldCount += p_gold;
   if (!Ready("main-screen coins")) return;
   const Vec2 from = view_center ? view_center->position() : node()->position();
   Launch(from, kMainViewCoins, kRingSpread, target_view, kHomingDelayView);

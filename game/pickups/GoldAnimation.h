@@ -46,7 +46,8 @@ class GoldAnimation : public Component {
   void CreateGold(Vec2 p_pos, const BigInteger& p_gold);
   /// p_count coins sharing p_gold, to the battle counter.
   void CreateGold(Vec2 p_pos, int p_count, const BigInteger& p_gold);
-  /// Gold collected on the main screen: a ring of ten coins; the first to arrive books it all.
+  /// Gold collected on the main screen: a ring of ten coins; the first to arrive books it all
+  /// (with any amount an earlier ring has not booked yet).
   void CreatedGold_MainView(const BigInteger& p_gold);
 
   void Awake() override;

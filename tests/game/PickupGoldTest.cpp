@@ -95,6 +95,15 @@ TEST_F(PickupGoldTest, MainScreenGoldIsBookedWholeByTheFirstCoinAndSavedOnce) {
   EXPECT_FALSE(std::filesystem::exists(save)) << "the other nine coins save nothing";
 }
 
+TEST_F(PickupGoldTest, TwoMainScreenCollectionsInQuickSuccessionBookBoth) {
+  Boot();
+  const BigInteger held(Record().GOLD_COUNT());
+  coins().CreatedGold_MainView(BigInteger(300));
+  coins().CreatedGold_MainView(BigInteger(40));
+  ASSERT_TRUE(Landed());
+  EXPECT_EQ(BigInteger(Record().GOLD_COUNT()), held + BigInteger(340));
+}
+
 TEST_F(PickupGoldTest, ProgressBarFillsInTenSecondsAndStaysFullUntilReset) {
   Boot();
   Node* holder = scene().CreateNode("bar");
