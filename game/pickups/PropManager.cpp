@@ -91,7 +91,7 @@ void PropManager::Create(PropType p_type, Vec2 p_pos) {
 
   auto pool = _propPool.find(std::string_view(name));
   if (pool != _propPool.end() && !pool->second.empty()) {
-    _tempProp = TakeFromPool(pool->first);
+    _tempProp = TakeFromPool(pool->second);
     if (_tempProp) {
       _tempProp->node()->SetPosition(p_pos);
       _tempProp->node()->SetActive(true);
@@ -112,13 +112,12 @@ void PropManager::Create(PropType p_type, Vec2 p_pos) {
   _tempPropObject = nullptr;
 }
 
-Prop* PropManager::TakeFromPool(const std::string& p_name) {
-  std::vector<Prop*>& list = _propPool.find(p_name)->second;
+Prop* PropManager::TakeFromPool(std::vector<Prop*>& p_list) {
   // Only a pickup that is really out of play may be handed out again.
-  auto it = std::find_if(list.begin(), list.end(), [](Prop* p) { return !p->node()->activeSelf(); });
-  if (it == list.end()) return nullptr;
+  auto it = std::find_if(p_list.begin(), p_list.end(), [](Prop* p) { return !p->node()->activeSelf(); });
+  if (it == p_list.end()) return nullptr;
   Prop* prop = *it;
-  list.erase(it);
+  p_list.erase(it);
   return prop;
 }
 

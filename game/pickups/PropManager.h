@@ -71,7 +71,9 @@ class PropManager : public Component {
   void Describe(Report& p_report) const override;
 
  private:
-  Prop* TakeFromPool(const std::string& p_name);
+  /// The first pickup of p_list that is out of play, taken off the list; null when none is.
+  Prop* TakeFromPool(std::vector<Prop*>& p_list);
+  /// A new pickup of p_type from its template, under the manager; null (logged) when it can't be built.
   Prop* Build(PropType p_type, const char* p_name);
   void Remove(PropType p_type);
   void Schedule(const char* p_step, float p_delay, void (PropManager::*p_fn)());

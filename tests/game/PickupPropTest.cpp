@@ -159,6 +159,22 @@ TEST_F(PickupPropTest, CashBlinksAndLeavesAfterTenSecondsButABoxStays) {
   EXPECT_EQ(props().propCache(), std::vector<Prop*>{box});
 }
 
+TEST_F(PickupPropTest, APickupCollectedWhileHiddenByItsBlinkComesBackVisible) {
+  Boot();
+  Park();
+  props().Create(PropType::Money, {0.0f, 0.0f});
+  Prop* cash = Last(PropType::Money);
+  Seconds(10.05f);
+  ASSERT_EQ(cash->animationP->localScale(), Vec2(0.0f, 0.0f));
+  cash->Recycle();  // the ship takes it
+  EXPECT_FALSE(cash->blinking());
+  props().Create(PropType::Money, {0.0f, 0.0f});
+  ASSERT_EQ(Last(PropType::Money), cash);
+  EXPECT_EQ(cash->animationP->localScale(), Vec2(1.0f, 1.0f));
+  Seconds(9.9f);
+  EXPECT_TRUE(cash->node()->activeSelf()) << "a fresh ten seconds";
+}
+
 TEST_F(PickupPropTest, PickupsDriftAtThreeUnitsASecondAndBounceBackIntoTheArena) {
   Boot();
   Park();
@@ -174,6 +190,11 @@ TEST_F(PickupPropTest, PickupsDriftAtThreeUnitsASecondAndBounceBackIntoTheArena)
   // Overlapping the left border: the drift turns right, whichever way it went; y is kept.
   EXPECT_FLOAT_EQ(prop->direction().x, std::abs(launched.x));
   EXPECT_FLOAT_EQ(prop->direction().y, launched.y);
+  const Vec2 from = prop->node()->position();
+  Frames(30);
+  const Vec2 moved = prop->node()->position() - from;
+  EXPECT_NEAR(moved.x, prop->direction().x * 3.0f * 0.5f, 1e-3f);
+  EXPECT_NEAR(moved.y, prop->direction().y * 3.0f * 0.5f, 1e-3f);
   for (int i = 0; i < 8 * 60; ++i) {
     Frames(1);
     const Vec2 at = prop->node()->position();
