@@ -14,6 +14,14 @@
 #include "game/ui/main/UIMananger.h"
 
 namespace sky {
+namespace {
+
+bool VideoPlaying() {
+  const AdsManager* ads = AdsManager::Instance();
+  return ads && ads->isVideoing;
+}
+
+}  // namespace
 
 void View_revive::Awake() { _instance = this; }
 
@@ -48,10 +56,8 @@ Task View_revive::Countdown() {
   for (_count = kCountFrom;; --_count) {
     ScreenWiring::SetText(text_time, std::to_string(_count));
     co_await WaitRealtime(1.0f);
-    co_await WaitUntil([] {
-      const AdsManager* ads = AdsManager::Instance();
-      return !ads || !ads->isVideoing;
-    });
+    // Only a playing video holds the count (waiting for nothing would add a frame each second).
+    if (VideoPlaying()) co_await WaitUntil([] { return !VideoPlaying(); });
     if (_count > 0) continue;
     Hide();
     if (LevelManager* level = LevelManager::Instance()) level->Death();
