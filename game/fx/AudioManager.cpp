@@ -72,7 +72,9 @@ Sound* AudioManager::Build(std::string_view p_fileName, Node* p_emitter, float p
   _pathScratch.assign(_audioPath).append(p_fileName);
   _tempAudioClip = AudioClip::Load(_pathScratch);
   if (!_tempAudioClip) return nullptr;  // a name without a clip plays nothing (logged once)
-  _tempAudioObject = scene().CreateNode(_tempAudioClip->name(), p_emitter ? p_emitter : _transform);
+  // Named as requested (the clip's own name for every sound of the game), since a finished
+  // sound finds its lists by its object's name.
+  _tempAudioObject = scene().CreateNode(std::string(p_fileName), p_emitter ? p_emitter : _transform);
   _tempAudioObject->SetLocalPosition({0.0f, 0.0f});
   _tempAudioSource = _tempAudioObject->AddComponent<AudioSource>();
   // The engine's sources are flat: nothing to set for a fully 2D sound or its distance.
