@@ -130,11 +130,12 @@ TEST_F(ScreenHudTest, SettingsPauseARunningLevelAndOnlyClickOtherwise) {
   EXPECT_FLOAT_EQ(Time::timeScale(), 0.15f);
   Level().leveling = false;  // as behind the revive screen or in the win sequence
   UIMananger::Show(&UIMananger::view_gameBlack, false);
-  const int before = ClickSounds();
+  Seconds(2.0f);  // the earlier clicks have sounded
+  ASSERT_EQ(ClickSounds(), 0);
   ASSERT_TRUE(Click("Canvas/View_game/bt_set"));
   EXPECT_FALSE(Shown("Canvas/View_set"));
   EXPECT_EQ(Time::timeScale(), 1.0f);
-  EXPECT_EQ(ClickSounds(), before + 1);
+  EXPECT_EQ(ClickSounds(), 1);
 }
 
 TEST_F(ScreenHudTest, TheHomeButtonAbandonsTheLevelStraightToTheMainScreen) {

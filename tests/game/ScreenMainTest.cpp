@@ -99,5 +99,21 @@ TEST_F(ScreenMainTest, TheBannerShowsWithTheScreenAndTheFirstStartAsksForAnInter
   EXPECT_EQ(host.calls().back().Text(), "CreateAndloadBanner(\"banner\")");
 }
 
+TEST_F(ScreenMainTest, LabelsComeFromTheStringTableInTheChosenLanguage) {
+  const std::pair<const char*, const char*> cases[] = {{"en", "Tap to start"}, {"zh-Hans", "点击开始"}, {"zh-Hant", "點擊開始"}};
+  for (const auto& [lang, text] : cases) {
+    Settings::Instance().Set("lang", lang);
+    Boot();
+    EXPECT_EQ(Text("day_gold/text"), text) << lang;
+  }
+}
+
+TEST_F(ScreenMainTest, ALanguageTheTableLacksStopsTheBootWithOneMessage) {
+  Settings::Instance().Set("lang", "fr");
+  Scene scene;
+  EXPECT_FALSE(BootScene(scene));
+  EXPECT_NE(log.find("--lang must be en, zh-Hans or zh-Hant, not \"fr\""), std::string::npos) << log;
+}
+
 }  // namespace
 }  // namespace sky::test

@@ -37,6 +37,14 @@ bool BuildServices(Scene& p_scene) {
   return Build(p_scene, "Ui/SimulatedHost") != nullptr;
 }
 
+/// The language setting, when given, is one the string table has.
+bool CheckLanguage() {
+  const std::string lang = Settings::Instance().Get(kLangSetting);
+  if (lang.empty() || lang == "en" || lang == "zh-Hans" || lang == "zh-Hant") return true;
+  Log::Error("--lang must be en, zh-Hans or zh-Hant, not \"{}\"", lang);
+  return false;
+}
+
 }  // namespace
 
 void DefineScreenSettings() {
@@ -48,7 +56,7 @@ void DefineScreenSettings() {
 }
 
 bool BuildScreens(Scene& p_scene) {
-  if (!BuildServices(p_scene)) return false;
+  if (!CheckLanguage() || !BuildServices(p_scene)) return false;
   // The canvas before the background: the background's opening hides the canvas's logo panel.
   Node* canvas = Build(p_scene, "Ui/Canvas");
   Node* background = Build(p_scene, "Bg/Background");

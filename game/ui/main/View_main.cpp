@@ -181,6 +181,7 @@ void View_main::SetAccountGold(const std::string& p_goldCount) {
 }
 
 void View_main::ClickStart() {
+  ScreenWiring::PlayClick();
   // The panels of the main screen close on this touch first; they come with the panels.
   const BackgroundManager* backgrounds = BackgroundManager::instance;
   LevelManager* level = LevelManager::Instance();
