@@ -19,13 +19,16 @@ namespace sky {
 namespace {
 
 constexpr int kColumns = 23;
-constexpr float kRows[] = {-8.2f, -7.0f, -5.6f};
-constexpr int kSamples = 6;
-constexpr float kShipRadius = 0.45f;   // a little more than the ship's own trigger
-constexpr float kShipSpeed = 40.0f;    // the ship's steering speed, 5 while an enemy slows it
-constexpr float kSlowSpeed = 5.0f;
+constexpr float kRows[] = {-8.2f, -7.0f, -5.6f, -4.2f};
+constexpr int kSamples = 10;           // looks at the wait after arriving
+constexpr float kPathStep = 0.5f;      // units between looks along the flight
+constexpr float kMargin = 0.15f;       // kept on top of the ship's own trigger
 constexpr float kBand = 7.0f;          // enemies this far above the lowest row matter for dodging
 constexpr int kRethinkFrames = 3;      // a new target every third frame, about a player's reaction
+constexpr float kEnough = 1.2f;        // clearance beyond this earns nothing more
+constexpr float kTooClose = 0.3f;      // clearance below this is a near miss, avoided at all costs
+constexpr float kStandOff = 3.5f;      // what splits right above the ship comes down too fast to dodge
+constexpr float kKeep = 0.6f;          // the spot already chosen is worth a little: no dithering
 
 Player* Ship() {
   PlayerManager* players = PlayerManager::Instance();
@@ -82,20 +85,31 @@ Vec2 AutoPlay::ChooseTarget(Vec2 p_ship) {
     const CircleCollider2D* body = enemy->bodyCollider();
     if (!body || !body->node()->activeInHierarchy()) continue;
     const Vec2 vel = enemy->captured() ? Vec2{} : enemy->direction() * enemy->moveSpeed();
-    _threats.push_back({pos, vel, body->WorldRadius()});
+    const EnemyType kind = enemy->type();
+    const bool dropsDown = kind == EnemyType::Enemy03 || kind == EnemyType::Enemy07 || kind == EnemyType::Enemy11;
+    _threats.push_back({pos, vel, body->WorldRadius(), dropsDown});
   }
-  const float speed = slowed ? kSlowSpeed : kShipSpeed;
-  const float left = god->MIN_WORLD.x + kShipRadius;
-  const float right = god->MAX_WORLD.x - kShipRadius;
+  const float speed = slowed ? Player::kMoveSpeedLimit : Player::kMoveSpeedNormal;
+  _shipRadius = kMargin;
+  if (const auto* hull = Ship()->GetComponent<CircleCollider2D>()) _shipRadius += hull->WorldRadius();
+  _left = god->MIN_WORLD.x;
+  _right = god->MAX_WORLD.x;
+  const float left = _left + _shipRadius;
+  const float right = _right - _shipRadius;
   Vec2 best = p_ship;
   float bestScore = -1e30f;
   for (float row : kRows) {
     for (int i = 0; i < kColumns; ++i) {
       const Vec2 spot{left + (right - left) * static_cast<float>(i) / (kColumns - 1), row};
       const float clearance = Clearance(p_ship, spot, speed);
-      float score = std::min(clearance, 2.5f) * 4.0f - 0.6f * std::abs(spot.x - aimX) - 0.08f * Vec2::Distance(p_ship, spot) -
-                    0.25f * (row - kRows[0]);
-      if (clearance < 0.25f) score -= 100.0f;
+      // Clear by a unit is clear enough; beyond that, being under the target is what counts.
+      float score = std::min(clearance, kEnough) * 10.0f - std::min(0.6f * std::abs(spot.x - aimX), 3.0f) -
+                    0.08f * Vec2::Distance(p_ship, spot) - 0.3f * (row - kRows[0]) +
+                    (Vec2::Distance(spot, _target) < 0.5f ? kKeep : 0.0f);
+      if (clearance < kTooClose) score -= 100.0f;
+      // A ship against a side has half the ways out.
+      score -= 2.0f * std::max(0.0f, 1.0f - std::min(spot.x - left, right - spot.x) / 1.5f);
+      score -= 6.0f * Underneath(spot);
       if (score > bestScore) {
         bestScore = score;
         best = spot;
@@ -108,18 +122,45 @@ Vec2 AutoPlay::ChooseTarget(Vec2 p_ship) {
 float AutoPlay::Clearance(Vec2 p_from, Vec2 p_to, float p_speed) const {
   const float travel = Vec2::Distance(p_from, p_to);
   const float arrive = travel / p_speed;
-  const float horizon = std::max(arrive, kLookAhead);
+  // The flight there in steps of half a unit (no enemy slips between two), then the wait.
+  const int steps = static_cast<int>(travel / kPathStep);
+  const int total = steps + kSamples;
   float clearance = 1e9f;
-  for (int k = 0; k <= kSamples; ++k) {
-    const float t = horizon * static_cast<float>(k) / kSamples;
-    const float along = travel > 0.0f ? std::min(1.0f, t * p_speed / travel) : 1.0f;
-    const Vec2 ship = Vec2::Lerp(p_from, p_to, along);
+  for (int k = 0; k <= total; ++k) {
+    const bool flying = k <= steps;
+    const float t = flying ? (steps > 0 ? arrive * static_cast<float>(k) / static_cast<float>(steps) : 0.0f)
+                           : arrive + kLookAhead * static_cast<float>(k - steps) / kSamples;
+    const Vec2 ship = flying && steps > 0 ? Vec2::Lerp(p_from, p_to, static_cast<float>(k) / static_cast<float>(steps)) : p_to;
     for (const Threat& threat : _threats) {
-      const float gap = Vec2::Distance(ship, threat.pos + threat.vel * t) - threat.radius - kShipRadius;
+      const float gap = Vec2::Distance(ship, Ahead(threat, t)) - threat.radius - _shipRadius;
       clearance = std::min(clearance, gap);
     }
+    if (clearance < -1.0f) break;  // a sure hit: no need to know by how much
   }
   return clearance;
+}
+
+float AutoPlay::Underneath(Vec2 p_spot) const {
+  float worst = 0.0f;
+  for (const Threat& threat : _threats) {
+    if (!threat.dropsDown) continue;
+    const float above = threat.pos.y - p_spot.y;
+    const float side = std::abs(threat.pos.x - p_spot.x);
+    if (above <= 0.0f || above > kStandOff || side > threat.radius + _shipRadius + 0.3f) continue;
+    worst = std::max(worst, 1.0f - above / kStandOff);
+  }
+  return worst;
+}
+
+Vec2 AutoPlay::Ahead(const Threat& p_threat, float p_t) const {
+  // Enemies bounce off the sides: fold the straight path back into the arena.
+  Vec2 at = p_threat.pos + p_threat.vel * p_t;
+  const float width = _right - _left;
+  if (width <= 0.0f) return at;
+  float x = std::fmod(at.x - _left, 2.0f * width);
+  if (x < 0.0f) x += 2.0f * width;
+  at.x = _left + (x <= width ? x : 2.0f * width - x);
+  return at;
 }
 
 void AutoPlay::Describe(Report& p_report) const {

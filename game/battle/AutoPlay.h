@@ -15,7 +15,7 @@ class Enemy;
 class AutoPlay : public Component {
  public:
   /// How far ahead enemy paths are looked at, seconds.
-  static constexpr float kLookAhead = 0.6f;
+  static constexpr float kLookAhead = 1.0f;
 
   /// The spot the ship is being dragged to.
   Vec2 target() const { return _target; }
@@ -30,15 +30,23 @@ class AutoPlay : public Component {
     Vec2 pos;
     Vec2 vel;
     float radius;
+    bool dropsDown;  // its pieces, clones or spawn come out heading down
   };
 
   Vec2 ChooseTarget(Vec2 p_ship);
   /// The closest the ship comes to an enemy's path while it flies from p_from to p_to and
   /// waits there, looking kLookAhead seconds ahead (negative: they would touch).
   float Clearance(Vec2 p_from, Vec2 p_to, float p_speed) const;
+  /// How much p_spot sits right under an enemy whose offspring would come straight at it.
+  float Underneath(Vec2 p_spot) const;
+  /// Where a threat will be p_t seconds from now.
+  Vec2 Ahead(const Threat& p_threat, float p_t) const;
   void Release();
 
-  std::vector<Threat> _threats;  // kept between frames: choosing allocates nothing once warm
+  std::vector<Threat> _threats;
+  float _shipRadius = 0.0f;  // the ship's trigger plus a margin, measured each time
+  float _left = 0.0f;        // the arena's sides
+  float _right = 0.0f;  // kept between frames: choosing allocates nothing once warm
   Vec2 _target{};
   bool _holding = false;
 };

@@ -6,8 +6,9 @@
 // screen-shake cooldown, the localized strings and the large-number display (12345678 -> 12.3M).
 //
 // The boot reaches into the battle, the ship and the effects, which live in the game library
-// above this one; its definitions sit with them (game/battle/GodBoot.cpp), so the number display
-// here stays usable by tools and tests that link only the data foundation.
+// above this one; it and the instance steps are defined with them (game/battle/GodBoot.cpp,
+// GodState.cpp), so the number display here stays usable by tools and tests that link only the
+// data foundation.
 #include <set>
 #include <string>
 #include <string_view>

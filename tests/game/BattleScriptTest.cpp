@@ -1,0 +1,69 @@
+// End to end through the program itself: boot headless, enter a level with --level, let the
+// autoplay play it to the win, and read the gold the level counted from the state dump.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/src/App.h"
+
+namespace sky {
+namespace {
+
+class BattleScript : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    _dir = std::filesystem::temp_directory_path() / ("sky-battle-run-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(_dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(_dir); }
+
+  /// Runs tests/scripts/p_script with p_extra options; the exit code, with stdout in p_out.
+  int Run(const std::string& p_script, std::vector<std::string> p_extra, std::string& p_out) {
+    std::vector<std::string> args = {"skysplit", "--headless", "--seed", "3", "--data-dir", _dir.string(),
+                                     "--script", std::string(SKYSPLIT_TEST_SOURCE) + "/tests/scripts/" + p_script};
+    args.insert(args.end(), p_extra.begin(), p_extra.end());
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    testing::internal::CaptureStdout();
+    const int code = App::Main(static_cast<int>(argv.size()), argv.data());
+    p_out = testing::internal::GetCapturedStdout();
+    return code;
+  }
+  /// The level's gold as the dump of the God node shows it.
+  static long LevelGold(const std::string& p_dump) {
+    std::smatch match;
+    static const std::regex kGold("\"levelGold\": \"(-?[0-9]+)\"");
+    return std::regex_search(p_dump, match, kGold) ? std::stol(match[1]) : -1;
+  }
+
+  std::filesystem::path _dir;
+};
+
+TEST_F(BattleScript, AutoplayWinsLevelOneAndCountsItsGold) {
+  std::string out;
+  ASSERT_EQ(Run("battle_autoplay_level1.txt", {"--level", "1", "--autoplay"}, out), 0) << out;
+  EXPECT_GT(LevelGold(out), 0) << out;
+}
+
+TEST_F(BattleScript, AutoplayWinsLevelFiveAndCountsItsGold) {
+  std::string out;
+  ASSERT_EQ(Run("battle_autoplay_level5.txt", {"--level", "5", "--autoplay"}, out), 0) << out;
+  EXPECT_GT(LevelGold(out), 0) << out;
+}
+
+TEST_F(BattleScript, ALevelThatIsNotANumberStopsTheBootWithOneMessage) {
+  std::string out;
+  testing::internal::CaptureStderr();
+  const int code = Run("battle_autoplay_level1.txt", {"--level", "first"}, out);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(code, 0);
+  EXPECT_NE(err.find("--level"), std::string::npos) << err;
+}
+
+}  // namespace
+}  // namespace sky
