@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/io/Log.h"
@@ -63,6 +64,7 @@ void SimulatedHost::StartVideo(std::string p_placement) {
   _placement = std::move(p_placement);
   _videoTime = 0.0f;
   _videoEnded = false;
+  _shownLeft = -1;
   _openPending = true;
   ShowNode(_video, true);
 }
@@ -81,9 +83,11 @@ void SimulatedHost::Update() {
   }
   if (!_videoPlaying) return;
   _videoTime += step;
-  const int left = static_cast<int>(std::ceil(kVideoSeconds - _videoTime));
-  if (_videoLabel)
-    _videoLabel->SetText(fmt::format("Rewarded video \"{}\"\n{} s", _placement, left > 0 ? left : 0));
+  const int left = std::max(0, static_cast<int>(std::ceil(kVideoSeconds - _videoTime)));
+  if (_videoLabel && left != _shownLeft) {
+    _shownLeft = left;
+    _videoLabel->SetText(fmt::format("Rewarded video \"{}\"\n{} s", _placement, left));
+  }
   if (_videoTime < kVideoSeconds) return;
   _videoEnded = true;
   Send("RewardedVideoAdEndedEvent");

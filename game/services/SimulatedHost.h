@@ -60,6 +60,7 @@ class SimulatedHost : public Component, public HostActivity {
   std::string _placement;
   float _videoTime = 0.0f;
   float _interstitialTime = 0.0f;
+  int _shownLeft = -1;  // the whole seconds the label shows
   bool _openPending = false;
   bool _videoPlaying = false;
   bool _videoEnded = false;

@@ -9,6 +9,7 @@
 #include "game/fx/AudioManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/SimulatedHost.h"
 #include "game/ui/main/RoleScrollerManager.h"
 #include "tests/game/ScreenFixture.h"
 
@@ -172,6 +173,38 @@ TEST_F(ScreenAdsTest, InterstitialsAndBannersCallTheHostByName) {
   for (const auto& call : host.calls()) calls.push_back(call.Text());
   EXPECT_EQ(calls, (std::vector<std::string>{"LoadInterstitial()", "CreateInterstitial(\"in_001\")",
                                              "CreateAndloadBanner(\"banner\")", "DestroyAndDetachBanner(\"banner\")"}));
+}
+
+TEST_F(ScreenAdsTest, TheSimulatedHostsVideoPaysWhenWatchedAndNotWhenClosedEarly) {
+  Settings::Instance().Set("host", "simulated");
+  BootToMain();
+  ASSERT_NE(SimulatedHost::Instance(), nullptr);
+  int paid = 0;
+  Ads().ShowRewardVideo(ADScene::rewardVideo_upgrade, [&] { ++paid; });
+  Frames(1);
+  EXPECT_TRUE(Shown("SimulatedHost/video"));
+  EXPECT_TRUE(Ads().isVideoing);
+  EXPECT_EQ(Time::timeScale(), 0.0f);
+  RealSeconds(1.0f);
+  ASSERT_TRUE(Click("SimulatedHost/video/close"));
+  EXPECT_FALSE(Shown("SimulatedHost/video"));
+  EXPECT_EQ(paid, 0);
+  EXPECT_FALSE(Ads().isVideoing);
+  EXPECT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_FALSE(AudioManager::Instance()->musicSource()->mute());
+  Ads().ShowRewardVideo(ADScene::rewardVideo_upgrade, [&] { ++paid; });
+  RealSeconds(SimulatedHost::kVideoSeconds + 0.1f);
+  EXPECT_EQ(paid, 1);
+  EXPECT_FALSE(Shown("SimulatedHost/video"));
+  EXPECT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_EQ(Count(Analytics(), "\"hb004\""), 1);
+}
+
+TEST_F(ScreenAdsTest, AHostTheGameDoesNotKnowStopsTheBoot) {
+  Settings::Instance().Set("host", "android");
+  Scene scene;
+  EXPECT_FALSE(BootScene(scene));
+  EXPECT_NE(log.find("--host must be none or simulated"), std::string::npos) << log;
 }
 
 TEST_F(ScreenAdsTest, LevelsReachAnalyticsByName) {
