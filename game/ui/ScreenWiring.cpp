@@ -41,6 +41,8 @@ void ScreenWiring::SetText(Text* p_text, std::string p_value) {
   if (p_text) p_text->SetText(std::move(p_value));
 }
 
+std::string ScreenWiring::TextOf(const Text* p_text) { return p_text ? p_text->text() : std::string(); }
+
 std::string ScreenWiring::GetString(int p_id) {
   const God* god = God::Instance();
   return god ? god->GetString(p_id) : std::string();

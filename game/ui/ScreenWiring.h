@@ -48,6 +48,8 @@ class ScreenWiring {
   /// The node a label sits on, whose parent is what a layout shows or hides.
   static Node* ParentOf(const Text* p_text);
   static void SetText(Text* p_text, std::string p_value);
+  /// What a label shows (empty without one), for state dumps.
+  static std::string TextOf(const Text* p_text);
   /// Text p_id of the string table in the device language (empty before the boot).
   static std::string GetString(int p_id);
   /// Dollars as the screens show them: "$0.50".

@@ -121,13 +121,12 @@ void View_game::Load(const Props& p_props) {
 }
 
 void View_game::Describe(Report& p_report) const {
-  auto text = [](const Text* p_text) { return p_text ? p_text->text() : std::string(); };
-  p_report.Add("gold", text(text_gold_count));
-  p_report.Add("boxes", text(text_box_count));
-  p_report.Add("money", text(text_money_count));
-  p_report.Add("remaining", text(text_enemy_count));
+  p_report.Add("gold", ScreenWiring::TextOf(text_gold_count));
+  p_report.Add("boxes", ScreenWiring::TextOf(text_box_count));
+  p_report.Add("money", ScreenWiring::TextOf(text_money_count));
+  p_report.Add("remaining", ScreenWiring::TextOf(text_enemy_count));
   p_report.Add("bar", prograssBar ? prograssBar->fillAmount() : 0.0f);
-  p_report.Add("level", text(text_level_current));
+  p_report.Add("level", ScreenWiring::TextOf(text_level_current));
 }
 
 }  // namespace sky

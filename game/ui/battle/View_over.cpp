@@ -294,12 +294,12 @@ void View_over::Load(const Props& p_props) {
 }
 
 void View_over::Describe(Report& p_report) const {
-  p_report.Add("gold", text_gold ? text_gold->text() : std::string());
-  p_report.Add("goldDouble", text_gold_double ? text_gold_double->text() : std::string());
+  p_report.Add("gold", ScreenWiring::TextOf(text_gold));
+  p_report.Add("goldDouble", ScreenWiring::TextOf(text_gold_double));
   p_report.Add("getShown", ScreenWiring::IsActive(bt_get));
   p_report.Add("moneyPanel", ScreenWiring::IsActive(money_get_view));
   p_report.Add("win", ScreenWiring::IsActive(text_level_win));
-  p_report.Add("fail", text_level_fail && text_level_fail->node()->activeSelf() ? text_level_fail->text() : std::string());
+  p_report.Add("fail", text_level_fail && text_level_fail->node()->activeSelf() ? text_level_fail->text() : "");
   p_report.Add("bar", prograssBar ? prograssBar->fillAmount() : 0.0f);
 }
 

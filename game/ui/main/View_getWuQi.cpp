@@ -111,7 +111,7 @@ void View_getWuQi::Describe(Report& p_report) const {
   p_report.Add("box", ScreenWiring::IsActive(obj_box));
   p_report.Add("wuQi", ScreenWiring::IsActive(obj_wuQi));
   p_report.Add("star", ScreenWiring::IsActive(obj_star));
-  p_report.Add("count", count_goods ? count_goods->text() : std::string());
+  p_report.Add("count", ScreenWiring::TextOf(count_goods));
 }
 
 }  // namespace sky

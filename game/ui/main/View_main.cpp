@@ -216,12 +216,11 @@ void View_main::Load(const Props& p_props) {
 }
 
 void View_main::Describe(Report& p_report) const {
-  auto text = [](const Text* p_text) { return p_text ? p_text->text() : std::string(); };
-  p_report.Add("gold", text(text_gold_count));
-  p_report.Add("tickets", text(text_tickets_count));
-  p_report.Add("diamonds", text(text_dimond_count));
-  p_report.Add("money", text(text_count_money));
-  p_report.Add("level", text(text_level_current));
+  p_report.Add("gold", ScreenWiring::TextOf(text_gold_count));
+  p_report.Add("tickets", ScreenWiring::TextOf(text_tickets_count));
+  p_report.Add("diamonds", ScreenWiring::TextOf(text_dimond_count));
+  p_report.Add("money", ScreenWiring::TextOf(text_count_money));
+  p_report.Add("level", ScreenWiring::TextOf(text_level_current));
   p_report.Add("boss", bossTag && bossTag->node()->activeSelf());
   p_report.Add("box", boxTag && boxTag->node()->activeSelf());
 }
