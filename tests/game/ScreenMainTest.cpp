@@ -28,7 +28,9 @@ TEST_F(ScreenMainTest, TheStartTouchWaitsForTheOpeningThenEntersTheUnlockedLevel
   EXPECT_FALSE(Level().leveling) << "no start before the opening has finished";
   EXPECT_TRUE(Shown("Canvas/View_main"));
   RunOpening();
-  if (Shown("Canvas/View_loginReward")) ASSERT_TRUE(Click("Canvas/View_loginReward/panel/bt_close"));
+  if (Shown("Canvas/View_loginReward")) {
+    ASSERT_TRUE(Click("Canvas/View_loginReward/panel/bt_close"));
+  }
   ASSERT_TRUE(Click("Canvas/View_main/startObj"));
   EXPECT_TRUE(Level().leveling);
   EXPECT_EQ(Level().currentLevel(), 7);
@@ -77,9 +79,10 @@ TEST_F(ScreenMainTest, TheLevelRowMarksBossesAndTheStarBox) {
     EXPECT_EQ(Shown("Canvas/View_main/levelRow/last"), c.last);
     EXPECT_EQ(Shown("Canvas/View_main/levelRow/bossTag"), c.boss);
     EXPECT_EQ(Shown("Canvas/View_main/levelRow/boxTag"), c.boxOn != nullptr);
-    if (c.boxOn)
+    if (c.boxOn) {
       EXPECT_NEAR(Find("Canvas/View_main/levelRow/boxTag")->position().x,
                   Find(std::string("Canvas/View_main/") + c.boxOn)->position().x, 1e-4f);
+    }
   }
 }
 
@@ -97,6 +100,28 @@ TEST_F(ScreenMainTest, TheBannerShowsWithTheScreenAndTheFirstStartAsksForAnInter
   EXPECT_EQ(calls.front(), "DestroyAndDetachBanner(\"banner\")") << "the main banner goes with the screen";
   Level().ExitLevel(false, true);
   EXPECT_EQ(host.calls().back().Text(), "CreateAndloadBanner(\"banner\")");
+}
+
+TEST_F(ScreenMainTest, EntryButtonsOpenTheirScreensAndTheLotteryWaitsForLevelSix) {
+  BootToMain();
+  EXPECT_FALSE(Shown("Canvas/View_main/entries/bt_lottery"));
+  const std::pair<const char*, const char*> entries[] = {
+      {"bt_set", "Canvas/View_set"}, {"bt_loginReward", "Canvas/View_loginReward"}, {"bt_timeLevel", "Canvas/View_timeLevel"}};
+  for (const auto& [button, screen] : entries) {
+    ASSERT_TRUE(Click(std::string("Canvas/View_main/entries/") + button)) << button;
+    EXPECT_TRUE(Shown(screen)) << button;
+    UIMananger::Show(&UIMananger::view_set, false);
+    UIMananger::Show(&UIMananger::view_loginReward, false);
+    UIMananger::Show(&UIMananger::view_timeLevel, false);
+  }
+  EXPECT_FALSE(Shown("Canvas/View_set/panel/home")) << "no level to leave from the main screen";
+  Record().UNLOCK_LEVEL_COUNT = 6;
+  UIMananger::Show(&UIMananger::view_main, false);
+  UIMananger::Show(&UIMananger::view_main, true);
+  ASSERT_TRUE(Click("Canvas/View_main/entries/bt_lottery"));
+  EXPECT_TRUE(Shown("Canvas/View_lottery"));
+  ASSERT_TRUE(Click("Canvas/View_lottery/panel/bt_close"));
+  EXPECT_FALSE(Shown("Canvas/View_lottery"));
 }
 
 TEST_F(ScreenMainTest, LabelsComeFromTheStringTableInTheChosenLanguage) {

@@ -83,6 +83,7 @@ Task View_main::FirstFrame() {
   ScreenWiring::SetActive(obj_yaMaXun_lock, false);
   ScreenWiring::SetActive(text_timeMoney ? text_timeMoney->node() : nullptr, false);
   ScreenWiring::OnClick(startObj, [this] { ClickStart(); });
+  WireEntryButtons();
   Subscribe();
   if (Node* row = ScreenWiring::ParentOf(text_level_current)) {
     const Vec2 at = row->localPosition();
@@ -92,6 +93,26 @@ Task View_main::FirstFrame() {
   }
   co_await Wait(0.1f);
   ShowBanner();
+  ShowLotteryButton();
+}
+
+void View_main::WireEntryButtons() {
+  const std::pair<Node*, Node* UIMananger::*> entries[] = {
+      {bt_set, &UIMananger::view_set},
+      {bt_loginReward, &UIMananger::view_loginReward},
+      {bt_lottery, &UIMananger::view_lottery},
+      {bt_timeLevel, &UIMananger::view_timeLevel},
+  };
+  for (const auto& [button, screen] : entries) {
+    ScreenWiring::OnClick(button, [screen] {
+      ScreenWiring::PlayClick();
+      UIMananger::Show(screen, true);
+    });
+  }
+}
+
+void View_main::ShowLotteryButton() {
+  if (const GameData* record = Record()) ScreenWiring::SetActive(bt_lottery, record->UNLOCK_LEVEL_COUNT > 5);
 }
 
 void View_main::Subscribe() {
@@ -108,6 +129,7 @@ void View_main::OnEnable() {
   SetShipDisplayNormal();
   if (GameDataManager::Instance()) RefreshMainView();
   ShowBanner();
+  ShowLotteryButton();
 }
 
 void View_main::OnDisable() {
@@ -213,6 +235,10 @@ void View_main::Load(const Props& p_props) {
   bt_money = ScreenWiring::NodeRef(p_props, "bt_money");
   obj_yaMaXun_lock = ScreenWiring::NodeRef(p_props, "obj_yaMaXun_lock");
   text_timeMoney = ScreenWiring::Ref<Text>(p_props, "text_timeMoney");
+  bt_set = ScreenWiring::NodeRef(p_props, "bt_set");
+  bt_loginReward = ScreenWiring::NodeRef(p_props, "bt_loginReward");
+  bt_lottery = ScreenWiring::NodeRef(p_props, "bt_lottery");
+  bt_timeLevel = ScreenWiring::NodeRef(p_props, "bt_timeLevel");
 }
 
 void View_main::Describe(Report& p_report) const {

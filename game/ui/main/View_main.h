@@ -1,8 +1,8 @@
 #pragma once
 // The home screen between levels: the counters of gold, tickets, diamonds and cash, the row of
 // level numbers with the boss and three-star box markers, and the free area whose touch starts
-// the next level once the opening has finished. (The ship and sub-weapon panels, the entry
-// buttons and the activity button are wired here as they come.)
+// the next level once the opening has finished, and the entry buttons of the side screens. (The
+// ship and sub-weapon panels and the activity button are wired here as they come.)
 #include "engine/scene/Component.h"
 #include "engine/scene/Vec2.h"
 #include "game/core/HostBridge.h"
@@ -37,6 +37,10 @@ class View_main : public HostBridge {
   Node* bt_money = nullptr;
   Node* obj_yaMaXun_lock = nullptr;
   Text* text_timeMoney = nullptr;
+  Node* bt_set = nullptr;
+  Node* bt_loginReward = nullptr;
+  Node* bt_lottery = nullptr;
+  Node* bt_timeLevel = nullptr;
 
   /// Redraws the counters, the level row, the markers and the upgrade marks.
   void RefreshMainView();
@@ -66,6 +70,9 @@ class View_main : public HostBridge {
   void DrawLevelRow(int p_level);
   void DrawUpgradeMarks();
   void ShowBanner();
+  /// The lottery's button shows from level 6 on.
+  void ShowLotteryButton();
+  void WireEntryButtons();
 
   static inline View_main* _instance = nullptr;
   Vec2 _level_pos_up{};
