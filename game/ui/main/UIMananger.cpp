@@ -60,11 +60,6 @@ void UIMananger::Show(ScreenField p_screen, bool p_show) {
   node->SetActive(p_show);
 }
 
-bool UIMananger::IsShown(ScreenField p_screen) {
-  const Node* node = _instance ? _instance->*p_screen : nullptr;
-  return node && node->activeSelf();
-}
-
 bool UIMananger::LoginRewardDue(const GameData& p_record) {
   if (!p_record.DAY_GETED) return true;
   return DeviceClock::ToLocal(p_record.TIME_DAY_LOGIN).Date() != DeviceClock::Today();

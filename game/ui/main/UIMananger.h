@@ -37,8 +37,6 @@ class UIMananger : public Component {
 
   /// Shows or hides a registry node; a screen missing from the scene is logged and skipped.
   static void Show(Node* UIMananger::*p_screen, bool p_show);
-  /// Whether a registry node exists and is switched on.
-  static bool IsShown(Node* UIMananger::*p_screen);
 
   /// Whether today's login reward is still to be offered: not claimed, or claimed on another
   /// calendar day than today's.
