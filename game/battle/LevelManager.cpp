@@ -378,8 +378,10 @@ void LevelManager::ExitLevel(bool p_win, bool jump) {
   CancelInvoke("ReviveView");
   UIMananger::Show(&UIMananger::view_game, false);
   if (jump) {
-    UIMananger::Show(&UIMananger::view_main, true);
+    // The field is cleared before the main screen shows: clearing puts the ship below the
+    // screen at once, and the main screen's own move must then bring it back in.
     ClearLevel();
+    UIMananger::Show(&UIMananger::view_main, true);
     return;
   }
   GameData* record = Record();

@@ -147,6 +147,9 @@ TEST_F(BattleLevel, LeavingByTheHomeButtonBanksNothingAndClearsTheField) {
   EXPECT_EQ(Enemies().activeEnemyCount(), 0);
   EXPECT_TRUE(UIMananger::Instance()->view_main->activeSelf());
   EXPECT_FALSE(UIMananger::Instance()->view_over->activeSelf());
+  Seconds(1.5f);
+  EXPECT_NEAR(PlayerManager::Instance()->player->node()->position().y, -3.0f, 0.01f)
+      << "the main screen flies the ship back in";
 }
 
 TEST_F(BattleLevel, AWinUnlocksTheNextLevelBanksTheBoxAndShowsTheResult) {
