@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Node.h"
 #include "engine/time/Task.h"
@@ -79,6 +80,9 @@ class Component {
   Node* _node = nullptr;
   size_t _slot = 0;           // index in the scene's update list
   uint32_t _routines = 0;     // live timed routines, so stopping none costs nothing
+  // Serials of this component's pending named calls: cancelling one looks at these alone, not
+  // at every call of the scene (effects and sounds keep thousands pending in a busy battle).
+  std::vector<uint64_t> _invokeSerials;
   bool _enabled = true;
   bool _awoken = false;
   bool _live = false;         // OnEnable ran and OnDisable has not yet

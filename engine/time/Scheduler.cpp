@@ -1,6 +1,7 @@
 #include "engine/time/Scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/Component.h"
 #include "engine/time/Time.h"
@@ -103,7 +104,7 @@ void Scheduler::RunDue() {
     for (int guard = 0; !_invokes[i].dead && now + kSlack >= _invokes[i].next && guard < 64; ++guard) {
       InvokeEntry& entry = _invokes[i];
       const bool once = entry.rate < 0.0;
-      if (once) entry.dead = true;
+      if (once) Retire(entry);
       else entry.next += entry.rate > 0.0 ? entry.rate : 1e-9;
       _needsCompact = _needsCompact || entry.dead;
       // The call may schedule others and so move the list: it runs from a local, and a
@@ -133,28 +134,58 @@ void Scheduler::Invoke(Component* p_owner, std::string p_name, double p_delay, d
   entry.next = Time::time() + std::max(0.0, p_delay);
   entry.rate = p_rate;
   entry.fn = std::move(p_fn);
+  entry.serial = _nextSerial++;
+  if (p_owner) p_owner->_invokeSerials.push_back(entry.serial);
   _invokes.push_back(std::move(entry));
 }
 
+Scheduler::InvokeEntry* Scheduler::FindInvoke(uint64_t p_serial) {
+  return const_cast<InvokeEntry*>(std::as_const(*this).FindInvoke(p_serial));
+}
+
+const Scheduler::InvokeEntry* Scheduler::FindInvoke(uint64_t p_serial) const {
+  // Appended in serial order and compacted in place, so the list stays sorted.
+  auto it = std::lower_bound(_invokes.begin(), _invokes.end(), p_serial,
+                             [](const InvokeEntry& p_entry, uint64_t p_key) { return p_entry.serial < p_key; });
+  return it != _invokes.end() && it->serial == p_serial ? &*it : nullptr;
+}
+
+void Scheduler::Retire(InvokeEntry& p_entry) {
+  p_entry.dead = true;
+  _needsCompact = true;
+  if (!p_entry.owner) return;
+  std::vector<uint64_t>& pending = p_entry.owner->_invokeSerials;
+  auto it = std::find(pending.begin(), pending.end(), p_entry.serial);
+  if (it == pending.end()) return;
+  *it = pending.back();
+  pending.pop_back();
+}
+
 void Scheduler::CancelInvoke(Component* p_owner, const std::string& p_name) {
-  for (InvokeEntry& entry : _invokes)
-    if (!entry.dead && entry.owner == p_owner && entry.name == p_name) {
-      entry.dead = true;
-      _needsCompact = true;
-    }
+  if (!p_owner) return;
+  std::vector<uint64_t>& pending = p_owner->_invokeSerials;
+  for (size_t i = pending.size(); i-- > 0;) {
+    InvokeEntry* entry = FindInvoke(pending[i]);
+    if (entry && !entry->dead && entry->name == p_name) Retire(*entry);
+  }
 }
 
 void Scheduler::CancelAllInvokes(Component* p_owner) {
-  for (InvokeEntry& entry : _invokes)
-    if (!entry.dead && entry.owner == p_owner) {
-      entry.dead = true;
+  if (!p_owner) return;
+  std::vector<uint64_t>& pending = p_owner->_invokeSerials;
+  for (uint64_t serial : pending)
+    if (InvokeEntry* entry = FindInvoke(serial)) {
+      entry->dead = true;
       _needsCompact = true;
     }
+  pending.clear();
 }
 
 bool Scheduler::IsInvoking(const Component* p_owner, const std::string& p_name) const {
-  return std::any_of(_invokes.begin(), _invokes.end(), [&](const InvokeEntry& e) {
-    return !e.dead && e.owner == p_owner && e.name == p_name;
+  if (!p_owner) return false;
+  return std::any_of(p_owner->_invokeSerials.begin(), p_owner->_invokeSerials.end(), [&](uint64_t p_serial) {
+    const InvokeEntry* entry = FindInvoke(p_serial);
+    return entry && !entry->dead && entry->name == p_name;
   });
 }
 

@@ -54,8 +54,15 @@ class Scheduler {
     double next = 0.0;
     double rate = -1.0;  // < 0: once
     std::function<void()> fn;
+    uint64_t serial = 0;  // order of scheduling: the list stays sorted by it
     bool dead = false;
   };
+
+  /// The entry scheduled as p_serial, or null once it is gone from the list.
+  InvokeEntry* FindInvoke(uint64_t p_serial);
+  const InvokeEntry* FindInvoke(uint64_t p_serial) const;
+  /// Marks an entry dead and takes it off its owner's pending list.
+  void Retire(InvokeEntry& p_entry);
 
   bool IsDue(const CoroutineState& p_state) const;
   void Resume(CoroutineState& p_state);
@@ -66,6 +73,7 @@ class Scheduler {
   std::vector<std::unique_ptr<CoroutineState>> _states;  // owns every state, live or free
   std::vector<CoroutineState*> _free;
   std::vector<InvokeEntry> _invokes;  // keeps its capacity: scheduling in play allocates nothing
+  uint64_t _nextSerial = 1;
   bool _needsCompact = false;
 };
 

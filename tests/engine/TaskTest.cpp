@@ -225,5 +225,31 @@ TEST(Invoke, ACallThatSchedulesManyMoreKeepsItselfAndRunsEachOnce) {
   EXPECT_EQ(spawned, 5 * 64);
 }
 
+TEST(Invoke, CancellingByNameTouchesOnlyThatComponentsCalls) {
+  Scene scene;
+  auto* a = scene.CreateNode("a")->AddComponent<Host>();
+  Node* bNode = scene.CreateNode("b");
+  auto* b = bNode->AddComponent<Host>();
+  int fromA = 0, fromB = 0;
+  for (int i = 0; i < 3; ++i) {
+    a->Invoke("Hit", 0.1f, [&] { ++fromA; });
+    b->Invoke("Hit", 0.1f, [&] { ++fromB; });
+    a->Invoke("Other", 0.1f, [&] { ++fromA; });
+  }
+  a->CancelInvoke("Hit");
+  EXPECT_FALSE(a->IsInvoking("Hit"));
+  EXPECT_TRUE(a->IsInvoking("Other"));
+  EXPECT_TRUE(b->IsInvoking("Hit"));
+  RunFrames(scene, 10);
+  EXPECT_EQ(fromA, 3);
+  EXPECT_EQ(fromB, 3);
+  b->Invoke("Hit", 0.1f, [&] { ++fromB; });
+  a->Invoke("Hit", 0.1f, [&] { ++fromA; });
+  scene.Destroy(bNode);
+  RunFrames(scene, 10);
+  EXPECT_EQ(fromB, 3) << "a destroyed component's calls go with it";
+  EXPECT_EQ(fromA, 4);
+}
+
 }  // namespace
 }  // namespace sky
