@@ -53,7 +53,9 @@ void AutoPlay::Update() {
     return;
   }
   if (Time::frameCount() % kRethinkFrames != 0) return;
-  _target = ChooseTarget(at);
+  const Vec2 target = ChooseTarget(at);
+  if (target == _target) return;  // the finger rests: no event, nothing for the UI to look at
+  _target = target;
   Input::Instance().Push({PointerEvent::Type::Move, _target});
 }
 
