@@ -1,12 +1,16 @@
-// The heaviest battle the game can get into: a level of cloners left alone (the ship fires, no
-// one steers, the revive shield keeps it in play) until 600 enemies, 3,000 bullets and 200 coins
-// are alive at once, then 1,000 more frames timed one by one, with the three counts held there
-// (extra clones are put away, bullets and coins are topped up where the ship's fire and the
-// kills fall short). Reports the median and the worst frame (goal: median under a tenth of a
-// 60 fps frame, 1.67 ms) and the heap allocations of those frames.
+// The heaviest battle the game can get into: a level of cloners left alone (the ship and its
+// sub-weapon fire, no one steers, the revive shield keeps the ship in play) until 600 enemies,
+// 3,000 bullets and 200 coins are alive at once, then 1,000 more frames timed one by one with the
+// three counts held there: extra clones are put away; the bullets beyond the ship's own are a
+// rain of enemy bullets from the top (they cross the enemies, as a bullet-hell pattern would,
+// and leave at the bottom border); coins are launched where fewer than 200 fly. Reports the
+// median and the worst frame (goal: median under a tenth of a 60 fps frame, 1.67 ms) and the
+// heap allocations of those frames.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "bench/AllocationCounter.h"
@@ -14,8 +18,11 @@
 #include "engine/bullets/BulletPool.h"
 #include "engine/bullets/NWayHomingShot.h"
 #include "engine/bullets/BulletSystem.h"
+#include "engine/io/Log.h"
+#include "engine/physics/ContactSystem.h"
 #include "engine/io/Random.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/EnemyManager.h"
 #include "game/battle/LevelManager.h"
@@ -31,17 +38,25 @@ constexpr int kBullets = 3000;
 constexpr int kCoins = 200;
 constexpr int kTimedFrames = 1000;
 
+// 400 cloners nothing can shoot down; each clones once, 8 s after it appears.
 const char* kCloners =
     "<LevelConfig id=\"1\" blood_low=\"1000000000000\" blood_high=\"1000000000000\" foeid=\"7\" bossid=\"0\" "
-    "blood_total=\"30000000000000\" Number=\"1\" Probability=\"0\"/>\n";
+    "blood_total=\"400000000000000\" Number=\"1\" Probability=\"0\"/>\n";
+const char* kEnemyBullet =
+    "<Node name=\"EnemyBullet\"><Bullet upright=\"true\"/><CircleCollider2D radius=\"0.12\"/>"
+    "<SpriteRenderer sprite=\"Bullet/EnemyBullet\" sortingOrder=\"300\"/></Node>";
 
 class Stress {
  public:
   Stress() {
     _ship = sky::PlayerManager::Instance()->player;
     sky::BulletSystem& bullets = sky::Scene::Current()->System<sky::BulletSystem>();
-    _shipBullets = bullets.Pool(_ship->bulletType_normal);
+    std::string error;
+    _rainTemplate = sky::Template::Parse(kEnemyBullet, "bench/EnemyBullet", &error);
+    if (!_rainTemplate) sky::Log::Error("enemy bullet: {}", error);
+    _rain = bullets.Pool(_rainTemplate.get());
     _coins = bullets.Pool(sky::GoldAnimation::Instance()->shot->bulletTemplate());
+    _bullets = &bullets;
   }
 
   /// One frame of the stress: keep the ship shielded and the three counts at their marks.
@@ -49,22 +64,22 @@ class Stress {
     if (!_ship->wuAnimation->activeSelf()) _ship->Revive();
     sky::EnemyManager& enemies = *sky::EnemyManager::Instance();
     while (enemies.activeEnemyCount() > kEnemies) enemies.Recycle(enemies.activeEnemies().back());
-    while (_shipBullets->liveCount() < kBullets) {
-      // A fan of ten from somewhere along the bottom, up the screen, as more ships would fire.
-      const sky::Vec2 from{sky::Random::Range(-5.0f, 5.0f), -8.0f};
-      for (int i = 0; i < 10; ++i) _shipBullets->Fire({from, -22.5f + 5.0f * i, 22.0f});
-    }
-    if (_coins->liveCount() < kCoins)
+    for (int missing = kBullets - bullets(); missing > 0; --missing)
+      _rain->Fire({{sky::Random::Range(-5.2f, 5.2f), 9.3f}, sky::Random::Range(160.0f, 200.0f), 6.0f});
+    if (coins() < kCoins)
       sky::GoldAnimation::Instance()->CreateGold({sky::Random::Range(-4.0f, 4.0f), 6.0f}, 10, sky::BigInteger(10));
   }
 
-  int bullets() const { return _shipBullets->liveCount(); }
+  /// Bullets in flight, coins not counted.
+  int bullets() const { return _bullets->liveCount() - coins(); }
   int coins() const { return _coins->liveCount(); }
 
  private:
   sky::Player* _ship = nullptr;
-  sky::BulletPool* _shipBullets = nullptr;
+  std::unique_ptr<sky::Template> _rainTemplate;
+  sky::BulletPool* _rain = nullptr;
   sky::BulletPool* _coins = nullptr;
+  sky::BulletSystem* _bullets = nullptr;
 };
 
 void BM_ClonerStress(benchmark::State& p_state) {
@@ -73,7 +88,7 @@ void BM_ClonerStress(benchmark::State& p_state) {
     game.Enter(1);
     Stress stress;
     long frames = 0;
-    while (sky::EnemyManager::Instance()->activeEnemyCount() < kEnemies && frames < 60 * 120) {
+    while (sky::EnemyManager::Instance()->activeEnemyCount() < kEnemies && frames < 60 * 300) {
       stress.Hold();
       game.Step();
       ++frames;
@@ -96,9 +111,11 @@ void BM_ClonerStress(benchmark::State& p_state) {
     p_state.counters["median_ms"] = costs[costs.size() / 2];
     p_state.counters["worst_ms"] = costs.back();
     p_state.counters["enemies"] = sky::EnemyManager::Instance()->activeEnemyCount();
-    p_state.counters["ship_bullets"] = stress.bullets();
+    const sky::ContactSystem& contacts = game.scene().System<sky::ContactSystem>();
+    p_state.counters["contacts"] = static_cast<double>(contacts.contactCount());
+    p_state.counters["colliders"] = static_cast<double>(contacts.colliderCount());
+    p_state.counters["bullets"] = stress.bullets();
     p_state.counters["coins"] = stress.coins();
-    p_state.counters["all_bullets"] = game.scene().System<sky::BulletSystem>().liveCount();
     p_state.counters["allocs_per_frame"] = allocationsPerFrame;
     p_state.counters["frames_to_600"] = static_cast<double>(frames);
   }
