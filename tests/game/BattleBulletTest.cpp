@@ -23,14 +23,15 @@ TEST_F(BattleBullet, AShipBulletLeavingTheTopIsBackInThePoolTheFrameItTouchesThe
   Boot();
   Bullet* bullet = Pool("Player/PlayerBullet_normal")->Fire({{0.0f, 9.0f}, 0.0f, 12.0f});
   ASSERT_NE(bullet, nullptr);
-  // 0.2 units a frame: its top reaches the edge at 9.6 within three frames.
+  // 0.2 units a frame: its top passes the edge at 9.6 in the third frame, and the next frame's
+  // contacts see it touch the border.
   int frames = 0;
   while (!bullet->pooled() && frames < 10) {
     Frames(1);
     ++frames;
   }
   EXPECT_TRUE(bullet->pooled());
-  EXPECT_LE(frames, 3);
+  EXPECT_LE(frames, 4);
 }
 
 TEST_F(BattleBullet, AMissileBlastHurtsEveryEnemyItReachesInTenthOfASecondAndGoesOnce) {
