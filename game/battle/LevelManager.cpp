@@ -110,24 +110,8 @@ void LevelManager::EnterLevel(int p_lv) {
   _currentLevel = p_lv;
 
   _levelConfig = row;
-  _cache_goldConfig = nullptr;
-  if (record->FUWUQI_POOL && record->FUWUQI_ID >= 0 && record->FUWUQI_ID < static_cast<int>(record->FUWUQI_POOL->size()))
-    _cache_goldConfig = ConfigLoadManager::goldConfig.GetData((*record->FUWUQI_POOL)[record->FUWUQI_ID].PROPERTY_COST_LV);
-  if (!_cache_goldConfig) Log::Error("EnterLevel({}): no gold row for the equipped sub-weapon", p_lv);
-  const PlayerConfig* ship = ConfigLoadManager::playerConfig.GetData(record->PLAYER_ATK_LV);
-  _player_atk = ship ? BigInteger(ship->atk) : BigInteger(1);
-  if (!ship) Log::Error("EnterLevel({}): no ship row for attack level {}", p_lv, record->PLAYER_ATK_LV);
-
-  _enemyTypePool.clear();
-  std::string_view kinds = row->foeid;
-  while (!kinds.empty()) {
-    const size_t comma = kinds.find(',');
-    const std::string_view item = kinds.substr(0, comma);
-    int kind = 0;
-    if (Props::ParseInt(item, kind) && kind >= 1 && kind <= 12) _enemyTypePool.push_back(kind);
-    else Log::Error("level {}: \"{}\" in foeid is not an enemy kind", p_lv, item);
-    kinds = comma == std::string_view::npos ? std::string_view{} : kinds.substr(comma + 1);
-  }
+  ReadRows(*record);
+  SplitKinds();
   InitEnemyInfo();
 
   _enemy_count_death = 0;
@@ -138,6 +122,29 @@ void LevelManager::EnterLevel(int p_lv) {
   StartCreateEnemy();
   RefreshProgress();
   if (PlayerManager* players = PlayerManager::Instance()) players->SetShot(true);
+}
+
+void LevelManager::ReadRows(const GameData& p_record) {
+  _cache_goldConfig = nullptr;
+  if (const FuWuQiProperty* weapon = PlayerManager::EquippedWuQi())
+    _cache_goldConfig = ConfigLoadManager::goldConfig.GetData(weapon->PROPERTY_COST_LV);
+  if (!_cache_goldConfig) Log::Error("level {}: no gold row for the equipped sub-weapon", _levelConfig->id);
+  const PlayerConfig* ship = ConfigLoadManager::playerConfig.GetData(p_record.PLAYER_ATK_LV);
+  _player_atk = ship ? BigInteger(ship->atk) : BigInteger(1);
+  if (!ship) Log::Error("level {}: no ship row for attack level {}", _levelConfig->id, p_record.PLAYER_ATK_LV);
+}
+
+void LevelManager::SplitKinds() {
+  _enemyTypePool.clear();
+  std::string_view kinds = _levelConfig->foeid;
+  while (!kinds.empty()) {
+    const size_t comma = kinds.find(',');
+    const std::string_view item = kinds.substr(0, comma);
+    int kind = 0;
+    if (Props::ParseInt(item, kind) && kind >= 1 && kind <= 12) _enemyTypePool.push_back(kind);
+    else Log::Error("level {}: \"{}\" in foeid is not an enemy kind", _levelConfig->id, item);
+    kinds = comma == std::string_view::npos ? std::string_view{} : kinds.substr(comma + 1);
+  }
 }
 
 Vec2 LevelManager::SpawnPoint() {

@@ -16,6 +16,7 @@
 
 namespace sky {
 
+class GameData;
 struct LevelConfig;
 struct GoldConfig;
 
@@ -104,6 +105,10 @@ class LevelManager : public Component {
 
  private:
   void DecideLevelKind();
+  /// The gold row of kill rewards and the ship's attack for this level.
+  void ReadRows(const GameData& p_record);
+  /// The level's enemy kinds from its foeid list (a kind listed twice drawn twice as often).
+  void SplitKinds();
   void InitEnemyInfo();
   static Vec2 SpawnPoint();
   void ResetEnemyCreateTarget();
