@@ -80,7 +80,7 @@ void JsonString(std::string& p_out, const std::string& p_text) {
 
 Report Describe(const Node* p_node) {
   Report report;
-  for (const auto& component : p_node->components()) component->Describe(report);
+  for (const auto& component : p_node->components()) component->DescribeAll(report);
   return report;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/scene/Component.h"
 
 #include "engine/io/Log.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 
 namespace sky {
@@ -33,5 +34,12 @@ void Component::InvokeRepeating(std::string p_name, float p_delay, float p_rate,
 void Component::CancelInvoke(const std::string& p_name) { scene().scheduler().CancelInvoke(this, p_name); }
 void Component::CancelInvoke() { scene().scheduler().CancelAllInvokes(this); }
 bool Component::IsInvoking(const std::string& p_name) const { return _node->scene()->scheduler().IsInvoking(this, p_name); }
+
+void Component::DescribeAll(Report& p_report) const {
+  // Binding in report mode only reads the fields.
+  Fields fields = Fields::Reporter(p_report);
+  const_cast<Component*>(this)->Bind(fields);
+  Describe(p_report);
+}
 
 }  // namespace sky

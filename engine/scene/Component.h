@@ -13,6 +13,7 @@
 namespace sky {
 
 class Collider2D;
+class Fields;
 class Props;
 class Report;
 class Scene;
@@ -47,11 +48,16 @@ class Component {
   virtual void OnTriggerStay2D(Collider2D* /*p_other*/) {}
   virtual void OnTriggerExit2D(Collider2D* /*p_other*/) {}
 
-  /// Reads the component's values from its element in a template (after the whole tree exists,
-  /// so node references resolve).
+  /// Declares the component's fields once: the template loader reads them (after the whole tree
+  /// exists, so node references resolve) and state dumps show the ones marked shown.
+  virtual void Bind(Fields& /*p_fields*/) {}
+  /// What the field list can't say: nested elements, values worked out from several attributes.
+  /// Runs after the fields are loaded.
   virtual void Load(const Props& /*p_props*/) {}
-  /// Adds what the component wants a state dump to show.
+  /// Dump entries beyond the field list's.
   virtual void Describe(Report& /*p_report*/) const {}
+  /// The whole dump of this component: its shown fields, then Describe.
+  void DescribeAll(Report& p_report) const;
 
   // Timed routines stop when the node is deactivated or the component destroyed.
   CoroutineHandle StartCoroutine(Task p_task);

@@ -1,5 +1,6 @@
 #include "engine/scene/Props.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/io/Log.h"
@@ -47,15 +48,28 @@ bool Props::ParseVector(std::string_view p_text, Vec2& p_out) {
   return true;
 }
 
+pugi::xml_attribute Props::Attribute(const char* p_name) const {
+  const pugi::xml_attribute attr = _element.attribute(p_name);
+  if (attr && std::find(_read.begin(), _read.end(), attr) == _read.end()) _read.push_back(attr);
+  return attr;
+}
+
+std::vector<std::string> Props::UnreadAttributes() const {
+  std::vector<std::string> unread;
+  for (pugi::xml_attribute attr : _element.attributes())
+    if (std::find(_read.begin(), _read.end(), attr) == _read.end()) unread.emplace_back(attr.name());
+  return unread;
+}
+
 const std::string& Props::path() const { return _path ? *_path : kNoPath; }
 
 void Props::Complain(const char* p_name, const char* p_what) const {
   Log::Error("{}: <{}> {}=\"{}\" is not {}; using the default", path(), _element.name(), p_name,
-             _element.attribute(p_name).value(), p_what);
+             Attribute(p_name).value(), p_what);
 }
 
 std::string Props::String(const char* p_name, std::string_view p_default) const {
-  const pugi::xml_attribute attr = _element.attribute(p_name);
+  const pugi::xml_attribute attr = Attribute(p_name);
   return attr ? std::string(attr.value()) : std::string(p_default);
 }
 
@@ -63,7 +77,7 @@ std::string Props::String(const char* p_name, std::string_view p_default) const 
 // else a complaint naming what was wanted and the default.
 template <typename T, typename Parse>
 T Props::Read(const char* p_name, T p_default, Parse p_parse, const char* p_wanted) const {
-  const pugi::xml_attribute attr = _element.attribute(p_name);
+  const pugi::xml_attribute attr = Attribute(p_name);
   if (!attr) return p_default;
   T value;
   if (p_parse(attr.value(), value)) return value;
@@ -92,7 +106,7 @@ Vec2 Props::Vector(const char* p_name, Vec2 p_default) const {
 }
 
 Node* Props::NodeRef(const char* p_name) const {
-  const pugi::xml_attribute attr = _element.attribute(p_name);
+  const pugi::xml_attribute attr = Attribute(p_name);
   if (!attr || !_node) return nullptr;
   Node* found = _node->Find(attr.value());
   if (!found) Log::Error("{}: <{}> {}=\"{}\" names no node", path(), _element.name(), p_name, attr.value());
@@ -100,7 +114,7 @@ Node* Props::NodeRef(const char* p_name) const {
 }
 
 const Template* Props::TemplateRef(const char* p_name) const {
-  const pugi::xml_attribute attr = _element.attribute(p_name);
+  const pugi::xml_attribute attr = Attribute(p_name);
   if (!attr) return nullptr;
   return Resources::Instance().LoadTemplate(attr.value());
 }

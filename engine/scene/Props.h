@@ -20,7 +20,7 @@ class Props {
   Props(pugi::xml_node p_element, Node* p_node, const std::string* p_path)
       : _element(p_element), _node(p_node), _path(p_path) {}
 
-  bool Has(const char* p_name) const { return static_cast<bool>(_element.attribute(p_name)); }
+  bool Has(const char* p_name) const { return static_cast<bool>(Attribute(p_name)); }
   std::string String(const char* p_name, std::string_view p_default = {}) const;
   float Float(const char* p_name, float p_default = 0.0f) const;
   int Int(const char* p_name, int p_default = 0) const;
@@ -38,6 +38,9 @@ class Props {
   Node* node() const { return _node; }
   const std::string& path() const;
 
+  /// Attributes of the element that nothing has asked for: names no field reads (a misspelling).
+  std::vector<std::string> UnreadAttributes() const;
+
   static bool ParseFloat(std::string_view p_text, float& p_out);
   static bool ParseInt(std::string_view p_text, int& p_out);
   static bool ParseVector(std::string_view p_text, Vec2& p_out);
@@ -46,10 +49,13 @@ class Props {
   template <typename T, typename Parse>
   T Read(const char* p_name, T p_default, Parse p_parse, const char* p_wanted) const;
   void Complain(const char* p_name, const char* p_what) const;
+  /// The attribute by name, remembered as read.
+  pugi::xml_attribute Attribute(const char* p_name) const;
 
   pugi::xml_node _element;
   Node* _node;
   const std::string* _path;
+  mutable std::vector<pugi::xml_attribute> _read;
 };
 
 }  // namespace sky

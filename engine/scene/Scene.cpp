@@ -1,11 +1,17 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <cstdlib>
+
+#include <cxxabi.h>
+
+#include <fmt/format.h>
 
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Props.h"
 #include "engine/scene/Template.h"
@@ -23,13 +29,42 @@ struct PendingLoad {
   const std::string* path;
 };
 
-void ApplyNodeAttributes(Node* p_node, pugi::xml_node p_element, const std::string* p_path) {
+// An attribute nothing read is a misspelling or a field that went away: either way the template
+// does not say what its author meant.
+void CheckAllRead(const Props& p_props, std::vector<std::string>& p_errors) {
+  for (const std::string& name : p_props.UnreadAttributes())
+    p_errors.push_back(fmt::format("{}: node \"{}\": <{}> {}=\"{}\" names no field", p_props.path(),
+                                   p_props.node()->Path(), p_props.element().name(), name,
+                                   p_props.element().attribute(name.c_str()).value()));
+}
+
+void ApplyNodeAttributes(Node* p_node, pugi::xml_node p_element, const std::string* p_path,
+                         std::vector<std::string>& p_errors) {
   const Props props(p_element, p_node, p_path);
+  props.Has("template");  // read by the builder
   if (props.Has("name")) p_node->SetName(props.String("name"));
   if (props.Has("pos")) p_node->SetLocalPosition(props.Vector("pos"));
   if (props.Has("scale")) p_node->SetLocalScale(props.Vector("scale", {1, 1}));
   if (props.Has("rot")) p_node->SetLocalRotation(props.Float("rot"));
   if (props.Has("active")) p_node->SetActive(props.Bool("active", true));
+  CheckAllRead(props, p_errors);
+}
+
+void LoadComponent(const PendingLoad& p_load, std::vector<std::string>& p_errors) {
+  const Props props(p_load.element, p_load.component->node(), p_load.path);
+  Fields fields = Fields::Loader(props, p_errors);
+  p_load.component->Bind(fields);
+  p_load.component->Load(props);
+  CheckAllRead(props, p_errors);
+}
+
+std::string TypeName(const std::type_info& p_type) {
+  int status = 0;
+  char* readable = abi::__cxa_demangle(p_type.name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && readable ? readable : p_type.name();
+  std::free(readable);
+  if (name.rfind("sky::", 0) == 0) name.erase(0, 5);
+  return name;
 }
 
 }  // namespace
@@ -37,13 +72,14 @@ void ApplyNodeAttributes(Node* p_node, pugi::xml_node p_element, const std::stri
 struct TemplateBuilder {
   Scene& scene;
   std::vector<PendingLoad> loads;
+  std::vector<std::string> errors;
 
   Node* Build(pugi::xml_node p_element, const std::string* p_path, Node* p_parent, int p_depth) {
     Node* node = nullptr;
     if (const char* included = p_element.attribute("template").value(); *included) {
       const Template* base = p_depth < kMaxTemplateDepth ? Resources::Instance().LoadTemplate(included) : nullptr;
       if (!base) {
-        Log::Error("{}: included template \"{}\" is missing or nested too deep", *p_path, included);
+        errors.push_back(fmt::format("{}: included template \"{}\" is missing or nested too deep", *p_path, included));
         return nullptr;
       }
       node = Build(base->root(), &base->path(), p_parent, p_depth + 1);
@@ -51,7 +87,7 @@ struct TemplateBuilder {
     } else {
       node = scene.CreateNode("Node", p_parent);
     }
-    ApplyNodeAttributes(node, p_element, p_path);
+    ApplyNodeAttributes(node, p_element, p_path, errors);
     for (pugi::xml_node child : p_element.children()) {
       if (child.type() != pugi::node_element) continue;
       if (std::string_view(child.name()) == "Node") {
@@ -66,6 +102,9 @@ struct TemplateBuilder {
     return node;
   }
 };
+
+MissingService::MissingService(const std::type_info& p_type)
+    : std::runtime_error(fmt::format("the scene has no {}: the boot did not provide it", TypeName(p_type))) {}
 
 Scene::Scene() : _root(std::make_unique<Node>(this, "")) {
   _root->_activeInHierarchy = true;
@@ -103,14 +142,26 @@ Node* Scene::Instantiate(const Template* p_template, Node* p_parent) {
   if (!p_parent) p_parent = _root.get();
   const bool outer = !_building;
   _building = true;
-  TemplateBuilder builder{*this, {}};
+  TemplateBuilder builder{*this, {}, {}};
   Node* made = builder.Build(p_template->root(), &p_template->path(), p_parent, 0);
-  for (const PendingLoad& load : builder.loads) load.component->Load(Props(load.element, load.component->node(), load.path));
+  for (const PendingLoad& load : builder.loads) LoadComponent(load, builder.errors);
+  if (!builder.errors.empty()) made = Discard(made, builder.errors);
   if (outer) {
     _building = false;
     if (made) made->RefreshActive();
   }
   return made;
+}
+
+Node* Scene::Discard(Node* p_made, const std::vector<std::string>& p_errors) {
+  for (const std::string& error : p_errors) Log::Error("{}", error);
+  if (!p_made) return nullptr;
+  // Nothing of the tree has gone live yet, so it can go at once, before anyone sees it.
+  p_made->_activeSelf = false;
+  TearDown(p_made);
+  std::unique_ptr<Node> owned;
+  p_made->DetachFromParent(owned);
+  return nullptr;
 }
 
 void Scene::Register(Component* p_component) {
@@ -203,6 +254,7 @@ void Scene::Retire(Component& p_component) {
   _scheduler.StopAll(&p_component);
   _scheduler.CancelAllInvokes(&p_component);
   if (p_component._awoken) p_component.OnDestroy();
+  std::erase_if(_services, [&p_component](const auto& p_entry) { return p_entry.second.owner == &p_component; });
   if (p_component._startQueued) std::erase(_pendingStarts, &p_component);
   _components[p_component._slot] = nullptr;
   ++_vacant;

@@ -3,12 +3,15 @@
 // (contacts, tweens, pointer input, drawing) that plug into the frame's phases.
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <type_traits>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Scheduler.h"
 
@@ -16,6 +19,12 @@ namespace sky {
 
 class Component;
 class Template;
+
+/// A manager the scene was asked for and does not have: the message names its type.
+class MissingService : public std::runtime_error {
+ public:
+  explicit MissingService(const std::type_info& p_type);
+};
 
 /// Points in the frame where systems run, in frame order.
 enum class FramePhase { Input, Contacts, Tweens, Draw, Count };
@@ -74,6 +83,28 @@ class Scene {
   }
   void RunAt(FramePhase p_phase, SceneSystem* p_system);
 
+  /// Hands p_service out as the scene's T until it is destroyed (a component) or withdrawn. The
+  /// boot provides the managers; components look them up once, when they start.
+  template <typename T> void Provide(T& p_service) {
+    Component* owner = nullptr;
+    if constexpr (std::is_base_of_v<Component, T>) owner = &p_service;
+    _services[std::type_index(typeid(T))] = ServiceEntry{&p_service, owner};
+  }
+  template <typename T> void Withdraw(const T& p_service) {
+    auto it = _services.find(std::type_index(typeid(T)));
+    if (it != _services.end() && it->second.object == &p_service) _services.erase(it);
+  }
+  /// The scene's T; a scene without one is a boot fault, thrown as MissingService naming T.
+  template <typename T> T& Service() const {
+    if (T* found = FindService<T>()) return *found;
+    throw MissingService(typeid(T));
+  }
+  /// The scene's T, or null where having none is fine (tools, partial test scenes).
+  template <typename T> T* FindService() const {
+    auto it = _services.find(std::type_index(typeid(T)));
+    return it == _services.end() ? nullptr : static_cast<T*>(it->second.object);
+  }
+
   // Used by Node and Component.
   void Register(Component* p_component);
   void RefreshComponent(Component* p_component);
@@ -92,6 +123,13 @@ class Scene {
   void TearDown(Node* p_node);
   void Retire(Component& p_component);
   void CompactComponents();
+  /// Logs why a template failed and frees the half-built tree.
+  Node* Discard(Node* p_made, const std::vector<std::string>& p_errors);
+
+  struct ServiceEntry {
+    void* object;
+    Component* owner;  // withdrawn when this component goes
+  };
 
   static inline Scene* _current = nullptr;
 
@@ -104,6 +142,7 @@ class Scene {
   Scheduler _scheduler;
   std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> _systems;
   std::vector<SceneSystem*> _phases[static_cast<int>(FramePhase::Count)];
+  std::unordered_map<std::type_index, ServiceEntry> _services;
   bool _drawing = false;
   bool _building = false;
   bool _closing = false;

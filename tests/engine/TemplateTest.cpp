@@ -7,7 +7,9 @@
 #include "engine/io/Resources.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Props.h"
+#include "engine/scene/Report.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 
@@ -33,10 +35,34 @@ struct Mover : Component {
   void Awake() override { awakeSawTarget = target != nullptr; }
 };
 
+// A component declared the short way: one list loads it, dumps it and checks the template.
+struct Turret : Component {
+  float rate = 1.0f;
+  int ammo = 5;
+  bool armed = false;
+  Vec2 aim{};
+  Node* barrel = nullptr;
+  Mover* mover = nullptr;
+  Node* badge = nullptr;
+  std::array<Node*, 2> lights{};
+  void Bind(Fields& p_fields) override {
+    p_fields.Value("rate", rate, Fields::Shown);
+    p_fields.Value("ammo", ammo);
+    p_fields.Value("armed", armed, Fields::Shown);
+    p_fields.Value("aim", aim, Fields::Shown);
+    p_fields.Ref("barrel", barrel);
+    p_fields.Ref("mover", mover);
+    p_fields.Ref("badge", badge, Fields::Optional);
+    p_fields.Refs("lights", lights);
+    p_fields.Show("barrelName", [this] { return barrel ? barrel->name() : std::string(); });
+  }
+};
+
 class TemplateTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ComponentRegistry::Instance().Add<Mover>("Mover");
+    ComponentRegistry::Instance().Add<Turret>("Turret");
     _root = std::filesystem::temp_directory_path() / ("sky-templates-" + std::to_string(::getpid()));
     std::filesystem::create_directories(_root / "Enemy");
     Resources::Instance().SetRoots({_root.string()});
@@ -137,6 +163,80 @@ TEST_F(TemplateTest, MissingOrMalformedTemplatesGiveOneLogLineAndNoObject) {
     Resources::Instance().LoadTemplate(c.path);
     EXPECT_TRUE(_log.empty()) << "a failure is reported once";
   }
+}
+
+TEST_F(TemplateTest, ABoundComponentLoadsItsFieldsAndDumpsTheShownOnes) {
+  Write("Enemy/Turret", R"(<Node name="Turret">
+      <Turret rate="2.5" ammo="9" armed="true" aim="0,1" barrel="Barrel" mover="Base" lights="L0, L1"/>
+      <Node name="Barrel"/><Node name="Base"><Mover/></Node><Node name="L0"/><Node name="L1"/>
+    </Node>)");
+  Node* made = _scene.Instantiate(Resources::Instance().LoadTemplate("Enemy/Turret"));
+  ASSERT_NE(made, nullptr) << _log;
+  const auto* turret = made->GetComponent<Turret>();
+  EXPECT_FLOAT_EQ(turret->rate, 2.5f);
+  EXPECT_EQ(turret->ammo, 9);
+  EXPECT_EQ(turret->barrel, made->Find("Barrel"));
+  EXPECT_EQ(turret->mover, made->Find("Base")->GetComponent<Mover>());
+  EXPECT_EQ(turret->badge, nullptr);
+  EXPECT_EQ(turret->lights[1], made->Find("L1"));
+  Report report;
+  turret->DescribeAll(report);
+  std::string dump;
+  for (const Report::Field& field : report.fields()) dump += field.key + "=" + field.text + ";";
+  EXPECT_EQ(dump, "rate=2.5;armed=true;aim=0,1;barrelName=Barrel;");
+  EXPECT_TRUE(_log.empty()) << _log;
+}
+
+TEST_F(TemplateTest, AFieldTheTemplateGetsWrongFailsTheLoadNamingTemplateNodeAndField) {
+  const char* good = R"(barrel="Barrel" mover="Base" lights="L0,L1")";
+  struct Case {
+    const char* name;
+    std::string attributes;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"misspelt attribute", std::string(good) + R"( raet="3")", R"(<Turret> raet="3" names no field)"},
+      {"missing node", R"(barrel="Barel" mover="Base" lights="L0,L1")", R"(<Turret> barrel="Barel" names no node)"},
+      {"required and unset", R"(mover="Base" lights="L0,L1")", "<Turret> barrel is required and not set"},
+      {"node without the component", R"(barrel="Barrel" mover="Barrel" lights="L0,L1")",
+       R"(mover="Barrel" names a node without the component it needs)"},
+      {"short list", R"(barrel="Barrel" mover="Base" lights="L0")", "lights=\"L0\" lists a different number"},
+      {"bad number", std::string(good) + R"( ammo="many")", R"(ammo="many" is not an integer)"},
+      {"misspelt node attribute", std::string(good), R"(<Node> pso="1,1" names no field)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = std::string("Enemy/T") + std::to_string(&c - cases);
+    const char* nodeExtra = std::string_view(c.name) == "misspelt node attribute" ? R"( pso="1,1")" : "";
+    Write(path, std::string("<Node name=\"Turret\"><Node name=\"Gun\"") + nodeExtra + "><Turret " + c.attributes +
+                    R"(/><Node name="Barrel"/><Node name="Base"><Mover/></Node><Node name="L0"/><Node name="L1"/></Node></Node>)");
+    _log.clear();
+    const size_t before = _scene.root()->childCount();
+    EXPECT_EQ(_scene.Instantiate(Resources::Instance().LoadTemplate(path)), nullptr);
+    EXPECT_EQ(_scene.root()->childCount(), before) << "the half-built tree is gone";
+    EXPECT_NE(_log.find(path + ": node \"Turret/Gun\""), std::string::npos) << _log;
+    EXPECT_NE(_log.find(c.logged), std::string::npos) << _log;
+  }
+}
+
+struct Radar : Component {};
+
+TEST(SceneServices, AServiceIsHandedOutUntilItsComponentGoesAndAMissingOneNamesItsType) {
+  Scene scene;
+  try {
+    scene.Service<Radar>();
+    ADD_FAILURE() << "a missing service throws";
+  } catch (const MissingService& p_error) {
+    EXPECT_NE(std::string(p_error.what()).find("Radar"), std::string::npos) << p_error.what();
+  }
+  EXPECT_EQ(scene.FindService<Radar>(), nullptr);
+  Node* node = scene.CreateNode("Radar");
+  Radar* radar = node->AddComponent<Radar>();
+  scene.Provide(*radar);
+  EXPECT_EQ(&scene.Service<Radar>(), radar);
+  scene.Destroy(node);
+  scene.Step(1.0f / 60);
+  EXPECT_EQ(scene.FindService<Radar>(), nullptr) << "a destroyed service is withdrawn";
 }
 
 TEST_F(TemplateTest, ATemplateIncludingItselfStops) {

@@ -1,0 +1,112 @@
+#pragma once
+// The one list of a component's fields. A component declares its fields once, in Bind; the same
+// list then loads them from the component's template element, puts the ones it shows into a
+// state dump, and lets the template loader reject an attribute that names no field or a reference
+// that finds no node:
+//
+//   void View_over::Bind(Fields& p_fields) {
+//     p_fields.Ref("bt_get", bt_get);                       // a node, required
+//     p_fields.Ref("text_gold", text_gold);                 // a Text on the node found
+//     p_fields.Ref("bossTag", bossTag, Fields::Optional);   // the layout may leave it out
+//     p_fields.Value("moveSpeed", _moveSpeed);              // a number, kept when absent
+//     p_fields.Show("gold", [this] { return ScreenWiring::TextOf(text_gold); });
+//   }
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Report.h"
+#include "engine/scene/Vec2.h"
+
+namespace sky {
+
+class Component;
+class Props;
+class Template;
+
+class Fields {
+ public:
+  enum Flags : unsigned {
+    None = 0,
+    /// A reference the template may leave out (the field stays null).
+    Optional = 1u << 0,
+    /// The field's value is shown in state dumps under its attribute name.
+    Shown = 1u << 1,
+  };
+
+  /// Reads the fields from p_props; problems are collected in p_errors.
+  static Fields Loader(const Props& p_props, std::vector<std::string>& p_errors);
+  /// Adds the shown fields to p_report.
+  static Fields Reporter(Report& p_report);
+
+  // Plain values: kept as they are when the attribute is absent.
+  void Value(const char* p_name, float& p_field, unsigned p_flags = None);
+  void Value(const char* p_name, int& p_field, unsigned p_flags = None);
+  void Value(const char* p_name, bool& p_field, unsigned p_flags = None);
+  void Value(const char* p_name, std::string& p_field, unsigned p_flags = None);
+  void Value(const char* p_name, Vec2& p_field, unsigned p_flags = None);
+  /// An enumeration stored as its number in the template.
+  template <typename E>
+    requires std::is_enum_v<E>
+  void Value(const char* p_name, E& p_field, unsigned p_flags = None) {
+    int number = static_cast<int>(p_field);
+    Value(p_name, number, p_flags);
+    p_field = static_cast<E>(number);
+  }
+
+  /// A node by its path from the component's node.
+  void Ref(const char* p_name, Node*& p_field, unsigned p_flags = None);
+  /// A component of type T on the node found.
+  template <typename T>
+    requires std::is_base_of_v<Component, T>
+  void Ref(const char* p_name, T*& p_field, unsigned p_flags = None) {
+    Node* node = nullptr;
+    Ref(p_name, node, p_flags);
+    if (_mode != Mode::Load || !node) return;
+    p_field = node->GetComponent<T>();
+    if (!p_field) Fail(p_name, "names a node without the component it needs");
+  }
+  /// A template by resource path ("Enemy/Enemy001").
+  void Ref(const char* p_name, const Template*& p_field, unsigned p_flags = None);
+  /// Nodes by a comma-separated list of paths, in order; the list must fill the array.
+  template <size_t N> void Refs(const char* p_name, std::array<Node*, N>& p_fields, unsigned p_flags = None) {
+    std::vector<Node*> found;
+    if (!RefList(p_name, found, p_flags)) return;
+    if (found.size() != N) return Fail(p_name, "lists a different number of nodes than the component holds");
+    for (size_t i = 0; i < N; ++i) p_fields[i] = found[i];
+  }
+  void Refs(const char* p_name, std::vector<Node*>& p_fields, unsigned p_flags = None) {
+    std::vector<Node*> found;
+    if (RefList(p_name, found, p_flags)) p_fields = std::move(found);
+  }
+
+  /// A dump entry worked out when a dump is made (p_value returns a string, number or bool).
+  template <typename F> void Show(const char* p_key, F&& p_value) {
+    if (_mode == Mode::Report) _report->Add(p_key, p_value());
+  }
+
+  bool loading() const { return _mode == Mode::Load; }
+
+ private:
+  enum class Mode { Load, Report };
+
+  Fields(Mode p_mode, const Props* p_props, std::vector<std::string>* p_errors, Report* p_report)
+      : _mode(p_mode), _props(p_props), _errors(p_errors), _report(p_report) {}
+
+  template <typename T> void Plain(const char* p_name, T& p_field, unsigned p_flags);
+  bool RefList(const char* p_name, std::vector<Node*>& p_found, unsigned p_flags);
+  bool Present(const char* p_name, unsigned p_flags);
+  void Fail(const char* p_name, std::string_view p_what);
+
+  Mode _mode;
+  const Props* _props;
+  std::vector<std::string>* _errors;
+  Report* _report;
+};
+
+}  // namespace sky
