@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/io/Settings.h"
-#include "engine/scene/Report.h"
+#include "engine/scene/Fields.h"
 #include "engine/time/Time.h"
 #include "game/fx/AudioManager.h"
 #include "game/services/AnalyticsManager.h"
@@ -114,12 +114,12 @@ void AdsManager::SetMute(bool p_mute) {
   if (AudioManager* audio = AudioManager::Instance()) audio->Setmute(p_mute);
 }
 
-void AdsManager::Describe(Report& p_report) const {
-  p_report.Add("isAd", isAd);
-  p_report.Add("isVideoing", isVideoing);
-  p_report.Add("videoFinish", _videoFinish);
-  p_report.Add("rewardPending", rewardPending());
-  p_report.Add("rewardVideo_cache", GetPlacementName(rewardVideo_cache));
+void AdsManager::Bind(Fields& p_fields) {
+  p_fields.Show("isAd", [this] { return isAd; });
+  p_fields.Show("isVideoing", [this] { return isVideoing; });
+  p_fields.Show("videoFinish", [this] { return _videoFinish; });
+  p_fields.Show("rewardPending", [this] { return rewardPending(); });
+  p_fields.Show("rewardVideo_cache", [this] { return GetPlacementName(rewardVideo_cache); });
 }
 
 }  // namespace sky

@@ -54,7 +54,7 @@ class AdsManager : public HostBridge {
 
   void Awake() override;
   void OnDestroy() override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   /// Runs the pending reward once and reports it.

@@ -6,10 +6,15 @@
 
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/DeviceClock.h"
 #include "game/ui/main/RoleScrollerManager.h"
 
 namespace sky {
+
+AnalyticsManager* AnalyticsManager::Instance() {
+  return Scene::Current() ? Scene::Current()->FindService<AnalyticsManager>() : nullptr;
+}
 
 std::string AnalyticsManager::EventId(ADScene p_scene) {
   switch (p_scene) {
@@ -30,11 +35,7 @@ std::string AnalyticsManager::EventId(ADScene p_scene) {
 
 std::string AnalyticsManager::FilePath() { return Settings::Instance().DataDir() + "/" + kFileName; }
 
-void AnalyticsManager::Awake() { _instance = this; }
-
-void AnalyticsManager::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
-}
+void AnalyticsManager::Awake() { scene().Provide(*this); }
 
 void AnalyticsManager::StartLevel(int p_level) { Write("level_start", fmt::format("level{}", p_level)); }
 

@@ -15,7 +15,7 @@ class AnalyticsManager : public Component {
   static constexpr const char* kFileName = "analytics.jsonl";
 
   /// The manager; set when it is created.
-  static AnalyticsManager* Instance() { return _instance; }
+  static AnalyticsManager* Instance();
 
   /// The custom event of a paid video of p_scene ("hb006"); empty for banners and interstitials.
   /// The result screen's placement tells the role reward ("hb015") from the tripled gold by the
@@ -32,12 +32,10 @@ class AnalyticsManager : public Component {
   static std::string FilePath();
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void Write(std::string_view p_kind, std::string_view p_name);
 
-  static inline AnalyticsManager* _instance = nullptr;
 };
 
 }  // namespace sky

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "engine/io/Log.h"
-#include "engine/scene/Props.h"
-#include "engine/scene/Report.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "game/core/HostBridge.h"
@@ -15,9 +15,15 @@
 
 namespace sky {
 
+SimulatedHost* SimulatedHost::Instance() {
+  return Scene::Current() ? Scene::Current()->FindService<SimulatedHost>() : nullptr;
+}
+
 void SimulatedHost::Awake() {
-  _instance = this;
+  scene().Provide(*this);
   HostBridge::SetHost(this);
+  ScreenWiring::OnClick(_videoClose, [this] { CloseVideo(); });
+  ScreenWiring::OnClick(_interstitialClose, [this] { CloseInterstitial(); });
   ShowNode(_video, false);
   ShowNode(_banner, false);
   ShowNode(_interstitial, false);
@@ -25,17 +31,6 @@ void SimulatedHost::Awake() {
 
 void SimulatedHost::OnDestroy() {
   if (HostBridge::Host() == this) HostBridge::SetHost(nullptr);
-  if (_instance == this) _instance = nullptr;
-}
-
-void SimulatedHost::Load(const Props& p_props) {
-  _video = ScreenWiring::NodeRef(p_props, "video");
-  _banner = ScreenWiring::NodeRef(p_props, "banner");
-  _interstitial = ScreenWiring::NodeRef(p_props, "interstitial");
-  _videoLabel = ScreenWiring::Ref<Text>(p_props, "videoLabel");
-  _bannerLabel = ScreenWiring::Ref<Text>(p_props, "bannerLabel");
-  ScreenWiring::OnClick(ScreenWiring::NodeRef(p_props, "videoClose"), [this] { CloseVideo(); });
-  ScreenWiring::OnClick(ScreenWiring::NodeRef(p_props, "interstitialClose"), [this] { CloseInterstitial(); });
 }
 
 void SimulatedHost::Call(std::string_view p_method, std::span<const HostValue> p_args) {
@@ -116,14 +111,21 @@ void SimulatedHost::ShowNode(Node* p_node, bool p_show) {
   if (p_node) p_node->SetActive(p_show);
 }
 
-void SimulatedHost::Describe(Report& p_report) const {
-  p_report.Add("videoPlaying", _videoPlaying);
-  p_report.Add("videoEnded", _videoEnded);
-  p_report.Add("videoTime", _videoTime);
-  p_report.Add("placement", _placement);
-  p_report.Add("bannerShown", bannerShown());
-  p_report.Add("interstitialShown", interstitialShown());
-  p_report.Add("calls", static_cast<int>(_calls.size()));
+void SimulatedHost::Bind(Fields& p_fields) {
+  p_fields.Ref("video", _video);
+  p_fields.Ref("banner", _banner);
+  p_fields.Ref("interstitial", _interstitial);
+  p_fields.Ref("videoLabel", _videoLabel);
+  p_fields.Ref("bannerLabel", _bannerLabel);
+  p_fields.Ref("videoClose", _videoClose);
+  p_fields.Ref("interstitialClose", _interstitialClose);
+  p_fields.Show("videoPlaying", [this] { return _videoPlaying; });
+  p_fields.Show("videoEnded", [this] { return _videoEnded; });
+  p_fields.Show("videoTime", [this] { return _videoTime; });
+  p_fields.Show("placement", [this] { return _placement; });
+  p_fields.Show("bannerShown", [this] { return bannerShown(); });
+  p_fields.Show("interstitialShown", [this] { return interstitialShown(); });
+  p_fields.Show("calls", [this] { return static_cast<int>(_calls.size()); });
 }
 
 }  // namespace sky

@@ -23,7 +23,7 @@ class SimulatedHost : public Component, public HostActivity {
   /// Seconds a placeholder interstitial stays up unless closed.
   static constexpr float kInterstitialSeconds = 2.0f;
 
-  static SimulatedHost* Instance() { return _instance; }
+  static SimulatedHost* Instance();
 
   void Call(std::string_view p_method, std::span<const HostValue> p_args) override;
 
@@ -42,20 +42,20 @@ class SimulatedHost : public Component, public HostActivity {
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
-  void Load(const Props& p_props) override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   void StartVideo(std::string p_placement);
   void Send(const char* p_message);
   void ShowNode(Node* p_node, bool p_show);
 
-  static inline SimulatedHost* _instance = nullptr;
   Node* _video = nullptr;
   Node* _banner = nullptr;
   Node* _interstitial = nullptr;
   Text* _videoLabel = nullptr;
   Text* _bannerLabel = nullptr;
+  Node* _videoClose = nullptr;
+  Node* _interstitialClose = nullptr;
   std::vector<std::string> _calls;
   std::string _placement;
   float _videoTime = 0.0f;

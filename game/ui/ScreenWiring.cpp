@@ -2,27 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <sstream>
-
-#include "engine/io/Log.h"
 #include "engine/ui/Text.h"
 #include "game/core/God.h"
 #include "game/core/UiEventListener.h"
 #include "game/fx/AudioManager.h"
 
 namespace sky {
-
-std::vector<Node*> ScreenWiring::NodeList(const Props& p_props, const char* p_name) {
-  std::vector<Node*> nodes;
-  std::stringstream list(p_props.String(p_name));
-  std::string path;
-  while (std::getline(list, path, ',')) {
-    Node* found = p_props.node()->Find(path);
-    if (!found) Log::Error("{}: {} lists \"{}\", which is not there", p_props.path(), p_name, path);
-    nodes.push_back(found);
-  }
-  return nodes;
-}
 
 void ScreenWiring::OnClick(Node* p_node, std::function<void()> p_fn) {
   if (!p_node) return;
@@ -58,10 +43,6 @@ std::string ScreenWiring::Format(std::string p_text, std::string_view p_arg) {
 
 std::string ScreenWiring::Countdown(const TimeSpan& p_left) {
   return fmt::format("{}:{}:{}", static_cast<int64_t>(p_left.TotalHours()), p_left.Minutes(), p_left.Seconds());
-}
-
-void ScreenWiring::MissingComponent(const Props& p_props, const char* p_name) {
-  Log::Error("{}: {} points at a node without the component it needs", p_props.path(), p_name);
 }
 
 }  // namespace sky

@@ -1,14 +1,11 @@
 #pragma once
-// What every screen does the same way: reads its node references from its template element,
-// hangs click handlers on nodes, plays the click sound that every click starts with, and shows
-// or hides nodes that may be missing from a layout.
+// What every screen does the same way: hangs click handlers on nodes, plays the click sound that
+// every click starts with, and shows or hides nodes that may be missing from a layout.
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/scene/Node.h"
-#include "engine/scene/Props.h"
 #include "engine/time/TimeSpan.h"
 
 namespace sky {
@@ -18,22 +15,6 @@ class Text;
 class ScreenWiring {
  public:
   static constexpr const char* kClickSound = "Sound_ui_dianji";
-
-  /// The component T on the node at the path given by attribute p_name (null when unset, or
-  /// logged when the node lacks a T).
-  template <typename T> static T* Ref(const Props& p_props, const char* p_name) {
-    Node* node = p_props.Has(p_name) ? p_props.NodeRef(p_name) : nullptr;
-    if (!node) return nullptr;
-    T* component = node->GetComponent<T>();
-    if (!component) MissingComponent(p_props, p_name);
-    return component;
-  }
-  static Node* NodeRef(const Props& p_props, const char* p_name) {
-    return p_props.Has(p_name) ? p_props.NodeRef(p_name) : nullptr;
-  }
-  /// Nodes by a comma-separated list of paths from the component's node, in order; a path that
-  /// finds nothing is logged and leaves a null in its place.
-  static std::vector<Node*> NodeList(const Props& p_props, const char* p_name);
 
   /// Runs p_fn on every pointer click on p_node (nothing when p_node is null).
   static void OnClick(Node* p_node, std::function<void()> p_fn);
@@ -58,9 +39,6 @@ class ScreenWiring {
   static std::string Format(std::string p_text, std::string_view p_arg);
   /// Time left as "hours:minutes:seconds", the hours counted whole (71:5:9), no zero padding.
   static std::string Countdown(const TimeSpan& p_left);
-
- private:
-  static void MissingComponent(const Props& p_props, const char* p_name);
 };
 
 }  // namespace sky

@@ -1,6 +1,6 @@
 #include "game/ui/activities/ActivityScreen.h"
 
-#include "engine/scene/Props.h"
+#include "engine/scene/Fields.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameDataManager.h"
@@ -49,10 +49,10 @@ void ActivityScreen::ClickCloseCallback() {
   node()->SetActive(false);
 }
 
-void ActivityScreen::Load(const Props& p_props) {
-  bt_close = ScreenWiring::NodeRef(p_props, "bt_close");
-  text_money = ScreenWiring::Ref<Text>(p_props, "text_money");
-  text_time = ScreenWiring::Ref<Text>(p_props, "text_time");
+void ActivityScreen::Bind(Fields& p_fields) {
+  p_fields.Ref("bt_close", bt_close);
+  p_fields.Ref("text_money", text_money);
+  p_fields.Ref("text_time", text_time);
 }
 
 }  // namespace sky

@@ -21,7 +21,7 @@ class ActivityScreen : public Component {
 
   void Awake() override;
   void OnDisable() override;
-  void Load(const Props& p_props) override;
+  void Bind(Fields& p_fields) override;
 
  protected:
   /// Fills what only this screen shows, when it opens.

@@ -1,16 +1,15 @@
 #include "game/ui/activities/View_money.h"
 
+#include "engine/scene/Scene.h"
 #include "game/core/God.h"
 
 namespace sky {
 
-void View_money::Awake() {
-  _instance = this;
-  ActivityScreen::Awake();
-}
+View_money* View_money::Instance() { return Scene::Current() ? Scene::Current()->FindService<View_money>() : nullptr; }
 
-void View_money::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
+void View_money::Awake() {
+  scene().Provide(*this);
+  ActivityScreen::Awake();
 }
 
 void View_money::TimeUp() {

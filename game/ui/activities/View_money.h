@@ -7,16 +7,14 @@ namespace sky {
 
 class View_money : public ActivityScreen {
  public:
-  static View_money* Instance() { return _instance; }
+  static View_money* Instance();
 
   void Awake() override;
-  void OnDestroy() override;
 
  protected:
   void TimeUp() override;
 
  private:
-  static inline View_money* _instance = nullptr;
 };
 
 }  // namespace sky

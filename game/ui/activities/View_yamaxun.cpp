@@ -1,19 +1,20 @@
 #include "game/ui/activities/View_yamaxun.h"
 
-#include "engine/scene/Props.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameDataManager.h"
 #include "game/ui/ScreenWiring.h"
 
 namespace sky {
 
-void View_yamaxun::Awake() {
-  _instance = this;
-  ActivityScreen::Awake();
+View_yamaxun* View_yamaxun::Instance() {
+  return Scene::Current() ? Scene::Current()->FindService<View_yamaxun>() : nullptr;
 }
 
-void View_yamaxun::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
+void View_yamaxun::Awake() {
+  scene().Provide(*this);
+  ActivityScreen::Awake();
 }
 
 void View_yamaxun::FillExtra() {
@@ -21,9 +22,9 @@ void View_yamaxun::FillExtra() {
   ScreenWiring::SetText(text_cdKey, data ? data->gameData().num_yamaxun : std::string());
 }
 
-void View_yamaxun::Load(const Props& p_props) {
-  ActivityScreen::Load(p_props);
-  text_cdKey = ScreenWiring::Ref<Text>(p_props, "text_cdKey");
+void View_yamaxun::Bind(Fields& p_fields) {
+  ActivityScreen::Bind(p_fields);
+  p_fields.Ref("text_cdKey", text_cdKey);
 }
 
 }  // namespace sky

@@ -7,19 +7,17 @@ namespace sky {
 
 class View_yamaxun : public ActivityScreen {
  public:
-  static View_yamaxun* Instance() { return _instance; }
+  static View_yamaxun* Instance();
 
   Text* text_cdKey = nullptr;
 
   void Awake() override;
-  void OnDestroy() override;
-  void Load(const Props& p_props) override;
 
  protected:
   void FillExtra() override;
+  void Bind(Fields& p_fields) override;
 
  private:
-  static inline View_yamaxun* _instance = nullptr;
 };
 
 }  // namespace sky

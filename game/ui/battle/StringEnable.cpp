@@ -1,6 +1,6 @@
 #include "game/ui/battle/StringEnable.h"
 
-#include "engine/scene/Props.h"
+#include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
 #include "game/core/God.h"
 
@@ -17,6 +17,8 @@ void StringEnable::UpdateString() {
   if (_text) _text->SetText(god->GetString(id));
 }
 
-void StringEnable::Load(const Props& p_props) { id = p_props.Int("id", id); }
+void StringEnable::Bind(Fields& p_fields) {
+  p_fields.Value("id", id);
+}
 
 }  // namespace sky

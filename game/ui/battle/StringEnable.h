@@ -15,7 +15,7 @@ class StringEnable : public Component {
 
   void Start() override;
   void OnEnable() override;
-  void Load(const Props& p_props) override;
+  void Bind(Fields& p_fields) override;
 
  private:
   Text* _text = nullptr;  // the label on this node, found on first use

@@ -1,5 +1,6 @@
 #include "game/ui/battle/UIScaleAnimation.h"
 
+#include "engine/scene/Fields.h"
 #include "engine/scene/Props.h"
 #include "engine/tween/Tween.h"
 
@@ -12,10 +13,14 @@ void UIScaleAnimation::SetScale() {
   Tween::Scale(node(), Vec2{1.0f, 1.0f}, time).SetEase(easyType).OnComplete([this] { DisplayFinish(); });
 }
 
+// The ease is named in the template, not numbered.
 void UIScaleAnimation::Load(const Props& p_props) {
-  time = p_props.Float("time", time);
-  size = p_props.Vector("size", size);
   if (const auto ease = Easing::FromName(p_props.String("easyType"))) easyType = *ease;
+}
+
+void UIScaleAnimation::Bind(Fields& p_fields) {
+  p_fields.Value("time", time);
+  p_fields.Value("size", size);
 }
 
 }  // namespace sky

@@ -16,6 +16,7 @@ class UIScaleAnimation : public Component {
   void DisplayFinish() {}
 
   void OnEnable() override;
+  void Bind(Fields& p_fields) override;
   void Load(const Props& p_props) override;
 };
 

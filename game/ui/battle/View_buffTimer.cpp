@@ -1,19 +1,19 @@
 #include "game/ui/battle/View_buffTimer.h"
 
 #include "engine/io/Log.h"
-#include "engine/scene/Props.h"
-#include "engine/scene/Report.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Scene.h"
 #include "game/pickups/PropType.h"
 #include "game/player/BuffTimer.h"
 #include "game/ui/ScreenWiring.h"
 
 namespace sky {
 
-void View_buffTimer::Awake() { _instance = this; }
-
-void View_buffTimer::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
+View_buffTimer* View_buffTimer::Instance() {
+  return Scene::Current() ? Scene::Current()->FindService<View_buffTimer>() : nullptr;
 }
+
+void View_buffTimer::Awake() { scene().Provide(*this); }
 
 void View_buffTimer::OnEnable() {
   for (BuffTimer* bar : buffBar) {
@@ -42,22 +42,22 @@ void View_buffTimer::AddBuff(int p_type) {
   bar->Set();
 }
 
-void View_buffTimer::Load(const Props& p_props) {
-  for (Node* bar : ScreenWiring::NodeList(p_props, "buffBar")) {
-    buffBar.push_back(bar ? bar->GetComponent<BuffTimer>() : nullptr);
-    if (bar && !buffBar.back()) Log::Error("{}: {} is no timer bar", p_props.path(), bar->name());
+void View_buffTimer::Bind(Fields& p_fields) {
+  std::vector<Node*> bars;
+  p_fields.Refs("buffBar", bars);
+  for (Node* bar : bars) {
+    buffBar.push_back(bar->GetComponent<BuffTimer>());
+    if (!buffBar.back()) Log::Error("{}: {} is no timer bar", node()->name(), bar->name());
   }
-  pos = ScreenWiring::NodeList(p_props, "pos");
-}
-
-void View_buffTimer::Describe(Report& p_report) const {
-  std::string shown;
-  for (size_t i = 0; i < pos.size(); ++i) {
-    const Node* slot = pos[i];
-    if (i > 0) shown += ',';
-    shown += slot && slot->childCount() > 0 ? slot->GetChild(0)->name() : "-";
-  }
-  p_report.Add("slots", shown);
+  p_fields.Refs("pos", pos);
+  p_fields.Show("slots", [this] {
+    std::string shown;
+    for (size_t i = 0; i < pos.size(); ++i) {
+      if (i > 0) shown += ',';
+      shown += pos[i]->childCount() > 0 ? pos[i]->GetChild(0)->name() : "-";
+    }
+    return shown;
+  });
 }
 
 }  // namespace sky

@@ -13,7 +13,7 @@ enum class PropType;
 class View_buffTimer : public Component {
  public:
   /// The strip; set when it is created.
-  static View_buffTimer* Instance() { return _instance; }
+  static View_buffTimer* Instance();
 
   /// One bar per power-up type, by the type's number.
   std::vector<BuffTimer*> buffBar;
@@ -27,12 +27,9 @@ class View_buffTimer : public Component {
 
   void Awake() override;
   void OnEnable() override;
-  void OnDestroy() override;
-  void Load(const Props& p_props) override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
-  static inline View_buffTimer* _instance = nullptr;
 };
 
 }  // namespace sky

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/scene/Props.h"
-#include "engine/scene/Report.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -23,14 +23,11 @@ constexpr int kBossText = 45;
 
 }  // namespace
 
-void View_game::Awake() { _instance = this; }
+View_game* View_game::Instance() { return Scene::Current() ? Scene::Current()->FindService<View_game>() : nullptr; }
 
-void View_game::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
-}
+void View_game::Awake() { scene().Provide(*this); }
 
 void View_game::Start() {
-  _instance = this;
   Subscribe();
 }
 
@@ -105,28 +102,25 @@ void View_game::Click_Set_Callback() {
   Time::SetTimeScale(0.0f);
 }
 
-void View_game::Load(const Props& p_props) {
-  prograssBar = ScreenWiring::Ref<Image>(p_props, "prograssBar");
-  text_gold_count = ScreenWiring::Ref<Text>(p_props, "text_gold_count");
-  text_enemy_count = ScreenWiring::Ref<Text>(p_props, "text_enemy_count");
-  text_box_count = ScreenWiring::Ref<Text>(p_props, "text_box_count");
-  text_money_count = ScreenWiring::Ref<Text>(p_props, "text_money_count");
-  text_level_current = ScreenWiring::Ref<Text>(p_props, "text_level_current");
-  text_level_last = ScreenWiring::Ref<Text>(p_props, "text_level_last");
-  text_level_next = ScreenWiring::Ref<Text>(p_props, "text_level_next");
-  boxTag = ScreenWiring::Ref<Image>(p_props, "boxTag");
-  text_prompt_boss = ScreenWiring::Ref<Text>(p_props, "text_prompt_boss");
-  text_prompt_wave = ScreenWiring::Ref<Text>(p_props, "text_prompt_wave");
-  bt_set = ScreenWiring::NodeRef(p_props, "bt_set");
-}
-
-void View_game::Describe(Report& p_report) const {
-  p_report.Add("gold", ScreenWiring::TextOf(text_gold_count));
-  p_report.Add("boxes", ScreenWiring::TextOf(text_box_count));
-  p_report.Add("money", ScreenWiring::TextOf(text_money_count));
-  p_report.Add("remaining", ScreenWiring::TextOf(text_enemy_count));
-  p_report.Add("bar", prograssBar ? prograssBar->fillAmount() : 0.0f);
-  p_report.Add("level", ScreenWiring::TextOf(text_level_current));
+void View_game::Bind(Fields& p_fields) {
+  p_fields.Ref("prograssBar", prograssBar);
+  p_fields.Ref("text_gold_count", text_gold_count);
+  p_fields.Ref("text_enemy_count", text_enemy_count);
+  p_fields.Ref("text_box_count", text_box_count);
+  p_fields.Ref("text_money_count", text_money_count);
+  p_fields.Ref("text_level_current", text_level_current);
+  p_fields.Ref("text_level_last", text_level_last);
+  p_fields.Ref("text_level_next", text_level_next);
+  p_fields.Ref("boxTag", boxTag);
+  p_fields.Ref("text_prompt_boss", text_prompt_boss);
+  p_fields.Ref("text_prompt_wave", text_prompt_wave);
+  p_fields.Ref("bt_set", bt_set);
+  p_fields.Show("gold", [this] { return ScreenWiring::TextOf(text_gold_count); });
+  p_fields.Show("boxes", [this] { return ScreenWiring::TextOf(text_box_count); });
+  p_fields.Show("money", [this] { return ScreenWiring::TextOf(text_money_count); });
+  p_fields.Show("remaining", [this] { return ScreenWiring::TextOf(text_enemy_count); });
+  p_fields.Show("bar", [this] { return prograssBar->fillAmount(); });
+  p_fields.Show("level", [this] { return ScreenWiring::TextOf(text_level_current); });
 }
 
 }  // namespace sky

@@ -13,7 +13,7 @@ class Text;
 class View_game : public Component {
  public:
   /// The HUD; set before its first frame.
-  static View_game* Instance() { return _instance; }
+  static View_game* Instance();
 
   /// Seconds a banner stays up.
   static constexpr float kPromptSeconds = 3.0f;
@@ -44,14 +44,11 @@ class View_game : public Component {
   void Awake() override;
   void OnEnable() override;
   void Start() override;
-  void OnDestroy() override;
-  void Load(const Props& p_props) override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   void Subscribe();
 
-  static inline View_game* _instance = nullptr;
   bool _subscribed = false;
 };
 

@@ -1,6 +1,6 @@
 #include "game/ui/battle/View_gameblack.h"
 
-#include "engine/scene/Report.h"
+#include "engine/scene/Fields.h"
 #include "engine/time/Time.h"
 
 namespace sky {
@@ -9,6 +9,8 @@ void View_gameblack::OnEnable() { Time::SetTimeScale(kSlowTimeScale); }
 
 void View_gameblack::OnDisable() { Time::SetTimeScale(1.0f); }
 
-void View_gameblack::Describe(Report& p_report) const { p_report.Add("timeScale", Time::timeScale()); }
+void View_gameblack::Bind(Fields& p_fields) {
+  p_fields.Show("timeScale", [] { return Time::timeScale(); });
+}
 
 }  // namespace sky

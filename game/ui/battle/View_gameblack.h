@@ -11,7 +11,7 @@ class View_gameblack : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 };
 
 }  // namespace sky

@@ -1,9 +1,6 @@
 #include "game/ui/battle/View_over.h"
 
-#include <fmt/format.h>
-
-#include "engine/scene/Props.h"
-#include "engine/scene/Report.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/tween/Tween.h"
@@ -64,11 +61,9 @@ bool HasBoss(int p_level) {
 
 }  // namespace
 
-void View_over::Awake() { _instance = this; }
+View_over* View_over::Instance() { return Scene::Current() ? Scene::Current()->FindService<View_over>() : nullptr; }
 
-void View_over::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
-}
+void View_over::Awake() { scene().Provide(*this); }
 
 void View_over::Start() {
   if (_wired) return;
@@ -267,40 +262,40 @@ void View_over::Click_close_moneyViewCallback() {
   ScreenWiring::SetActive(money_get_view, false);
 }
 
-void View_over::Load(const Props& p_props) {
-  text_timeMoney = ScreenWiring::Ref<Text>(p_props, "text_timeMoney");
-  text_money_count = ScreenWiring::Ref<Text>(p_props, "text_money_count");
-  text_tip = ScreenWiring::Ref<Text>(p_props, "text_tip");
-  bt_money_get = ScreenWiring::NodeRef(p_props, "bt_money_get");
-  image_money = ScreenWiring::NodeRef(p_props, "image_money");
-  money_get_view = ScreenWiring::NodeRef(p_props, "money_get_view");
-  bt_money_close = ScreenWiring::NodeRef(p_props, "bt_money_close");
-  bt_get = ScreenWiring::NodeRef(p_props, "bt_get");
-  bt_get_double = ScreenWiring::NodeRef(p_props, "bt_get_double");
-  bt_share = ScreenWiring::NodeRef(p_props, "bt_share");
-  text_gold = ScreenWiring::Ref<Text>(p_props, "text_gold");
-  text_gold_double = ScreenWiring::Ref<Text>(p_props, "text_gold_double");
-  text_level_current = ScreenWiring::Ref<Text>(p_props, "text_level_current");
-  text_level_last = ScreenWiring::Ref<Text>(p_props, "text_level_last");
-  text_level_next = ScreenWiring::Ref<Text>(p_props, "text_level_next");
-  text_level_next_next = ScreenWiring::Ref<Text>(p_props, "text_level_next_next");
-  bossTag = ScreenWiring::Ref<Image>(p_props, "bossTag");
-  prograssBar = ScreenWiring::Ref<Image>(p_props, "prograssBar");
-  text_level_win = ScreenWiring::NodeRef(p_props, "text_level_win");
-  text_level_fail = ScreenWiring::Ref<Text>(p_props, "text_level_fail");
-  for (size_t i = 0; i < levelObjs.size(); ++i)
-    levelObjs[i] = ScreenWiring::NodeRef(p_props, fmt::format("level00{}_obj", i).c_str());
-  level_X = ScreenWiring::NodeRef(p_props, "level_X");
-}
-
-void View_over::Describe(Report& p_report) const {
-  p_report.Add("gold", ScreenWiring::TextOf(text_gold));
-  p_report.Add("goldDouble", ScreenWiring::TextOf(text_gold_double));
-  p_report.Add("getShown", ScreenWiring::IsActive(bt_get));
-  p_report.Add("moneyPanel", ScreenWiring::IsActive(money_get_view));
-  p_report.Add("win", ScreenWiring::IsActive(text_level_win));
-  p_report.Add("fail", text_level_fail && text_level_fail->node()->activeSelf() ? text_level_fail->text() : "");
-  p_report.Add("bar", prograssBar ? prograssBar->fillAmount() : 0.0f);
+void View_over::Bind(Fields& p_fields) {
+  static constexpr std::array<const char*, kRowSlots> kSlotNames = {"level000_obj", "level001_obj", "level002_obj",
+                                                                    "level003_obj", "level004_obj"};
+  p_fields.Ref("text_timeMoney", text_timeMoney);
+  p_fields.Ref("text_money_count", text_money_count);
+  p_fields.Ref("text_tip", text_tip);
+  p_fields.Ref("bt_money_get", bt_money_get);
+  p_fields.Ref("image_money", image_money);
+  p_fields.Ref("money_get_view", money_get_view);
+  p_fields.Ref("bt_money_close", bt_money_close);
+  p_fields.Ref("bt_get", bt_get);
+  p_fields.Ref("bt_get_double", bt_get_double);
+  p_fields.Ref("bt_share", bt_share);
+  p_fields.Ref("text_gold", text_gold);
+  p_fields.Ref("text_gold_double", text_gold_double);
+  p_fields.Ref("text_level_current", text_level_current);
+  p_fields.Ref("text_level_last", text_level_last);
+  p_fields.Ref("text_level_next", text_level_next);
+  p_fields.Ref("text_level_next_next", text_level_next_next);
+  p_fields.Ref("bossTag", bossTag);
+  p_fields.Ref("prograssBar", prograssBar);
+  p_fields.Ref("text_level_win", text_level_win);
+  p_fields.Ref("text_level_fail", text_level_fail);
+  for (size_t i = 0; i < levelObjs.size(); ++i) p_fields.Ref(kSlotNames[i], levelObjs[i]);
+  p_fields.Ref("level_X", level_X);
+  p_fields.Show("gold", [this] { return ScreenWiring::TextOf(text_gold); });
+  p_fields.Show("goldDouble", [this] { return ScreenWiring::TextOf(text_gold_double); });
+  p_fields.Show("getShown", [this] { return ScreenWiring::IsActive(bt_get); });
+  p_fields.Show("moneyPanel", [this] { return ScreenWiring::IsActive(money_get_view); });
+  p_fields.Show("win", [this] { return ScreenWiring::IsActive(text_level_win); });
+  p_fields.Show("fail", [this] {
+    return text_level_fail->node()->activeSelf() ? text_level_fail->text() : std::string();
+  });
+  p_fields.Show("bar", [this] { return prograssBar->fillAmount(); });
 }
 
 }  // namespace sky

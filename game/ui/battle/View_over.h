@@ -17,7 +17,7 @@ class Text;
 
 class View_over : public Component {
  public:
-  static View_over* Instance() { return _instance; }
+  static View_over* Instance();
 
   /// Seconds before the plain collect button shows.
   static constexpr float kEnableGetDelay = 2.0f;
@@ -71,9 +71,7 @@ class View_over : public Component {
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
-  void Load(const Props& p_props) override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   Task LevelRowAnimation();
@@ -82,7 +80,6 @@ class View_over : public Component {
   /// Back to the main screen with the field cleared, p_gold flying to the gold counter.
   void LeaveWith(const BigInteger& p_gold);
 
-  static inline View_over* _instance = nullptr;
   std::array<Vec2, kRowSlots> _levelPos{};
   bool _wired = false;
 };

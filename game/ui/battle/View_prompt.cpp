@@ -1,18 +1,20 @@
 #include "game/ui/battle/View_prompt.h"
 
+#include "engine/scene/Fields.h"
 #include "engine/scene/Props.h"
+#include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 
 namespace sky {
 
-void View_prompt::Awake() {
-  _instance = this;
-  node()->SetActive(false);
+View_prompt* View_prompt::Instance() {
+  return Scene::Current() ? Scene::Current()->FindService<View_prompt>() : nullptr;
 }
 
-void View_prompt::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
+void View_prompt::Awake() {
+  scene().Provide(*this);
+  node()->SetActive(false);
 }
 
 void View_prompt::ShowDialog(const std::string& p_text) {
@@ -27,10 +29,14 @@ void View_prompt::ShowDialog(const std::string& p_text) {
 
 void View_prompt::Hide() { node()->SetActive(false); }
 
+// The ease is named in the template, not numbered.
 void View_prompt::Load(const Props& p_props) {
-  time = p_props.Float("time", time);
-  size = p_props.Vector("size", size);
   if (const auto ease = Easing::FromName(p_props.String("easyType"))) easyType = *ease;
+}
+
+void View_prompt::Bind(Fields& p_fields) {
+  p_fields.Value("time", time);
+  p_fields.Value("size", size);
 }
 
 }  // namespace sky

@@ -13,7 +13,7 @@ class Text;
 
 class View_prompt : public Component {
  public:
-  static View_prompt* Instance() { return _instance; }
+  static View_prompt* Instance();
 
   static constexpr float kShowSeconds = 1.5f;
 
@@ -25,11 +25,10 @@ class View_prompt : public Component {
   void Hide();
 
   void Awake() override;
-  void OnDestroy() override;
+  void Bind(Fields& p_fields) override;
   void Load(const Props& p_props) override;
 
  private:
-  static inline View_prompt* _instance = nullptr;
   Text* _text = nullptr;  // the first label under the prompt, found on first use
 };
 

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/Props.h"
-#include "engine/scene/Report.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
@@ -23,11 +22,11 @@ bool VideoPlaying() {
 
 }  // namespace
 
-void View_revive::Awake() { _instance = this; }
-
-void View_revive::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
+View_revive* View_revive::Instance() {
+  return Scene::Current() ? Scene::Current()->FindService<View_revive>() : nullptr;
 }
+
+void View_revive::Awake() { scene().Provide(*this); }
 
 void View_revive::Start() {
   if (_wired) return;
@@ -86,17 +85,14 @@ void View_revive::ClickSkillCallback() {
   if (LevelManager* level = LevelManager::Instance()) level->Revive(true);
 }
 
-void View_revive::Load(const Props& p_props) {
-  bt_revive = ScreenWiring::NodeRef(p_props, "bt_revive");
-  bt_skill_revive = ScreenWiring::NodeRef(p_props, "bt_skill_revive");
-  text_time = ScreenWiring::Ref<Text>(p_props, "text_time");
-}
-
-void View_revive::Describe(Report& p_report) const {
-  p_report.Add("count", _count);
-  p_report.Add("timeScale", Time::timeScale());
-  p_report.Add("videoButton", ScreenWiring::IsActive(bt_revive));
-  p_report.Add("skillButton", ScreenWiring::IsActive(bt_skill_revive));
+void View_revive::Bind(Fields& p_fields) {
+  p_fields.Ref("bt_revive", bt_revive);
+  p_fields.Ref("bt_skill_revive", bt_skill_revive);
+  p_fields.Ref("text_time", text_time);
+  p_fields.Show("count", [this] { return _count; });
+  p_fields.Show("timeScale", [] { return Time::timeScale(); });
+  p_fields.Show("videoButton", [this] { return ScreenWiring::IsActive(bt_revive); });
+  p_fields.Show("skillButton", [this] { return ScreenWiring::IsActive(bt_skill_revive); });
 }
 
 }  // namespace sky

@@ -12,7 +12,7 @@ class Text;
 
 class View_revive : public Component {
  public:
-  static View_revive* Instance() { return _instance; }
+  static View_revive* Instance();
 
   static constexpr int kCountFrom = 5;
 
@@ -33,15 +33,12 @@ class View_revive : public Component {
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
-  void Load(const Props& p_props) override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   Task Countdown();
   void Hide();
 
-  static inline View_revive* _instance = nullptr;
   int _count = kCountFrom;
   bool _wired = false;
 };

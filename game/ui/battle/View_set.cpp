@@ -1,6 +1,7 @@
 #include "game/ui/battle/View_set.h"
 
-#include "engine/scene/Props.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Toggle.h"
 #include "game/battle/LevelManager.h"
@@ -11,7 +12,9 @@
 
 namespace sky {
 
-void View_set::Awake() { _instance = this; }
+View_set* View_set::Instance() { return Scene::Current() ? Scene::Current()->FindService<View_set>() : nullptr; }
+
+void View_set::Awake() { scene().Provide(*this); }
 
 void View_set::Start() {
   const AudioManager* audio = AudioManager::Instance();
@@ -27,10 +30,6 @@ void View_set::Start() {
 void View_set::OnEnable() {
   const LevelManager* level = LevelManager::Instance();
   ScreenWiring::SetActive(home, level && level->leveling);
-}
-
-void View_set::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
 }
 
 void View_set::ShakeCallback(bool p_on) {
@@ -62,11 +61,11 @@ void View_set::ClickHomeCallback() {
   if (LevelManager* level = LevelManager::Instance()) level->ExitLevel(false, true);
 }
 
-void View_set::Load(const Props& p_props) {
-  shake = ScreenWiring::Ref<Toggle>(p_props, "shake");
-  sound = ScreenWiring::Ref<Toggle>(p_props, "sound");
-  home = ScreenWiring::NodeRef(p_props, "home");
-  background = ScreenWiring::NodeRef(p_props, "background");
+void View_set::Bind(Fields& p_fields) {
+  p_fields.Ref("shake", shake);
+  p_fields.Ref("sound", sound);
+  p_fields.Ref("home", home);
+  p_fields.Ref("background", background);
 }
 
 }  // namespace sky

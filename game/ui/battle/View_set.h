@@ -10,7 +10,7 @@ class Toggle;
 
 class View_set : public Component {
  public:
-  static View_set* Instance() { return _instance; }
+  static View_set* Instance();
 
   Toggle* shake = nullptr;
   Toggle* sound = nullptr;
@@ -26,11 +26,9 @@ class View_set : public Component {
   void Awake() override;
   void Start() override;
   void OnEnable() override;
-  void OnDestroy() override;
-  void Load(const Props& p_props) override;
+  void Bind(Fields& p_fields) override;
 
  private:
-  static inline View_set* _instance = nullptr;
 };
 
 }  // namespace sky

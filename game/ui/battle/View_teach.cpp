@@ -1,20 +1,18 @@
 #include "game/ui/battle/View_teach.h"
 
 #include "engine/io/Log.h"
-#include "engine/scene/Props.h"
-#include "engine/scene/Report.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Scene.h"
 #include "game/ui/ScreenWiring.h"
 
 namespace sky {
 
+View_teach* View_teach::Instance() { return Scene::Current() ? Scene::Current()->FindService<View_teach>() : nullptr; }
+
 void View_teach::Awake() {
-  _instance = this;
+  scene().Provide(*this);
   ScreenWiring::OnClick(bt, [this] { ClickCallback(); });
   node()->SetActive(false);
-}
-
-void View_teach::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
 }
 
 void View_teach::SetTeach(int p_lv) {
@@ -32,11 +30,10 @@ void View_teach::ClickCallback() {
   node()->SetActive(false);
 }
 
-void View_teach::Load(const Props& p_props) {
-  bt = ScreenWiring::NodeRef(p_props, "bt");
-  teachs = ScreenWiring::NodeList(p_props, "teachs");
+void View_teach::Bind(Fields& p_fields) {
+  p_fields.Ref("bt", bt);
+  p_fields.Refs("teachs", teachs);
+  p_fields.Show("index", [this] { return _index; });
 }
-
-void View_teach::Describe(Report& p_report) const { p_report.Add("index", _index); }
 
 }  // namespace sky

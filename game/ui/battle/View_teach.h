@@ -9,7 +9,7 @@ namespace sky {
 
 class View_teach : public Component {
  public:
-  static View_teach* Instance() { return _instance; }
+  static View_teach* Instance();
 
   /// The node whose click closes the page.
   Node* bt = nullptr;
@@ -22,12 +22,9 @@ class View_teach : public Component {
   int index() const { return _index; }
 
   void Awake() override;
-  void OnDestroy() override;
-  void Load(const Props& p_props) override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
-  static inline View_teach* _instance = nullptr;
   int _index = 0;
 };
 

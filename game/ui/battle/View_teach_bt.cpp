@@ -1,6 +1,7 @@
 #include "game/ui/battle/View_teach_bt.h"
 
-#include "engine/scene/Props.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/ui/ScreenWiring.h"
 
@@ -12,14 +13,14 @@ constexpr int kMoneyHint = 103;
 
 }  // namespace
 
-void View_teach_bt::Awake() {
-  _instance = this;
-  ScreenWiring::OnClick(bt_close, [this] { closeCallback(); });
-  node()->SetActive(false);
+View_teach_bt* View_teach_bt::Instance() {
+  return Scene::Current() ? Scene::Current()->FindService<View_teach_bt>() : nullptr;
 }
 
-void View_teach_bt::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
+void View_teach_bt::Awake() {
+  scene().Provide(*this);
+  ScreenWiring::OnClick(bt_close, [this] { closeCallback(); });
+  node()->SetActive(false);
 }
 
 void View_teach_bt::SetTeach(int p_btIndex) {
@@ -33,9 +34,9 @@ void View_teach_bt::closeCallback() {
   node()->SetActive(false);
 }
 
-void View_teach_bt::Load(const Props& p_props) {
-  text = ScreenWiring::Ref<Text>(p_props, "text");
-  bt_close = ScreenWiring::NodeRef(p_props, "bt_close");
+void View_teach_bt::Bind(Fields& p_fields) {
+  p_fields.Ref("text", text);
+  p_fields.Ref("bt_close", bt_close);
 }
 
 }  // namespace sky

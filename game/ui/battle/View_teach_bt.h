@@ -9,7 +9,7 @@ class Text;
 
 class View_teach_bt : public Component {
  public:
-  static View_teach_bt* Instance() { return _instance; }
+  static View_teach_bt* Instance();
 
   /// The hint under the hand.
   Text* text = nullptr;
@@ -22,11 +22,9 @@ class View_teach_bt : public Component {
   int btIndex() const { return _btIndex; }
 
   void Awake() override;
-  void OnDestroy() override;
-  void Load(const Props& p_props) override;
+  void Bind(Fields& p_fields) override;
 
  private:
-  static inline View_teach_bt* _instance = nullptr;
   int _btIndex = -1;
 };
 

@@ -1,6 +1,6 @@
 #include "game/ui/main/PanelScreen.h"
 
-#include "engine/scene/Props.h"
+#include "engine/scene/Fields.h"
 #include "game/ui/ScreenWiring.h"
 
 namespace sky {
@@ -12,6 +12,8 @@ void PanelScreen::ClickCloseCallback() {
   node()->SetActive(false);
 }
 
-void PanelScreen::Load(const Props& p_props) { bt_close = ScreenWiring::NodeRef(p_props, "bt_close"); }
+void PanelScreen::Bind(Fields& p_fields) {
+  p_fields.Ref("bt_close", bt_close);
+}
 
 }  // namespace sky

@@ -12,7 +12,7 @@ class PanelScreen : public Component {
   void ClickCloseCallback();
 
   void Start() override;
-  void Load(const Props& p_props) override;
+  void Bind(Fields& p_fields) override;
 };
 
 }  // namespace sky

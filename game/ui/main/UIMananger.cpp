@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/io/Log.h"
-#include "engine/scene/Props.h"
-#include "engine/scene/Report.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/DeviceClock.h"
 #include "game/data/GameDataManager.h"
 
@@ -50,8 +50,10 @@ const char* NameOf(ScreenField p_field) {
 
 }  // namespace
 
+UIMananger* UIMananger::Instance() { return Scene::Current() ? Scene::Current()->FindService<UIMananger>() : nullptr; }
+
 void UIMananger::Show(ScreenField p_screen, bool p_show) {
-  UIMananger* screens = _instance;
+  UIMananger* screens = Instance();
   Node* node = screens ? screens->*p_screen : nullptr;
   if (!node) {
     Log::Error("screens: {} is not in the scene", NameOf(p_screen));
@@ -65,10 +67,9 @@ bool UIMananger::LoginRewardDue(const GameData& p_record) {
   return DeviceClock::ToLocal(p_record.TIME_DAY_LOGIN).Date() != DeviceClock::Today();
 }
 
-void UIMananger::Awake() { _instance = this; }
+void UIMananger::Awake() { scene().Provide(*this); }
 
 void UIMananger::Start() {
-  _instance = this;
   for (ScreenField field : kSelfRegistering) {
     if (this->*field) (this->*field)->SetActive(true);
     else Log::Error("screens: {} is not in the scene", NameOf(field));
@@ -79,18 +80,11 @@ void UIMananger::Start() {
   isFirst_auto_shouyi = true;
 }
 
-void UIMananger::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
-}
-
-void UIMananger::Load(const Props& p_props) {
-  for (const auto& [name, field] : kScreens)
-    if (p_props.Has(name)) this->*field = p_props.NodeRef(name);
-}
-
-void UIMananger::Describe(Report& p_report) const {
-  p_report.Add("isFirst_auto_shouyi", isFirst_auto_shouyi);
-  for (const auto& [name, field] : kScreens) p_report.Add(name, (this->*field) && (this->*field)->activeSelf());
+void UIMananger::Bind(Fields& p_fields) {
+  p_fields.Show("isFirst_auto_shouyi", [this] { return isFirst_auto_shouyi; });
+  for (const auto& [name, field] : kScreens) p_fields.Ref(name, this->*field);
+  for (const auto& screen : kScreens)
+    p_fields.Show(screen.first, [this, field = screen.second] { return (this->*field)->activeSelf(); });
 }
 
 }  // namespace sky

@@ -11,7 +11,7 @@ class GameData;
 class UIMananger : public Component {
  public:
   /// The registry; set when it is created.
-  static UIMananger* Instance() { return _instance; }
+  static UIMananger* Instance();
 
   /// The login reward screen opened at launch; the main screen opens the daily income once.
   bool isFirst_auto_shouyi = false;
@@ -44,12 +44,9 @@ class UIMananger : public Component {
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
-  void Load(const Props& p_props) override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
-  static inline UIMananger* _instance = nullptr;
 };
 
 }  // namespace sky

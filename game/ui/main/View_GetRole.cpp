@@ -4,7 +4,8 @@
 
 #include "engine/render/Animator.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Report.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "game/config/ConfigLoadManager.h"
 #include "game/data/GameDataManager.h"
@@ -34,6 +35,10 @@ int* FragmentField(GameData& p_record, int p_role) {
 
 }  // namespace
 
+View_GetRole* View_GetRole::Instance() {
+  return Scene::Current() ? Scene::Current()->FindService<View_GetRole>() : nullptr;
+}
+
 std::string View_GetRole::FragmentPicture(int p_role) {
   if (p_role < 1 || p_role > static_cast<int>(kFragmentPictures.size())) return {};
   return kFragmentPictures[static_cast<size_t>(p_role - 1)];
@@ -52,11 +57,7 @@ std::string View_GetRole::GrantFragment(GameData& p_record) {
   return picture;
 }
 
-void View_GetRole::Awake() { _instance = this; }
-
-void View_GetRole::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
-}
+void View_GetRole::Awake() { scene().Provide(*this); }
 
 void View_GetRole::FindFields() {
   box_bg = node()->Find("box");
@@ -138,9 +139,9 @@ void View_GetRole::ClickClaim() {
   ScreenWiring::SetActive(award_bg, false);
 }
 
-void View_GetRole::Describe(Report& p_report) const {
-  p_report.Add("giveUpShown", ScreenWiring::IsActive(btn_close));
-  p_report.Add("award", ScreenWiring::IsActive(award_bg));
+void View_GetRole::Bind(Fields& p_fields) {
+  p_fields.Show("giveUpShown", [this] { return ScreenWiring::IsActive(btn_close); });
+  p_fields.Show("award", [this] { return ScreenWiring::IsActive(award_bg); });
 }
 
 }  // namespace sky

@@ -13,7 +13,7 @@ class Image;
 
 class View_GetRole : public Component {
  public:
-  static View_GetRole* Instance() { return _instance; }
+  static View_GetRole* Instance();
 
   /// Seconds before the give-up button shows, and from the box opening to the award.
   static constexpr float kGiveUpDelay = 2.0f;
@@ -42,8 +42,7 @@ class View_GetRole : public Component {
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   void FindFields();
@@ -51,7 +50,6 @@ class View_GetRole : public Component {
   Task GiveUpTimer();
   Task ShowAward();
 
-  static inline View_GetRole* _instance = nullptr;
   CoroutineHandle _giveUp;
   bool _started = false;
 };

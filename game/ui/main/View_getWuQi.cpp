@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/render/Animator.h"
-#include "engine/scene/Props.h"
-#include "engine/scene/Report.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/God.h"
@@ -21,14 +21,14 @@ size_t PropertyCount(const FuWuQiProperty& p_data) { return p_data.hasProperty ?
 
 }  // namespace
 
-void View_getWuQi::Awake() {
-  _instance = this;
-  node()->SetActive(false);
-  ScreenWiring::OnClick(node(), [this] { ClickCallback(); });
+View_getWuQi* View_getWuQi::Instance() {
+  return Scene::Current() ? Scene::Current()->FindService<View_getWuQi>() : nullptr;
 }
 
-void View_getWuQi::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
+void View_getWuQi::Awake() {
+  scene().Provide(*this);
+  node()->SetActive(false);
+  ScreenWiring::OnClick(node(), [this] { ClickCallback(); });
 }
 
 void View_getWuQi::OnEnable() {
@@ -94,24 +94,21 @@ void View_getWuQi::ClickCallback() {
   node()->SetActive(false);
 }
 
-void View_getWuQi::Load(const Props& p_props) {
-  obj_wuQi = ScreenWiring::NodeRef(p_props, "obj_wuQi");
-  obj_box = ScreenWiring::NodeRef(p_props, "obj_box");
-  obj_goods = ScreenWiring::NodeRef(p_props, "obj_goods");
-  obj_star = ScreenWiring::NodeRef(p_props, "obj_star");
-  boxAnimator = ScreenWiring::Ref<Animator>(p_props, "boxAnimator");
-  icon = ScreenWiring::Ref<WuQiIcon>(p_props, "icon");
-  icon_goods = ScreenWiring::Ref<Image>(p_props, "icon_goods");
-  count_goods = ScreenWiring::Ref<Text>(p_props, "count_goods");
-  stars = ScreenWiring::NodeList(p_props, "stars");
-}
-
-void View_getWuQi::Describe(Report& p_report) const {
-  p_report.Add("goods", ScreenWiring::IsActive(obj_goods));
-  p_report.Add("box", ScreenWiring::IsActive(obj_box));
-  p_report.Add("wuQi", ScreenWiring::IsActive(obj_wuQi));
-  p_report.Add("star", ScreenWiring::IsActive(obj_star));
-  p_report.Add("count", ScreenWiring::TextOf(count_goods));
+void View_getWuQi::Bind(Fields& p_fields) {
+  p_fields.Ref("obj_wuQi", obj_wuQi);
+  p_fields.Ref("obj_box", obj_box);
+  p_fields.Ref("obj_goods", obj_goods);
+  p_fields.Ref("obj_star", obj_star);
+  p_fields.Ref("boxAnimator", boxAnimator);
+  p_fields.Ref("icon", icon);
+  p_fields.Ref("icon_goods", icon_goods);
+  p_fields.Ref("count_goods", count_goods);
+  p_fields.Refs("stars", stars);
+  p_fields.Show("goods", [this] { return ScreenWiring::IsActive(obj_goods); });
+  p_fields.Show("box", [this] { return ScreenWiring::IsActive(obj_box); });
+  p_fields.Show("wuQi", [this] { return ScreenWiring::IsActive(obj_wuQi); });
+  p_fields.Show("star", [this] { return ScreenWiring::IsActive(obj_star); });
+  p_fields.Show("count", [this] { return ScreenWiring::TextOf(count_goods); });
 }
 
 }  // namespace sky

@@ -17,7 +17,7 @@ class WuQiIcon;
 
 class View_getWuQi : public Component {
  public:
-  static View_getWuQi* Instance() { return _instance; }
+  static View_getWuQi* Instance();
 
   /// Seconds of the box opening: the sound after 0.5 s, the sub-weapon 1.2 s later.
   static constexpr float kOpenSoundDelay = 0.5f;
@@ -42,16 +42,13 @@ class View_getWuQi : public Component {
 
   void Awake() override;
   void OnEnable() override;
-  void OnDestroy() override;
-  void Load(const Props& p_props) override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   void ShowGoods(const char* p_picture, std::string p_count);
   void ShowWuQi(const FuWuQiProperty& p_data);
   Task OpenBox();
 
-  static inline View_getWuQi* _instance = nullptr;
 };
 
 }  // namespace sky

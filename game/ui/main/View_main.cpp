@@ -2,8 +2,7 @@
 
 #include <optional>
 
-#include "engine/scene/Props.h"
-#include "engine/scene/Report.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -63,11 +62,9 @@ void SetShipDisplayNormal() {
 
 }  // namespace
 
-void View_main::Awake() { _instance = this; }
+View_main* View_main::Instance() { return Scene::Current() ? Scene::Current()->FindService<View_main>() : nullptr; }
 
-void View_main::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
-}
+void View_main::Awake() { scene().Provide(*this); }
 
 void View_main::Start() { StartCoroutine(FirstFrame()); }
 
@@ -214,41 +211,38 @@ void View_main::ClickStart() {
   UIMananger::Show(&UIMananger::view_game, true);
 }
 
-void View_main::Load(const Props& p_props) {
-  startObj = ScreenWiring::NodeRef(p_props, "startObj");
-  logo = ScreenWiring::NodeRef(p_props, "logo");
-  day_gold = ScreenWiring::NodeRef(p_props, "day_gold");
-  text_gold_count = ScreenWiring::Ref<Text>(p_props, "text_gold_count");
-  text_tickets_count = ScreenWiring::Ref<Text>(p_props, "text_tickets_count");
-  text_dimond_count = ScreenWiring::Ref<Text>(p_props, "text_dimond_count");
-  text_count_money = ScreenWiring::Ref<Text>(p_props, "text_count_money");
-  text_level_last = ScreenWiring::Ref<Text>(p_props, "text_level_last");
-  text_level_current = ScreenWiring::Ref<Text>(p_props, "text_level_current");
-  text_level_next = ScreenWiring::Ref<Text>(p_props, "text_level_next");
-  bossTag = ScreenWiring::Ref<Image>(p_props, "bossTag");
-  boxTag = ScreenWiring::Ref<Image>(p_props, "boxTag");
-  icon_wuQi = ScreenWiring::Ref<WuQiIcon>(p_props, "icon_wuQi");
-  tag_up_plane = ScreenWiring::NodeRef(p_props, "tag_up_plane");
-  tag_up_wuQi = ScreenWiring::NodeRef(p_props, "tag_up_wuQi");
-  viewPlane = ScreenWiring::NodeRef(p_props, "viewPlane");
-  viewFuWuQi = ScreenWiring::NodeRef(p_props, "viewFuWuQi");
-  bt_money = ScreenWiring::NodeRef(p_props, "bt_money");
-  obj_yaMaXun_lock = ScreenWiring::NodeRef(p_props, "obj_yaMaXun_lock");
-  text_timeMoney = ScreenWiring::Ref<Text>(p_props, "text_timeMoney");
-  bt_set = ScreenWiring::NodeRef(p_props, "bt_set");
-  bt_loginReward = ScreenWiring::NodeRef(p_props, "bt_loginReward");
-  bt_lottery = ScreenWiring::NodeRef(p_props, "bt_lottery");
-  bt_timeLevel = ScreenWiring::NodeRef(p_props, "bt_timeLevel");
-}
-
-void View_main::Describe(Report& p_report) const {
-  p_report.Add("gold", ScreenWiring::TextOf(text_gold_count));
-  p_report.Add("tickets", ScreenWiring::TextOf(text_tickets_count));
-  p_report.Add("diamonds", ScreenWiring::TextOf(text_dimond_count));
-  p_report.Add("money", ScreenWiring::TextOf(text_count_money));
-  p_report.Add("level", ScreenWiring::TextOf(text_level_current));
-  p_report.Add("boss", bossTag && bossTag->node()->activeSelf());
-  p_report.Add("box", boxTag && boxTag->node()->activeSelf());
+void View_main::Bind(Fields& p_fields) {
+  p_fields.Ref("startObj", startObj);
+  p_fields.Ref("logo", logo);
+  p_fields.Ref("day_gold", day_gold);
+  p_fields.Ref("text_gold_count", text_gold_count);
+  p_fields.Ref("text_tickets_count", text_tickets_count);
+  p_fields.Ref("text_dimond_count", text_dimond_count);
+  p_fields.Ref("text_count_money", text_count_money);
+  p_fields.Ref("text_level_last", text_level_last);
+  p_fields.Ref("text_level_current", text_level_current);
+  p_fields.Ref("text_level_next", text_level_next);
+  p_fields.Ref("bossTag", bossTag);
+  p_fields.Ref("boxTag", boxTag);
+  p_fields.Ref("icon_wuQi", icon_wuQi);
+  p_fields.Ref("tag_up_plane", tag_up_plane, Fields::Optional);
+  p_fields.Ref("tag_up_wuQi", tag_up_wuQi);
+  p_fields.Ref("viewPlane", viewPlane, Fields::Optional);
+  p_fields.Ref("viewFuWuQi", viewFuWuQi, Fields::Optional);
+  p_fields.Ref("bt_money", bt_money, Fields::Optional);
+  p_fields.Ref("obj_yaMaXun_lock", obj_yaMaXun_lock, Fields::Optional);
+  p_fields.Ref("text_timeMoney", text_timeMoney, Fields::Optional);
+  p_fields.Ref("bt_set", bt_set);
+  p_fields.Ref("bt_loginReward", bt_loginReward);
+  p_fields.Ref("bt_lottery", bt_lottery);
+  p_fields.Ref("bt_timeLevel", bt_timeLevel);
+  p_fields.Show("gold", [this] { return ScreenWiring::TextOf(text_gold_count); });
+  p_fields.Show("tickets", [this] { return ScreenWiring::TextOf(text_tickets_count); });
+  p_fields.Show("diamonds", [this] { return ScreenWiring::TextOf(text_dimond_count); });
+  p_fields.Show("money", [this] { return ScreenWiring::TextOf(text_count_money); });
+  p_fields.Show("level", [this] { return ScreenWiring::TextOf(text_level_current); });
+  p_fields.Show("boss", [this] { return bossTag->node()->activeSelf(); });
+  p_fields.Show("box", [this] { return boxTag->node()->activeSelf(); });
 }
 
 }  // namespace sky

@@ -15,7 +15,7 @@ class WuQiIcon;
 
 class View_main : public HostBridge {
  public:
-  static View_main* Instance() { return _instance; }
+  static View_main* Instance();
 
   Node* startObj = nullptr;
   Node* logo = nullptr;
@@ -56,9 +56,7 @@ class View_main : public HostBridge {
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
-  void Load(const Props& p_props) override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   Task FirstFrame();
@@ -74,7 +72,6 @@ class View_main : public HostBridge {
   void ShowLotteryButton();
   void WireEntryButtons();
 
-  static inline View_main* _instance = nullptr;
   Vec2 _level_pos_up{};
   Vec2 _level_pos_down{};
   bool _subscribed = false;

@@ -1,6 +1,6 @@
 #include "game/ui/main/WuQiIcon.h"
 
-#include "engine/scene/Report.h"
+#include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "game/player/WuQiType.h"
 
@@ -19,6 +19,8 @@ void WuQiIcon::SetIcon(int p_type) {
   if (_icon) _icon->SetSprite(IconPath(p_type));
 }
 
-void WuQiIcon::Describe(Report& p_report) const { p_report.Add("kind", _type); }
+void WuQiIcon::Bind(Fields& p_fields) {
+  p_fields.Show("kind", [this] { return _type; });
+}
 
 }  // namespace sky

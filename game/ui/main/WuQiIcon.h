@@ -19,7 +19,7 @@ class WuQiIcon : public Component {
   void SetIcon(int p_type);
   int shownType() const { return _type; }
 
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   Image* _icon = nullptr;
