@@ -87,7 +87,7 @@ void View_over::OnEnable() {
   } else if (level && level->get_role_box && won) {
     UIMananger::Show(&UIMananger::view_getRole, true);
   } else {
-    ScreenWiring::SetActive(text_timeMoney ? text_timeMoney->node() : nullptr, false);
+    ScreenWiring::SetActive(text_timeMoney->node(), false);
     ScreenWiring::SetActive(money_get_view, false);
     ScreenWiring::SetActive(image_money, false);
   }
@@ -96,22 +96,20 @@ void View_over::OnEnable() {
     GrantStarBox();
     SaveRecord();
     ScreenWiring::SetActive(text_level_win, true);
-    ScreenWiring::SetActive(text_level_fail ? text_level_fail->node() : nullptr, false);
+    text_level_fail->node()->SetActive(false);
   } else {
     ScreenWiring::SetActive(text_level_win, false);
-    if (text_level_fail) {
-      text_level_fail->node()->SetActive(true);
-      text_level_fail->SetText(ScreenWiring::Format(ScreenWiring::GetString(kLossMessage), std::to_string(100 - progress)));
-    }
+    text_level_fail->node()->SetActive(true);
+    text_level_fail->SetText(ScreenWiring::Format(ScreenWiring::GetString(kLossMessage), std::to_string(100 - progress)));
   }
-  if (prograssBar) prograssBar->SetFillAmount(1.0f - static_cast<float>(progress) / 100.0f);
+  prograssBar->SetFillAmount(1.0f - static_cast<float>(progress) / 100.0f);
   if (AdsManager* ads = AdsManager::Instance()) ads->LoadBanner(ADScene::banner_overView);
   ScreenWiring::SetActive(bt_get, false);
   Invoke("EnableGet", kEnableGetDelay, [this] { EnableGet(); });
 }
 
 void View_over::ShowMoneyPanel() {
-  ScreenWiring::SetActive(text_timeMoney ? text_timeMoney->node() : nullptr, true);
+  ScreenWiring::SetActive(text_timeMoney->node(), true);
   ActiveMoneyTime();
   CancelInvoke("ActiveMoneyTime");
   InvokeRepeating("ActiveMoneyTime", 1.0f, 1.0f, [this] { ActiveMoneyTime(); });
@@ -127,7 +125,7 @@ void View_over::GrantStarBox() {
   GameData* record = Record();
   if (!record || !LevelRow::BoxOnCurrent(record->UNLOCK_LEVEL_COUNT)) return;
   record->SetBOX_COUNT_3STAR(record->BOX_COUNT_3STAR() + 1);
-  if (View_getWuQi* reward = View_getWuQi::Instance()) reward->Set_box(1, true);
+  scene().Service<View_getWuQi>().Set_box(1, true);
 }
 
 void View_over::OnDisable() {
@@ -147,7 +145,7 @@ Task View_over::LevelRowAnimation() {
   Tween::Kill(level_X);
   if (_levelPos[0] == Vec2{})
     for (size_t i = 0; i < levelObjs.size(); ++i)
-      if (levelObjs[i]) _levelPos[i] = levelObjs[i]->localPosition();
+      _levelPos[i] = levelObjs[i]->localPosition();
   const int level = UnlockedLevel();
   const int count = LevelRow::LevelCount();
   ScreenWiring::SetText(text_level_last, std::to_string(level - 2));
@@ -157,26 +155,23 @@ Task View_over::LevelRowAnimation() {
   ScreenWiring::SetActive(ScreenWiring::ParentOf(text_level_last), level != 1);
   ScreenWiring::SetActive(ScreenWiring::ParentOf(text_level_next), level < count);
   ScreenWiring::SetActive(ScreenWiring::ParentOf(text_level_next_next), level < count);
-  if (level > 1 && bossTag) bossTag->node()->SetActive(HasBoss(level - 1));
+  if (level > 1) bossTag->node()->SetActive(HasBoss(level - 1));
   ScreenWiring::SetActive(level_X, false);
   for (size_t i = 1; i < levelObjs.size(); ++i) {
-    if (!levelObjs[i]) continue;
     levelObjs[i]->SetLocalPosition(_levelPos[i]);
     levelObjs[i]->SetLocalScale(i == 2 ? _levelScale_max : _levelScale_min);
   }
   if (!Won()) co_return;
   co_await Wait(1.0f);
-  if (level_X) {
-    level_X->SetActive(true);
-    level_X->SetLocalScale(3.0f);
-    Tween::Scale(level_X, 1.5f, 0.5f);
-  }
+  level_X->SetActive(true);
+  level_X->SetLocalScale(3.0f);
+  Tween::Scale(level_X, 1.5f, 0.5f);
   co_await Wait(0.5f);
-  if (ConfigLoadManager::levelConfig.JudgeHasData(level) && bossTag) bossTag->node()->SetActive(HasBoss(level));
+  if (ConfigLoadManager::levelConfig.JudgeHasData(level)) bossTag->node()->SetActive(HasBoss(level));
   for (size_t i = 1; i < levelObjs.size(); ++i)
-    if (levelObjs[i]) Tween::LocalMove(levelObjs[i], _levelPos[i - 1], 1.0f);
-  if (levelObjs[2]) Tween::Scale(levelObjs[2], _levelScale_min, 1.0f);
-  if (levelObjs[3]) Tween::Scale(levelObjs[3], _levelScale_max, 1.0f);
+    Tween::LocalMove(levelObjs[i], _levelPos[i - 1], 1.0f);
+  Tween::Scale(levelObjs[2], _levelScale_min, 1.0f);
+  Tween::Scale(levelObjs[3], _levelScale_max, 1.0f);
 }
 
 void View_over::ActiveMoneyTime() {
@@ -186,7 +181,7 @@ void View_over::ActiveMoneyTime() {
   if (left <= TimeSpan()) {
     CancelInvoke("ActiveMoneyTime");
     ScreenWiring::SetActive(money_get_view, false);
-    ScreenWiring::SetActive(text_timeMoney ? text_timeMoney->node() : nullptr, false);
+    ScreenWiring::SetActive(text_timeMoney->node(), false);
     return;
   }
   ScreenWiring::SetText(text_timeMoney, ScreenWiring::Countdown(left));
@@ -238,13 +233,12 @@ void View_over::ADfinish_GetMoney_Callback() {
   GameData* record = Record();
   if (money > 0 && record) {
     record->SetMONEY_COUNT(record->MONEY_COUNT() + money);
-    if (View_getWuQi* reward = View_getWuQi::Instance()) reward->Set_money(money);
+    scene().Service<View_getWuQi>().Set_money(money);
   }
   ScreenWiring::SetActive(money_get_view, false);
-  if (!image_money || !bt_money_get) return;
   image_money->SetPosition(bt_money_get->position());
   image_money->SetActive(true);
-  Node* landing = text_timeMoney && text_timeMoney->node()->childCount() > 0 ? text_timeMoney->node()->GetChild(0) : nullptr;
+  Node* landing = text_timeMoney->node()->childCount() > 0 ? text_timeMoney->node()->GetChild(0) : nullptr;
   if (!landing) {
     MoveFinish();
     return;
@@ -254,7 +248,7 @@ void View_over::ADfinish_GetMoney_Callback() {
 
 void View_over::MoveFinish() {
   ScreenWiring::SetActive(image_money, false);
-  if (text_timeMoney) Tween::ShakeScale(text_timeMoney->node(), 0.1f, {0.3f, 0.3f});
+  Tween::ShakeScale(text_timeMoney->node(), 0.1f, {0.3f, 0.3f});
 }
 
 void View_over::Click_close_moneyViewCallback() {
