@@ -174,13 +174,17 @@ void ParticleSystem::Draw(DrawList& p_list) const {
 
 void ParticleSystem::Bind(Fields& p_fields) {
   Renderer::Bind(p_fields);
-  const auto atLeast = [](float p_least, float& p_field) { return [&p_field, p_least](float p_v) { p_field = std::max(p_least, p_v); }; };
-  const auto range = [](Range& p_field) { return [&p_field](Vec2 p_v) { p_field = {std::min(p_v.x, p_v.y), std::max(p_v.x, p_v.y)}; }; };
+  // Setters that keep a value at or above a floor, and that take "a" or "min,max" as a range.
+  const auto atLeast = [](float p_floor, float& p_field) {
+    return [&p_field, p_floor](float p_value) { p_field = std::max(p_floor, p_value); };
+  };
+  const auto range = [](Range& p_field) {
+    return [&p_field](Vec2 p_value) { p_field = {std::min(p_value.x, p_value.y), std::max(p_value.x, p_value.y)}; };
+  };
   p_fields.Set<float>("duration", atLeast(0.01f, _duration));
   p_fields.Value("looping", _looping);
   p_fields.Value("playOnAwake", _playOnAwake);
   p_fields.Set<float>("rate", atLeast(0.0f, _rate));
-  // "a" or "min,max"
   p_fields.Set<Vec2>("lifetime", range(_lifetime));
   p_fields.Set<Vec2>("speed", range(_speed));
   p_fields.Set<Vec2>("size", range(_size));

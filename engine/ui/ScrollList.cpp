@@ -362,7 +362,8 @@ void ScrollList::Bind(Fields& p_fields) {
   p_fields.Value("loop", _loop);
   p_fields.Value("inertia", _inertia);
   p_fields.Value("elasticity", _elasticity);
-  p_fields.Set<float>("decelerationRate", [this](float p_rate) { _decelerationRate = std::clamp(p_rate, 0.0f, 1.0f); });
+  p_fields.Set<float>("decelerationRate",
+                      [this](float p_rate) { _decelerationRate = std::clamp(p_rate, 0.0f, 1.0f); });
   p_fields.Show("scrollPosition", [this] { return static_cast<double>(_scroll); });
   p_fields.Show("cells", [this] { return static_cast<int>(_active.size()); });
   p_fields.Show("createdCells", [this] { return _created; });
