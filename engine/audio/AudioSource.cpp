@@ -4,8 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/io/Log.h"
-#include "engine/scene/Props.h"
-#include "engine/scene/Report.h"
+#include "engine/scene/Fields.h"
 
 namespace sky {
 
@@ -55,20 +54,14 @@ void AudioSource::OnEnable() {
   if (_playOnAwake && _clip) Play();
 }
 
-void AudioSource::Load(const Props& p_props) {
-  if (p_props.Has("clip")) SetClip(AudioClip::Load(p_props.String("clip")));
-  SetVolume(p_props.Float("volume", _volume));
-  _loop = p_props.Bool("loop", _loop);
-  _mute = p_props.Bool("mute", _mute);
-  _playOnAwake = p_props.Bool("playOnAwake", _playOnAwake);
-}
-
-void AudioSource::Describe(Report& p_report) const {
-  p_report.Add("clip", _clip ? _clip->name() : std::string());
-  p_report.Add("isPlaying", isPlaying());
-  p_report.Add("volume", static_cast<double>(_volume));
-  p_report.Add("loop", _loop);
-  p_report.Add("mute", _mute);
+void AudioSource::Bind(Fields& p_fields) {
+  p_fields.Set<std::string>("clip", [this](const std::string& p_name) { SetClip(AudioClip::Load(p_name)); });
+  p_fields.Show("clip", [this] { return _clip ? _clip->name() : std::string(); });
+  p_fields.Show("isPlaying", [this] { return isPlaying(); });
+  if (p_fields.Value("volume", _volume, Fields::Shown)) SetVolume(_volume);
+  p_fields.Value("loop", _loop, Fields::Shown);
+  p_fields.Value("mute", _mute, Fields::Shown);
+  p_fields.Value("playOnAwake", _playOnAwake);
 }
 
 }  // namespace sky

@@ -34,8 +34,7 @@ class AudioSource : public Component {
   void OnEnable() override;
   void OnDisable() override { Stop(); }
   void OnDestroy() override { Stop(); }
-  void Load(const Props& p_props) override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   float HeardVolume() const { return _mute ? 0.0f : _volume; }

@@ -5,8 +5,7 @@
 #include "engine/bullets/BulletPool.h"
 #include "engine/bullets/BulletSystem.h"
 #include "engine/io/Log.h"
-#include "engine/scene/Props.h"
-#include "engine/scene/Report.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Time.h"
 
@@ -49,16 +48,23 @@ void BaseShot::SetTurnRate(float p_degreesPerSecond) {
   if (CanHome("a turn rate")) _turnRate = p_degreesPerSecond;
 }
 
-void BaseShot::Load(const Props& p_props) {
-  if (p_props.Has("bullet")) SetBulletTemplate(p_props.TemplateRef("bullet"));
-  SetBulletCount(p_props.Int("count", _bulletCount));
-  _bulletSpeed = p_props.Float("speed", _bulletSpeed);
-  _bulletSize = p_props.Float("size", _bulletSize);
-  _direction = p_props.Float("direction", _direction);
+void BaseShot::Bind(Fields& p_fields) {
+  const Template* bullet = nullptr;
+  p_fields.Ref("bullet", bullet, Fields::Optional);
+  if (bullet) SetBulletTemplate(bullet);
+  p_fields.Show("bullet", [this] { return _bulletTemplate ? _bulletTemplate->path() : std::string(); });
+  if (p_fields.Value("count", _bulletCount, Fields::Shown)) SetBulletCount(_bulletCount);
+  p_fields.Value("speed", _bulletSpeed, Fields::Shown);
+  p_fields.Value("size", _bulletSize, Fields::Shown);
+  p_fields.Value("direction", _direction);
+  p_fields.Show("shooting", [this] { return shooting(); });
   if (!_homes) return;
-  if (Node* target = p_props.NodeRef("target")) SetHomingTarget(target);
-  _homingDelay = p_props.Float("homingDelay", _homingDelay);
-  _turnRate = p_props.Float("turnRate", _turnRate);
+  Node* target = nullptr;
+  p_fields.Ref("target", target, Fields::Optional);
+  if (target) SetHomingTarget(target);
+  p_fields.Value("homingDelay", _homingDelay);
+  p_fields.Value("turnRate", _turnRate);
+  p_fields.Show("target", [this] { return homingTarget() ? homingTarget()->Path() : std::string(); });
 }
 
 void BaseShot::Shot() {
@@ -115,15 +121,6 @@ void BaseShot::Update() {
 
 void BaseShot::OnDisable() {
   _volley.fired = _volley.count;  // a hidden gun sends no more rows
-}
-
-void BaseShot::Describe(Report& p_report) const {
-  p_report.Add("bullet", _bulletTemplate ? _bulletTemplate->path() : std::string());
-  p_report.Add("count", _bulletCount);
-  p_report.Add("speed", static_cast<double>(_bulletSpeed));
-  p_report.Add("size", static_cast<double>(_bulletSize));
-  p_report.Add("shooting", shooting());
-  if (_homes) p_report.Add("target", homingTarget() ? homingTarget()->Path() : std::string());
 }
 
 }  // namespace sky

@@ -42,10 +42,9 @@ class BaseShot : public Component {
   float turnRate() const { return _turnRate; }
   void SetTurnRate(float p_degreesPerSecond);
 
-  void Load(const Props& p_props) override;
+  void Bind(Fields& p_fields) override;
   void Update() override;
   void OnDisable() override;
-  void Describe(Report& p_report) const override;
 
  protected:
   explicit BaseShot(bool p_homes) : _homes(p_homes) {}

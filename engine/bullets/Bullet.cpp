@@ -9,8 +9,7 @@
 
 #include "engine/bullets/BulletPool.h"
 #include "engine/bullets/BulletSystem.h"
-#include "engine/scene/Props.h"
-#include "engine/scene/Report.h"
+#include "engine/scene/Fields.h"
 #include "engine/time/Time.h"
 
 namespace sky {
@@ -65,12 +64,17 @@ void Bullet::ApplyRotation() {
   node()->SetLocalRotation(_upright ? _baseRotation : _baseRotation + _angle);
 }
 
-void Bullet::Load(const Props& p_props) {
-  _upright = p_props.Bool("upright", false);
-  _burstName = p_props.String("burst");
-  _burstDistance = p_props.Float("burstDistance", 0.0f);
-  _burstWait = p_props.Float("burstWait", 0.0f);
-  _burstStop = p_props.Bool("burstStop", true);
+void Bullet::Bind(Fields& p_fields) {
+  p_fields.Value("upright", _upright);
+  p_fields.Value("burst", _burstName);
+  p_fields.Value("burstDistance", _burstDistance);
+  p_fields.Value("burstWait", _burstWait);
+  p_fields.Value("burstStop", _burstStop);
+  p_fields.Show("speed", [this] { return static_cast<double>(_speed); });
+  p_fields.Show("angle", [this] { return static_cast<double>(_angle); });
+  p_fields.Show("travelled", [this] { return static_cast<double>(_travelled); });
+  p_fields.Show("pooled", [this] { return pooled(); });
+  if (HasBurst()) p_fields.Show("burst", [this] { return _burstName; });
 }
 
 void Bullet::Launch(const BulletLaunch& p_launch) {
@@ -170,14 +174,6 @@ void Bullet::Move(float p_dt, float p_limit) {
 void Bullet::Burst() {
   system().PlayBurst(_burstName, Place());
   Release();
-}
-
-void Bullet::Describe(Report& p_report) const {
-  p_report.Add("speed", static_cast<double>(_speed));
-  p_report.Add("angle", static_cast<double>(_angle));
-  p_report.Add("travelled", static_cast<double>(_travelled));
-  p_report.Add("pooled", pooled());
-  if (HasBurst()) p_report.Add("burst", _burstName);
 }
 
 }  // namespace sky

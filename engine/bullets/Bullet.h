@@ -49,12 +49,11 @@ class Bullet : public Component {
   void SetUpright(bool p_upright);
   const std::string& burstName() const { return _burstName; }
 
-  void Load(const Props& p_props) override;
+  void Bind(Fields& p_fields) override;
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
-  void Describe(Report& p_report) const override;
 
  private:
   friend class BulletPool;

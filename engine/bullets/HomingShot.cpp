@@ -1,12 +1,12 @@
 #include "engine/bullets/HomingShot.h"
 
-#include "engine/scene/Props.h"
+#include "engine/scene/Fields.h"
 
 namespace sky {
 
-void HomingShot::Load(const Props& p_props) {
-  BaseShot::Load(p_props);
-  _interval = p_props.Float("interval", _interval);
+void HomingShot::Bind(Fields& p_fields) {
+  BaseShot::Bind(p_fields);
+  p_fields.Value("interval", _interval);
 }
 
 }  // namespace sky

@@ -15,7 +15,7 @@ class HomingShot : public BaseShot {
   float interval() const { return _interval; }
   void SetInterval(float p_seconds) { _interval = p_seconds; }
 
-  void Load(const Props& p_props) override;
+  void Bind(Fields& p_fields) override;
 
  protected:
   Layout VolleyLayout() const override { return {1, 0.0f, _interval}; }

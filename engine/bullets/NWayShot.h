@@ -20,8 +20,7 @@ class NWayShot : public BaseShot {
   float rowDelay() const { return _rowDelay; }
   void SetRowDelay(float p_seconds) { _rowDelay = p_seconds; }
 
-  void Load(const Props& p_props) override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  protected:
   explicit NWayShot(bool p_homes) : BaseShot(p_homes) {}

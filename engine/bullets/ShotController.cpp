@@ -4,8 +4,8 @@
 
 #include "engine/bullets/BaseShot.h"
 #include "engine/io/Log.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Props.h"
-#include "engine/scene/Report.h"
 #include "engine/time/Time.h"
 
 namespace sky {
@@ -41,9 +41,15 @@ void ShotController::AddEntry(BaseShot* p_shot, float p_afterDelay) {
   _entries.push_back({p_shot, std::max(0.0f, p_afterDelay)});
 }
 
+void ShotController::Bind(Fields& p_fields) {
+  p_fields.Value("loop", _loop);
+  p_fields.Value("autoStart", _autoStart);
+  p_fields.Show("shooting", [this] { return _shooting; });
+  p_fields.Show("entries", [this] { return entryCount(); });
+  p_fields.Show("entry", [this] { return _index; });
+}
+
 void ShotController::Load(const Props& p_props) {
-  _loop = p_props.Bool("loop", _loop);
-  _autoStart = p_props.Bool("autoStart", _autoStart);
   for (const Props& entry : p_props.Children("Entry")) {
     BaseShot* shot = nullptr;
     if (!entry.Has("shot")) {
@@ -111,12 +117,6 @@ void ShotController::Update() {
     }
     FireCurrent();
   }
-}
-
-void ShotController::Describe(Report& p_report) const {
-  p_report.Add("shooting", _shooting);
-  p_report.Add("entries", entryCount());
-  p_report.Add("entry", _index);
 }
 
 }  // namespace sky

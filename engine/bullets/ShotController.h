@@ -39,11 +39,11 @@ class ShotController : public Component {
   void SetAfterDelay(int p_index, float p_seconds);
   void AddEntry(BaseShot* p_shot, float p_afterDelay);
 
+  void Bind(Fields& p_fields) override;
   void Load(const Props& p_props) override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
-  void Describe(Report& p_report) const override;
 
  private:
   bool Has(int p_index, const char* p_what) const;

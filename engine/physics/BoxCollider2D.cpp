@@ -1,7 +1,7 @@
 #include "engine/physics/BoxCollider2D.h"
 
 #include "engine/io/Log.h"
-#include "engine/scene/Props.h"
+#include "engine/scene/Fields.h"
 
 namespace sky {
 
@@ -24,9 +24,9 @@ WorldShape BoxCollider2D::ComputeWorldShape() const {
   return WorldShape::Box(node()->TransformPoint(_offset), axis, {_size.x * 0.5f * lx, _size.y * 0.5f * ly});
 }
 
-void BoxCollider2D::Load(const Props& p_props) {
-  Collider2D::Load(p_props);
-  if (p_props.Has("size")) SetSize(p_props.Vector("size", _size));
+void BoxCollider2D::Bind(Fields& p_fields) {
+  Collider2D::Bind(p_fields);
+  p_fields.Set<Vec2>("size", [this](Vec2 p_size) { SetSize(p_size); });
 }
 
 }  // namespace sky

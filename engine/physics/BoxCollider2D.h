@@ -14,7 +14,7 @@ class BoxCollider2D : public Collider2D {
 
   Shape shape() const override { return Shape::Box; }
   WorldShape ComputeWorldShape() const override;
-  void Load(const Props& p_props) override;
+  void Bind(Fields& p_fields) override;
 
  private:
   Vec2 _size{1.0f, 1.0f};

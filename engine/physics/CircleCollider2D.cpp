@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/io/Log.h"
-#include "engine/scene/Props.h"
+#include "engine/scene/Fields.h"
 
 namespace sky {
 
@@ -26,9 +26,9 @@ WorldShape CircleCollider2D::ComputeWorldShape() const {
   return WorldShape::Circle(node()->TransformPoint(_offset), WorldRadius());
 }
 
-void CircleCollider2D::Load(const Props& p_props) {
-  Collider2D::Load(p_props);
-  if (p_props.Has("radius")) SetRadius(p_props.Float("radius", _radius));
+void CircleCollider2D::Bind(Fields& p_fields) {
+  Collider2D::Bind(p_fields);
+  p_fields.Set<float>("radius", [this](float p_radius) { SetRadius(p_radius); });
 }
 
 }  // namespace sky

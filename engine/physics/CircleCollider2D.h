@@ -15,7 +15,7 @@ class CircleCollider2D : public Collider2D {
 
   Shape shape() const override { return Shape::Circle; }
   WorldShape ComputeWorldShape() const override;
-  void Load(const Props& p_props) override;
+  void Bind(Fields& p_fields) override;
 
  private:
   float _radius = 0.5f;

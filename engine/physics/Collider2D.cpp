@@ -1,7 +1,7 @@
 #include "engine/physics/Collider2D.h"
 
 #include "engine/physics/ContactSystem.h"
-#include "engine/scene/Props.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 
 namespace sky {
@@ -12,9 +12,9 @@ void Collider2D::OnDisable() {
   if (auto* contacts = scene().FindSystem<ContactSystem>()) contacts->Remove(this);
 }
 
-void Collider2D::Load(const Props& p_props) {
-  _offset = p_props.Vector("offset", _offset);
-  if (p_props.Has("enabled")) SetEnabled(p_props.Bool("enabled", true));
+void Collider2D::Bind(Fields& p_fields) {
+  p_fields.Value("offset", _offset);
+  p_fields.Set<bool>("enabled", [this](bool p_enabled) { SetEnabled(p_enabled); });
 }
 
 }  // namespace sky

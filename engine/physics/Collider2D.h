@@ -38,7 +38,7 @@ class Collider2D : public Component {
   // Kinds that override these must call them: they are how the collider joins the contacts.
   void OnEnable() override;
   void OnDisable() override;
-  void Load(const Props& p_props) override;
+  void Bind(Fields& p_fields) override;
 
  protected:
   Vec2 _offset{};

@@ -5,8 +5,8 @@
 
 #include "engine/io/Log.h"
 #include "engine/render/ColorTarget.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Props.h"
-#include "engine/scene/Report.h"
 #include "engine/time/Time.h"
 
 namespace sky {
@@ -230,8 +230,12 @@ bool Animator::ParseTrack(const Props& p_props, Track& p_track) {
   return true;
 }
 
+void Animator::Bind(Fields& p_fields) {
+  p_fields.Value("unscaled", _unscaled);
+  p_fields.Show("state", [this] { return currentState(); });
+}
+
 void Animator::Load(const Props& p_props) {
-  _unscaled = p_props.Bool("unscaled", _unscaled);
   for (const Props& b : p_props.Children("Bool")) _params.push_back({b.String("name"), b.Bool("value")});
   for (const Props& s : p_props.Children("State")) {
     State state;
@@ -270,7 +274,5 @@ void Animator::Load(const Props& p_props) {
     _transitions.push_back(transition);
   }
 }
-
-void Animator::Describe(Report& p_report) const { p_report.Add("state", currentState()); }
 
 }  // namespace sky

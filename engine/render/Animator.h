@@ -41,8 +41,8 @@ class Animator : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
+  void Bind(Fields& p_fields) override;
   void Load(const Props& p_props) override;
-  void Describe(Report& p_report) const override;
 
  private:
   enum class Property { Position, Scale, Rotation, Color, Alpha, Active };

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/Props.h"
-#include "engine/scene/Report.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 
 namespace sky {
@@ -44,11 +43,10 @@ void Camera::OnEnable() { _enabled.push_back(this); }
 
 void Camera::OnDisable() { std::erase(_enabled, this); }
 
-void Camera::Load(const Props& p_props) {
-  SetOrthographicSize(p_props.Float("size", _size));
-  _background = Color::Read(p_props, "background", _background);
+void Camera::Bind(Fields& p_fields) {
+  p_fields.Set<float>("size", [this](float p_size) { SetOrthographicSize(p_size); });
+  p_fields.Value("background", _background);
+  p_fields.Show("orthographicSize", [this] { return static_cast<double>(_size); });
 }
-
-void Camera::Describe(Report& p_report) const { p_report.Add("orthographicSize", static_cast<double>(_size)); }
 
 }  // namespace sky

@@ -40,8 +40,7 @@ class Camera : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  void Load(const Props& p_props) override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   static inline std::vector<Camera*> _enabled;

@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/io/Log.h"
 #include "engine/scene/Props.h"
 
 namespace sky {
@@ -80,16 +79,6 @@ bool Color::Parse(std::string_view p_text, Color& p_out) {
 std::string Color::ToHex() const {
   const Color32 c = ToColor32();
   return fmt::format("#{:02x}{:02x}{:02x}{:02x}", c.r, c.g, c.b, c.a);
-}
-
-Color Color::Read(const Props& p_props, const char* p_name, Color p_default) {
-  if (!p_props.Has(p_name)) return p_default;
-  const std::string text = p_props.String(p_name);
-  Color parsed;
-  if (Parse(text, parsed)) return parsed;
-  Log::Error("{}: <{}> {}=\"{}\" is not a colour; using the default", p_props.path(), p_props.element().name(),
-             p_name, text);
-  return p_default;
 }
 
 }  // namespace sky

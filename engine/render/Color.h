@@ -7,8 +7,6 @@
 
 namespace sky {
 
-class Props;
-
 struct Color32 {
   uint8_t r = 255, g = 255, b = 255, a = 255;
   constexpr bool operator==(const Color32&) const = default;
@@ -35,8 +33,9 @@ struct Color {
   static bool ParseHex(std::string_view p_text, Color& p_out);
   /// "#rrggbbaa".
   std::string ToHex() const;
-  /// A colour attribute of a template element; a value that doesn't parse is logged.
-  static Color Read(const Props& p_props, const char* p_name, Color p_default);
+  // How a template field of this type reads and shows itself.
+  static constexpr const char* kWanted = "is not a colour";
+  std::string ToText() const { return ToHex(); }
 };
 
 }  // namespace sky

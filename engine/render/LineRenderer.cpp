@@ -3,8 +3,8 @@
 #include "engine/io/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Props.h"
-#include "engine/scene/Report.h"
 
 namespace sky {
 
@@ -60,33 +60,33 @@ void LineRenderer::Draw(DrawList& p_list) const {
   }
 }
 
-void LineRenderer::Load(const Props& p_props) {
-  Renderer::Load(p_props);
-  _worldSpace = p_props.Bool("useWorldSpace", _worldSpace);
-  const float width = p_props.Float("width", _startWidth);
-  _startWidth = p_props.Float("startWidth", width);
-  _endWidth = p_props.Float("endWidth", width);
-  const Color color = Color::Read(p_props, "color", _startColor);
-  _startColor = Color::Read(p_props, "startColor", color);
-  _endColor = Color::Read(p_props, "endColor", color);
-  if (p_props.Has("sprite")) SetSprite(p_props.String("sprite"));
-  // points="x,y x,y ..."
-  const std::string points = p_props.String("points");
+void LineRenderer::Bind(Fields& p_fields) {
+  Renderer::Bind(p_fields);
+  p_fields.Value("useWorldSpace", _worldSpace);
+  // width and color set both ends; the end's own attribute then overrides it.
+  if (p_fields.Value("width", _startWidth)) _endWidth = _startWidth;
+  p_fields.Value("startWidth", _startWidth);
+  p_fields.Value("endWidth", _endWidth);
+  if (p_fields.Value("color", _startColor)) _endColor = _startColor;
+  p_fields.Value("startColor", _startColor);
+  p_fields.Value("endColor", _endColor);
+  p_fields.Set<std::string>("sprite", [this](const std::string& p_path) { SetSprite(p_path); });
+  p_fields.Set<std::string>("points", [this](const std::string& p_points) { ReadPoints(p_points); });
+  p_fields.Show("positionCount", [this] { return positionCount(); });
+}
+
+// "x,y x,y ..."
+void LineRenderer::ReadPoints(const std::string& p_points) {
   size_t start = 0;
-  while (start < points.size()) {
-    const size_t blank = points.find(' ', start);
-    const std::string part = points.substr(start, blank == std::string::npos ? std::string::npos : blank - start);
+  while (start < p_points.size()) {
+    const size_t blank = p_points.find(' ', start);
+    const std::string part = p_points.substr(start, blank == std::string::npos ? std::string::npos : blank - start);
     Vec2 point;
     if (!part.empty() && Props::ParseVector(part, point)) _points.push_back(point);
-    else if (!part.empty()) Log::Error("{}: <LineRenderer> point \"{}\" is not x,y", p_props.path(), part);
+    else if (!part.empty()) Log::Error("{}: <LineRenderer> point \"{}\" is not x,y", node()->Path(), part);
     if (blank == std::string::npos) break;
     start = blank + 1;
   }
-}
-
-void LineRenderer::Describe(Report& p_report) const {
-  Renderer::Describe(p_report);
-  p_report.Add("positionCount", positionCount());
 }
 
 }  // namespace sky

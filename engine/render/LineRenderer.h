@@ -35,11 +35,12 @@ class LineRenderer : public Renderer, public ColorTarget {
   void SetColor(const Color& p_color) override { _startColor = _endColor = p_color; }
 
   void Draw(DrawList& p_list) const override;
-  void Load(const Props& p_props) override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   Vec2 WorldPoint(int p_index) const;
+
+  void ReadPoints(const std::string& p_points);
 
   std::vector<Vec2> _points;
   const Sprite* _sprite = nullptr;

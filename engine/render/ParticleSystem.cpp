@@ -6,8 +6,8 @@
 #include "engine/io/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Props.h"
-#include "engine/scene/Report.h"
 #include "engine/time/Time.h"
 
 namespace sky {
@@ -18,16 +18,6 @@ namespace {
 uint32_t NextSeed() {
   static uint32_t created = 0;
   return 0x9e3779b9u ^ (++created * 0x85ebca6bu);
-}
-
-ParticleSystem::Range ReadRange(const Props& p_props, const char* p_name, ParticleSystem::Range p_default) {
-  if (!p_props.Has(p_name)) return p_default;
-  Vec2 v;  // "a" or "min,max"
-  if (!Props::ParseVector(p_props.String(p_name), v)) {
-    Log::Error("{}: <ParticleSystem> {}=\"{}\" is not a number or min,max", p_props.path(), p_name, p_props.String(p_name));
-    return p_default;
-  }
-  return {std::min(v.x, v.y), std::max(v.x, v.y)};
 }
 
 }  // namespace
@@ -182,39 +172,46 @@ void ParticleSystem::Draw(DrawList& p_list) const {
   }
 }
 
+void ParticleSystem::Bind(Fields& p_fields) {
+  Renderer::Bind(p_fields);
+  // Setters that keep a value at or above a floor, and that take "a" or "min,max" as a range.
+  const auto atLeast = [](float p_floor, float& p_field) {
+    return [&p_field, p_floor](float p_value) { p_field = std::max(p_floor, p_value); };
+  };
+  const auto range = [](Range& p_field) {
+    return [&p_field](Vec2 p_value) { p_field = {std::min(p_value.x, p_value.y), std::max(p_value.x, p_value.y)}; };
+  };
+  p_fields.Set<float>("duration", atLeast(0.01f, _duration));
+  p_fields.Value("looping", _looping);
+  p_fields.Value("playOnAwake", _playOnAwake);
+  p_fields.Set<float>("rate", atLeast(0.0f, _rate));
+  p_fields.Set<Vec2>("lifetime", range(_lifetime));
+  p_fields.Set<Vec2>("speed", range(_speed));
+  p_fields.Set<Vec2>("size", range(_size));
+  // color2 makes each particle start somewhere between the two; without it they start alike.
+  if (p_fields.Value("color", _startColor)) _startColor2 = _startColor;
+  p_fields.Value("color2", _startColor2);
+  p_fields.Value("endColor", _endColor);
+  p_fields.Value("endSize", _endSize);
+  p_fields.Value("gravity", _gravity);
+  p_fields.Set<float>("drag", atLeast(0.0f, _drag));
+  p_fields.Value("angle", _coneAngle);
+  p_fields.Set<float>("radius", atLeast(0.0f, _radius));
+  p_fields.Set<float>("width", atLeast(0.0f, _width));
+  p_fields.Value("prewarm", _prewarm);
+  p_fields.Set<std::string>("space", [this](const std::string& p_space) { _worldSpace = p_space != "local"; });
+  p_fields.Value("unscaled", _unscaled);
+  p_fields.Set<int>("maxParticles", [this](int p_count) { SetMaxParticles(p_count); });
+  p_fields.Set<std::string>("sprite", [this](const std::string& p_path) { SetSprite(p_path); });
+  p_fields.Set<int>("burst", [this](int p_count) { _bursts.push_back({0, std::max(0, p_count)}); });
+  p_fields.Show("isPlaying", [this] { return _playing; });
+  p_fields.Show("particleCount", [this] { return particleCount(); });
+}
+
 void ParticleSystem::Load(const Props& p_props) {
-  Renderer::Load(p_props);
-  _duration = std::max(0.01f, p_props.Float("duration", _duration));
-  _looping = p_props.Bool("looping", _looping);
-  _playOnAwake = p_props.Bool("playOnAwake", _playOnAwake);
-  _rate = std::max(0.0f, p_props.Float("rate", _rate));
-  _lifetime = ReadRange(p_props, "lifetime", _lifetime);
-  _speed = ReadRange(p_props, "speed", _speed);
-  _size = ReadRange(p_props, "size", _size);
-  _startColor = Color::Read(p_props, "color", _startColor);
-  _startColor2 = Color::Read(p_props, "color2", _startColor);
-  _endColor = Color::Read(p_props, "endColor", _endColor);
-  _endSize = p_props.Float("endSize", _endSize);
-  _gravity = p_props.Float("gravity", _gravity);
-  _drag = std::max(0.0f, p_props.Float("drag", _drag));
-  _coneAngle = p_props.Float("angle", _coneAngle);
-  _radius = std::max(0.0f, p_props.Float("radius", _radius));
-  _width = std::max(0.0f, p_props.Float("width", _width));
-  _prewarm = p_props.Bool("prewarm", _prewarm);
-  _worldSpace = p_props.String("space", "world") != "local";
-  _unscaled = p_props.Bool("unscaled", _unscaled);
-  if (p_props.Has("maxParticles")) SetMaxParticles(p_props.Int("maxParticles", _maxParticles));
-  if (p_props.Has("sprite")) SetSprite(p_props.String("sprite"));
-  if (p_props.Has("burst")) _bursts.push_back({0, std::max(0, p_props.Int("burst"))});
   for (const Props& burst : p_props.Children("Burst"))
     _bursts.push_back({burst.Float("time"), std::max(0, burst.Int("count"))});
   std::sort(_bursts.begin(), _bursts.end(), [](const Burst& a, const Burst& b) { return a.time < b.time; });
-}
-
-void ParticleSystem::Describe(Report& p_report) const {
-  Renderer::Describe(p_report);
-  p_report.Add("isPlaying", _playing);
-  p_report.Add("particleCount", particleCount());
 }
 
 }  // namespace sky

@@ -54,8 +54,8 @@ class ParticleSystem : public Renderer {
   void OnDisable() override;
   void LateUpdate() override;
   void Draw(DrawList& p_list) const override;
+  void Bind(Fields& p_fields) override;
   void Load(const Props& p_props) override;
-  void Describe(Report& p_report) const override;
 
  private:
   struct Particle {

@@ -1,12 +1,9 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/scene/Props.h"
-#include "engine/scene/Report.h"
+#include "engine/scene/Fields.h"
 
 namespace sky {
 
-void Renderer::Load(const Props& p_props) { _sortingOrder = p_props.Int("sortingOrder", _sortingOrder); }
-
-void Renderer::Describe(Report& p_report) const { p_report.Add("sortingOrder", _sortingOrder); }
+void Renderer::Bind(Fields& p_fields) { p_fields.Value("sortingOrder", _sortingOrder, Fields::Shown); }
 
 }  // namespace sky

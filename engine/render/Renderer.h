@@ -11,8 +11,7 @@ class Renderer : public Component, public Drawable {
   int sortingOrder() const override { return _sortingOrder; }
   void SetSortingOrder(int p_order) { _sortingOrder = p_order; }
 
-  void Load(const Props& p_props) override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   int _sortingOrder = 0;

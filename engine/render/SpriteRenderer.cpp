@@ -2,8 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteLibrary.h"
-#include "engine/scene/Props.h"
-#include "engine/scene/Report.h"
+#include "engine/scene/Fields.h"
 
 namespace sky {
 
@@ -27,19 +26,14 @@ void SpriteRenderer::Draw(DrawList& p_list) const {
   p_list.AddQuad(texture, _sprite->id(), corners, uvMin, uvMax, _color.ToColor32());
 }
 
-void SpriteRenderer::Load(const Props& p_props) {
-  Renderer::Load(p_props);
-  if (p_props.Has("sprite")) SetSprite(p_props.String("sprite"));
-  _color = Color::Read(p_props, "color", _color);
-  _size = p_props.Vector("size", _size);
-  _flipX = p_props.Bool("flipX", _flipX);
-  _flipY = p_props.Bool("flipY", _flipY);
-}
-
-void SpriteRenderer::Describe(Report& p_report) const {
-  Renderer::Describe(p_report);
-  p_report.Add("sprite", _sprite ? _sprite->path() : std::string());
-  p_report.Add("color", _color.ToHex());
+void SpriteRenderer::Bind(Fields& p_fields) {
+  Renderer::Bind(p_fields);
+  p_fields.Set<std::string>("sprite", [this](const std::string& p_path) { SetSprite(p_path); });
+  p_fields.Show("sprite", [this] { return _sprite ? _sprite->path() : std::string(); });
+  p_fields.Value("color", _color, Fields::Shown);
+  p_fields.Value("size", _size);
+  p_fields.Value("flipX", _flipX);
+  p_fields.Value("flipY", _flipY);
 }
 
 }  // namespace sky

@@ -30,8 +30,7 @@ class SpriteRenderer : public Renderer, public ColorTarget {
   void SetSize(Vec2 p_size) { _size = p_size; }
 
   void Draw(DrawList& p_list) const override;
-  void Load(const Props& p_props) override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   const Sprite* _sprite = nullptr;

@@ -57,22 +57,47 @@ void Fields::Fail(const char* p_name, std::string_view p_what) {
     _errors->push_back(fmt::format("{}: node \"{}\": <{}> {} {}", _props->path(), where, element.name(), p_name, p_what));
 }
 
-template <typename T> void Fields::Plain(const char* p_name, T& p_field, unsigned p_flags) {
+template <typename T> bool Fields::Plain(const char* p_name, T& p_field, unsigned p_flags) {
   if (_mode == Mode::Report) {
     if (p_flags & Shown) AddTo(*_report, p_name, p_field);
-    return;
+    return false;
   }
-  if (!_props->Has(p_name)) return;
+  if (!_props->Has(p_name)) return false;
   T value{};
-  if (!Parse(_props->String(p_name), value)) return Fail(p_name, Wanted(value));
+  if (!Parse(_props->String(p_name), value)) {
+    Fail(p_name, Wanted(value));
+    return false;
+  }
   p_field = std::move(value);
+  return true;
 }
 
-void Fields::Value(const char* p_name, float& p_field, unsigned p_flags) { Plain(p_name, p_field, p_flags); }
-void Fields::Value(const char* p_name, int& p_field, unsigned p_flags) { Plain(p_name, p_field, p_flags); }
-void Fields::Value(const char* p_name, bool& p_field, unsigned p_flags) { Plain(p_name, p_field, p_flags); }
-void Fields::Value(const char* p_name, std::string& p_field, unsigned p_flags) { Plain(p_name, p_field, p_flags); }
-void Fields::Value(const char* p_name, Vec2& p_field, unsigned p_flags) { Plain(p_name, p_field, p_flags); }
+bool Fields::Value(const char* p_name, float& p_field, unsigned p_flags) { return Plain(p_name, p_field, p_flags); }
+bool Fields::Value(const char* p_name, int& p_field, unsigned p_flags) { return Plain(p_name, p_field, p_flags); }
+bool Fields::Value(const char* p_name, bool& p_field, unsigned p_flags) { return Plain(p_name, p_field, p_flags); }
+bool Fields::Value(const char* p_name, std::string& p_field, unsigned p_flags) { return Plain(p_name, p_field, p_flags); }
+bool Fields::Value(const char* p_name, Vec2& p_field, unsigned p_flags) { return Plain(p_name, p_field, p_flags); }
+
+bool Fields::NamedIndex(const char* p_name, int& p_index, std::initializer_list<const char*> p_names,
+                        unsigned p_flags) {
+  const auto names = std::data(p_names);
+  const int count = static_cast<int>(p_names.size());
+  if (_mode == Mode::Report) {
+    if (p_flags & Shown) _report->Add(p_name, p_index >= 0 && p_index < count ? names[p_index] : "");
+    return false;
+  }
+  std::string text;
+  if (!Plain(p_name, text, p_flags)) return false;
+  for (int i = 0; i < count; ++i)
+    if (text == names[i]) {
+      p_index = i;
+      return true;
+    }
+  std::string wanted = "is not one of ";
+  for (int i = 0; i < count; ++i) wanted += (i ? ", " : "") + std::string(names[i]);
+  Fail(p_name, wanted);
+  return false;
+}
 
 bool Fields::Present(const char* p_name, unsigned p_flags) {
   if (_mode != Mode::Load) return false;

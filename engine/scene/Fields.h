@@ -12,8 +12,10 @@
 //     p_fields.Show("gold", [this] { return ScreenWiring::TextOf(text_gold); });
 //   }
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -28,6 +30,15 @@ namespace sky {
 class Component;
 class Props;
 class Template;
+
+/// A value type that reads itself from template text (a colour, say): `static bool Parse(text, out)`,
+/// `static constexpr const char* kWanted` (what the error says the text is not) and `ToText()` for dumps.
+template <typename T>
+concept TextValue = requires(std::string_view p_text, T& p_out, const T& p_value) {
+  { T::Parse(p_text, p_out) } -> std::same_as<bool>;
+  { T::kWanted } -> std::convertible_to<const char*>;
+  { p_value.ToText() } -> std::convertible_to<std::string>;
+};
 
 class Fields {
  public:
@@ -44,19 +55,51 @@ class Fields {
   /// Adds the shown fields to p_report.
   static Fields Reporter(Report& p_report);
 
-  // Plain values: kept as they are when the attribute is absent.
-  void Value(const char* p_name, float& p_field, unsigned p_flags = None);
-  void Value(const char* p_name, int& p_field, unsigned p_flags = None);
-  void Value(const char* p_name, bool& p_field, unsigned p_flags = None);
-  void Value(const char* p_name, std::string& p_field, unsigned p_flags = None);
-  void Value(const char* p_name, Vec2& p_field, unsigned p_flags = None);
+  // Plain values: kept as they are when the attribute is absent. True when the template set the field.
+  bool Value(const char* p_name, float& p_field, unsigned p_flags = None);
+  bool Value(const char* p_name, int& p_field, unsigned p_flags = None);
+  bool Value(const char* p_name, bool& p_field, unsigned p_flags = None);
+  bool Value(const char* p_name, std::string& p_field, unsigned p_flags = None);
+  bool Value(const char* p_name, Vec2& p_field, unsigned p_flags = None);
+  template <TextValue T> bool Value(const char* p_name, T& p_field, unsigned p_flags = None) {
+    if (_mode == Mode::Report) {
+      if (p_flags & Shown) _report->Add(p_name, std::string(p_field.ToText()));
+      return false;
+    }
+    std::string text;
+    if (!Value(p_name, text)) return false;
+    T value = p_field;
+    if (!T::Parse(text, value)) {
+      Fail(p_name, T::kWanted);
+      return false;
+    }
+    p_field = value;
+    return true;
+  }
   /// An enumeration stored as its number in the template.
   template <typename E>
     requires std::is_enum_v<E>
-  void Value(const char* p_name, E& p_field, unsigned p_flags = None) {
+  bool Value(const char* p_name, E& p_field, unsigned p_flags = None) {
     int number = static_cast<int>(p_field);
-    Value(p_name, number, p_flags);
+    const bool set = Value(p_name, number, p_flags);
     p_field = static_cast<E>(number);
+    return set;
+  }
+  /// An enumeration written by name in the template: p_names[i] names the value i.
+  template <typename E>
+    requires std::is_enum_v<E>
+  bool Named(const char* p_name, E& p_field, std::initializer_list<const char*> p_names, unsigned p_flags = None) {
+    int index = static_cast<int>(p_field);
+    const bool set = NamedIndex(p_name, index, p_names, p_flags);
+    p_field = static_cast<E>(index);
+    return set;
+  }
+  /// A value handed to p_set (a setter that checks or converts it) when the template gives one.
+  template <typename T, typename F> bool Set(const char* p_name, F&& p_set) {
+    T value{};
+    if (!Value(p_name, value)) return false;
+    p_set(std::move(value));
+    return true;
   }
 
   /// A node by its path from the component's node.
@@ -98,7 +141,8 @@ class Fields {
   Fields(Mode p_mode, const Props* p_props, std::vector<std::string>* p_errors, Report* p_report)
       : _mode(p_mode), _props(p_props), _errors(p_errors), _report(p_report) {}
 
-  template <typename T> void Plain(const char* p_name, T& p_field, unsigned p_flags);
+  template <typename T> bool Plain(const char* p_name, T& p_field, unsigned p_flags);
+  bool NamedIndex(const char* p_name, int& p_index, std::initializer_list<const char*> p_names, unsigned p_flags);
   bool RefList(const char* p_name, std::vector<Node*>& p_found, unsigned p_flags);
   bool Present(const char* p_name, unsigned p_flags);
   void Fail(const char* p_name, std::string_view p_what);

@@ -1,7 +1,6 @@
+#include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
 
-#include "engine/scene/Props.h"
-#include "engine/scene/Report.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiInput.h"
@@ -30,12 +29,10 @@ void Canvas::Awake() {
   rect->SetSizeDelta(kReferenceSize);
 }
 
-void Canvas::Load(const Props& p_props) {
-  _sortingOrder = p_props.Int("sortingOrder", _sortingOrder);
-  _overrideSorting = p_props.Bool("overrideSorting", _overrideSorting);
-  _worldSpace = p_props.Bool("world", _worldSpace);
+void Canvas::Bind(Fields& p_fields) {
+  p_fields.Value("sortingOrder", _sortingOrder, Fields::Shown);
+  p_fields.Value("overrideSorting", _overrideSorting);
+  p_fields.Value("world", _worldSpace);
 }
-
-void Canvas::Describe(Report& p_report) const { p_report.Add("sortingOrder", _sortingOrder); }
 
 }  // namespace sky

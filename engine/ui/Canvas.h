@@ -25,8 +25,7 @@ class Canvas : public Component, public DrawScope {
   bool OpensSortingGroup(int& p_order) const override;
 
   void Awake() override;
-  void Load(const Props& p_props) override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   int _sortingOrder = 0;

@@ -1,6 +1,6 @@
+#include "engine/scene/Fields.h"
 #include "engine/ui/Graphic.h"
 
-#include "engine/scene/Props.h"
 #include "engine/ui/RectTransform.h"
 
 namespace sky {
@@ -26,9 +26,9 @@ Color Graphic::drawColor() const {
   return c;
 }
 
-void Graphic::Load(const Props& p_props) {
-  _color = Color::Read(p_props, "color", _color);
-  _raycastTarget = p_props.Bool("raycastTarget", _raycastTarget);
+void Graphic::Bind(Fields& p_fields) {
+  p_fields.Value("color", _color);
+  p_fields.Value("raycastTarget", _raycastTarget);
 }
 
 }  // namespace sky

@@ -28,7 +28,7 @@ class Graphic : public Component, public Drawable, public ColorTarget {
   bool Raycast(Vec2 p_world) const;
 
   void Awake() override;
-  void Load(const Props& p_props) override;
+  void Bind(Fields& p_fields) override;
 
  protected:
   Color drawColor() const;

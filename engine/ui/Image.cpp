@@ -1,3 +1,4 @@
+#include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Props.h"
-#include "engine/scene/Report.h"
 #include "engine/ui/RectTransform.h"
 
 namespace sky {
@@ -21,18 +21,6 @@ constexpr float kRadialStart[4] = {-90.0f, 0.0f, 90.0f, 180.0f};
 float Wrap360(float p_degrees) {
   const float d = std::fmod(p_degrees, 360.0f);
   return d < 0 ? d + 360.0f : d;
-}
-
-template <typename E> bool ParseName(const std::string& p_text, std::initializer_list<const char*> p_names, E& p_out) {
-  int index = 0;
-  for (const char* name : p_names) {
-    if (p_text == name) {
-      p_out = static_cast<E>(index);
-      return true;
-    }
-    ++index;
-  }
-  return false;
 }
 
 }  // namespace
@@ -194,42 +182,37 @@ void Image::DrawSliced(DrawList& p_list, const Box& p_box) const {
     }
 }
 
-void Image::Load(const Props& p_props) {
-  Graphic::Load(p_props);
-  if (p_props.Has("sprite")) SetSprite(p_props.String("sprite"));
-  if (p_props.Has("type") && !ParseName(p_props.String("type"), {"Simple", "Sliced", "Filled"}, _type))
-    Log::Error("{}: <Image> type \"{}\" is not Simple, Sliced or Filled", p_props.path(), p_props.String("type"));
-  if (p_props.Has("fillMethod") &&
-      !ParseName(p_props.String("fillMethod"), {"Horizontal", "Vertical", "Radial360"}, _fillMethod))
-    Log::Error("{}: <Image> fillMethod \"{}\" is not Horizontal, Vertical or Radial360", p_props.path(),
-               p_props.String("fillMethod"));
-  _fillOrigin = p_props.Int("fillOrigin", _fillOrigin);
-  SetFillAmount(p_props.Float("fillAmount", _fillAmount));
-  _fillClockwise = p_props.Bool("fillClockwise", _fillClockwise);
-  _preserveAspect = p_props.Bool("preserveAspect", _preserveAspect);
-  if (p_props.Has("border")) {
-    // "all" or "left,bottom,right,top"
-    const std::string text = p_props.String("border");
-    float b[4];
-    int count = 0;
-    size_t start = 0;
-    while (count < 4) {
-      const size_t comma = text.find(',', start);
-      if (!Props::ParseFloat(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start), b[count])) break;
-      ++count;
-      if (comma == std::string::npos) break;
-      start = comma + 1;
-    }
-    if (count == 1) SetBorder(b[0], b[0], b[0], b[0]);
-    else if (count == 4) SetBorder(b[0], b[1], b[2], b[3]);
-    else Log::Error("{}: <Image> border \"{}\" is not one number or left,bottom,right,top", p_props.path(), text);
-  }
-  if (p_props.Bool("nativeSize")) SetNativeSize();
+void Image::Bind(Fields& p_fields) {
+  Graphic::Bind(p_fields);
+  p_fields.Set<std::string>("sprite", [this](const std::string& p_path) { SetSprite(p_path); });
+  p_fields.Named("type", _type, {"Simple", "Sliced", "Filled"});
+  p_fields.Named("fillMethod", _fillMethod, {"Horizontal", "Vertical", "Radial360"});
+  p_fields.Value("fillOrigin", _fillOrigin);
+  p_fields.Set<float>("fillAmount", [this](float p_amount) { SetFillAmount(p_amount); });
+  p_fields.Value("fillClockwise", _fillClockwise);
+  p_fields.Value("preserveAspect", _preserveAspect);
+  p_fields.Set<std::string>("border", [this](const std::string& p_border) { ReadBorder(p_border); });
+  bool nativeSize = false;
+  if (p_fields.Value("nativeSize", nativeSize) && nativeSize) SetNativeSize();
+  p_fields.Show("fill", [this] { return static_cast<double>(_fillAmount); });
+  p_fields.Show("sprite", [this] { return _sprite ? _sprite->path() : std::string(); });
 }
 
-void Image::Describe(Report& p_report) const {
-  p_report.Add("fill", static_cast<double>(_fillAmount));
-  p_report.Add("sprite", _sprite ? _sprite->path() : std::string());
+// "all" or "left,bottom,right,top"
+void Image::ReadBorder(const std::string& p_text) {
+  float b[4];
+  int count = 0;
+  size_t start = 0;
+  while (count < 4) {
+    const size_t comma = p_text.find(',', start);
+    if (!Props::ParseFloat(p_text.substr(start, comma == std::string::npos ? std::string::npos : comma - start), b[count])) break;
+    ++count;
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  if (count == 1) SetBorder(b[0], b[0], b[0], b[0]);
+  else if (count == 4) SetBorder(b[0], b[1], b[2], b[3]);
+  else Log::Error("{}: <Image> border \"{}\" is not one number or left,bottom,right,top", node()->Path(), p_text);
 }
 
 }  // namespace sky

@@ -42,10 +42,11 @@ class Image : public Graphic {
   void SetNativeSize();
 
   void Draw(DrawList& p_list) const override;
-  void Load(const Props& p_props) override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
+  void ReadBorder(const std::string& p_text);
+
   struct Box {
     Vec2 min, max;
   };

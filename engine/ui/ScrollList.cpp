@@ -1,11 +1,10 @@
+#include "engine/scene/Fields.h"
 #include "engine/ui/ScrollList.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/io/Log.h"
-#include "engine/scene/Props.h"
-#include "engine/scene/Report.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Time.h"
@@ -356,24 +355,18 @@ bool ScrollList::Clips(Vec2& p_min, Vec2& p_max) const {
   return true;
 }
 
-void ScrollList::Load(const Props& p_props) {
-  const std::string direction = p_props.String("direction", "vertical");
-  if (direction == "horizontal") _direction = Direction::Horizontal;
-  else if (direction != "vertical")
-    Log::Error("{}: <ScrollList> direction \"{}\" is not vertical or horizontal", p_props.path(), direction);
-  _spacing = p_props.Float("spacing", _spacing);
-  const Vec2 padding = p_props.Vector("padding", {_padStart, _padEnd});
-  SetPadding(padding.x, padding.y);
-  _loop = p_props.Bool("loop", _loop);
-  _inertia = p_props.Bool("inertia", _inertia);
-  _elasticity = p_props.Float("elasticity", _elasticity);
-  _decelerationRate = std::clamp(p_props.Float("decelerationRate", _decelerationRate), 0.0f, 1.0f);
-}
-
-void ScrollList::Describe(Report& p_report) const {
-  p_report.Add("scrollPosition", static_cast<double>(_scroll));
-  p_report.Add("cells", static_cast<int>(_active.size()));
-  p_report.Add("createdCells", _created);
+void ScrollList::Bind(Fields& p_fields) {
+  p_fields.Named("direction", _direction, {"vertical", "horizontal"});
+  p_fields.Value("spacing", _spacing);
+  p_fields.Set<Vec2>("padding", [this](Vec2 p_padding) { SetPadding(p_padding.x, p_padding.y); });
+  p_fields.Value("loop", _loop);
+  p_fields.Value("inertia", _inertia);
+  p_fields.Value("elasticity", _elasticity);
+  p_fields.Set<float>("decelerationRate",
+                      [this](float p_rate) { _decelerationRate = std::clamp(p_rate, 0.0f, 1.0f); });
+  p_fields.Show("scrollPosition", [this] { return static_cast<double>(_scroll); });
+  p_fields.Show("cells", [this] { return static_cast<int>(_active.size()); });
+  p_fields.Show("createdCells", [this] { return _created; });
 }
 
 }  // namespace sky

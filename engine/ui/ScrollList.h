@@ -87,8 +87,7 @@ class ScrollList : public Component, public PointerHandler, public DrawScope {
   void Awake() override;
   void OnDisable() override;
   void LateUpdate() override;
-  void Load(const Props& p_props) override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   float AxisOf(Vec2 p_world) const;

@@ -1,7 +1,6 @@
+#include "engine/scene/Fields.h"
 #include "engine/ui/Selectable.h"
 
-#include "engine/scene/Props.h"
-#include "engine/scene/Report.h"
 #include "engine/ui/Graphic.h"
 
 namespace sky {
@@ -60,11 +59,9 @@ void Selectable::OnDisable() {
   Refresh();
 }
 
-void Selectable::Load(const Props& p_props) {
-  _interactable = p_props.Bool("interactable", _interactable);
-  if (p_props.Has("target")) _targetNode = p_props.NodeRef("target");
+void Selectable::Bind(Fields& p_fields) {
+  p_fields.Value("interactable", _interactable, Fields::Shown);
+  p_fields.Ref("target", _targetNode, Fields::Optional);
 }
-
-void Selectable::Describe(Report& p_report) const { p_report.Add("interactable", _interactable); }
 
 }  // namespace sky

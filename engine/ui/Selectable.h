@@ -27,8 +27,7 @@ class Selectable : public Component, public PointerHandler {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  void Load(const Props& p_props) override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   void Refresh();

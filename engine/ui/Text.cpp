@@ -1,8 +1,7 @@
+#include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
 
 #include "engine/io/Log.h"
-#include "engine/scene/Props.h"
-#include "engine/scene/Report.h"
 #include "engine/ui/RectTransform.h"
 
 namespace sky {
@@ -61,20 +60,24 @@ void Text::Draw(DrawList& p_list) const {
   p_list.AddText(request);
 }
 
-void Text::Load(const Props& p_props) {
-  Graphic::Load(p_props);
-  _text = p_props.String("text", _text);
-  SetFontSize(p_props.Float("fontSize", _fontSize));
-  _lineSpacing = p_props.Float("lineSpacing", _lineSpacing);
-  _wrap = p_props.Bool("wrap", _wrap);
-  _bold = p_props.Bool("bold", _bold);
-  _richText = p_props.Bool("richText", _richText);
-  if (p_props.Has("alignment") && !ParseAlignment(p_props.String("alignment"), _alignment))
-    Log::Error("{}: <Text> alignment \"{}\" is not UpperLeft ... LowerRight", p_props.path(), p_props.String("alignment"));
-  if (p_props.Has("outline") || p_props.Has("outlineWidth"))
-    SetOutline(Color::Read(p_props, "outline", _outlineColor), p_props.Float("outlineWidth", 4));
+void Text::Bind(Fields& p_fields) {
+  Graphic::Bind(p_fields);
+  p_fields.Value("text", _text, Fields::Shown);
+  p_fields.Set<float>("fontSize", [this](float p_size) { SetFontSize(p_size); });
+  p_fields.Value("lineSpacing", _lineSpacing);
+  p_fields.Value("wrap", _wrap);
+  p_fields.Value("bold", _bold);
+  p_fields.Value("richText", _richText);
+  p_fields.Set<std::string>("alignment", [this](const std::string& p_name) {
+    if (!ParseAlignment(p_name, _alignment))
+      Log::Error("{}: <Text> alignment \"{}\" is not UpperLeft ... LowerRight", node()->Path(), p_name);
+  });
+  // Either attribute turns the outline on; the width defaults to a thin line.
+  Color outline = _outlineColor;
+  float width = 4;
+  const bool coloured = p_fields.Value("outline", outline);
+  const bool wide = p_fields.Value("outlineWidth", width);
+  if (coloured || wide) SetOutline(outline, width);
 }
-
-void Text::Describe(Report& p_report) const { p_report.Add("text", _text); }
 
 }  // namespace sky

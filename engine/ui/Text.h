@@ -34,8 +34,7 @@ class Text : public Graphic {
   static bool ParseAlignment(std::string_view p_text, TextAnchor& p_out);
 
   void Draw(DrawList& p_list) const override;
-  void Load(const Props& p_props) override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   std::string _text;

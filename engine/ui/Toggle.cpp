@@ -1,7 +1,6 @@
+#include "engine/scene/Fields.h"
 #include "engine/ui/Toggle.h"
 
-#include "engine/scene/Props.h"
-#include "engine/scene/Report.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ToggleGroup.h"
 
@@ -59,22 +58,15 @@ void Toggle::OnDestroy() {
   _group = nullptr;
 }
 
-void Toggle::Load(const Props& p_props) {
-  Selectable::Load(p_props);
-  _isOn = p_props.Bool("isOn", _isOn);
-  if (p_props.Has("graphic")) _graphicNode = p_props.NodeRef("graphic");
-  if (p_props.Has("group")) {
-    Node* at = p_props.NodeRef("group");
-    if (ToggleGroup* group = at ? at->GetComponent<ToggleGroup>() : nullptr) {
-      _group = group;
-      group->Join(this);
-    }
-  }
-}
-
-void Toggle::Describe(Report& p_report) const {
-  Selectable::Describe(p_report);
-  p_report.Add("isOn", _isOn);
+void Toggle::Bind(Fields& p_fields) {
+  Selectable::Bind(p_fields);
+  p_fields.Value("isOn", _isOn, Fields::Shown);
+  p_fields.Ref("graphic", _graphicNode, Fields::Optional);
+  ToggleGroup* group = nullptr;
+  p_fields.Ref("group", group, Fields::Optional);
+  if (!group) return;
+  _group = group;
+  group->Join(this);
 }
 
 }  // namespace sky

@@ -28,8 +28,7 @@ class Toggle : public Selectable {
   void Awake() override;
   void OnEnable() override;
   void OnDestroy() override;
-  void Load(const Props& p_props) override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   friend class ToggleGroup;

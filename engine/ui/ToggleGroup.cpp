@@ -1,8 +1,8 @@
+#include "engine/scene/Fields.h"
 #include "engine/ui/ToggleGroup.h"
 
 #include <algorithm>
 
-#include "engine/scene/Props.h"
 #include "engine/ui/Toggle.h"
 
 namespace sky {
@@ -63,6 +63,6 @@ void ToggleGroup::OnDestroy() {
   _members.clear();
 }
 
-void ToggleGroup::Load(const Props& p_props) { _allowSwitchOff = p_props.Bool("allowSwitchOff", _allowSwitchOff); }
+void ToggleGroup::Bind(Fields& p_fields) { p_fields.Value("allowSwitchOff", _allowSwitchOff); }
 
 }  // namespace sky

@@ -24,7 +24,7 @@ class ToggleGroup : public Component {
 
   void Start() override;
   void OnDestroy() override;
-  void Load(const Props& p_props) override;
+  void Bind(Fields& p_fields) override;
 
  private:
   friend class Toggle;

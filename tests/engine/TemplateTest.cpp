@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -58,11 +59,43 @@ struct Turret : Component {
   }
 };
 
+// A value type that reads itself: "40%".
+struct Percent {
+  float share = 0;
+  static constexpr const char* kWanted = "is not a percentage";
+  static bool Parse(std::string_view p_text, Percent& p_out) {
+    if (p_text.empty() || p_text.back() != '%') return false;
+    float number = 0;
+    if (!Props::ParseFloat(p_text.substr(0, p_text.size() - 1), number)) return false;
+    p_out.share = number / 100;
+    return true;
+  }
+  std::string ToText() const { return Report::FormatNumber(share * 100) + "%"; }
+};
+
+// Fields of the other kinds: an enumeration by name, a self-reading value, a checking setter.
+struct Lamp : Component {
+  enum class Mode { Off, Steady, Blink };
+  Mode mode = Mode::Steady;
+  Percent glow{1};
+  int charge = 50;
+  int sets = 0;
+  void Bind(Fields& p_fields) override {
+    p_fields.Named("mode", mode, {"Off", "Steady", "Blink"}, Fields::Shown);
+    p_fields.Value("glow", glow, Fields::Shown);
+    p_fields.Set<int>("charge", [this](int p_charge) {
+      charge = std::clamp(p_charge, 0, 100);
+      ++sets;
+    });
+  }
+};
+
 class TemplateTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ComponentRegistry::Instance().Add<Mover>("Mover");
     ComponentRegistry::Instance().Add<Turret>("Turret");
+    ComponentRegistry::Instance().Add<Lamp>("Lamp");
     _root = std::filesystem::temp_directory_path() / ("sky-templates-" + std::to_string(::getpid()));
     std::filesystem::create_directories(_root / "Enemy");
     Resources::Instance().SetRoots({_root.string()});
@@ -216,6 +249,47 @@ TEST_F(TemplateTest, AFieldTheTemplateGetsWrongFailsTheLoadNamingTemplateNodeAnd
     EXPECT_EQ(_scene.root()->childCount(), before) << "the half-built tree is gone";
     EXPECT_NE(_log.find(path + ": node \"Turret/Gun\""), std::string::npos) << _log;
     EXPECT_NE(_log.find(c.logged), std::string::npos) << _log;
+  }
+}
+
+TEST_F(TemplateTest, NamedSelfReadingAndSetterFieldsLoadDumpAndRejectBadText) {
+  struct Case {
+    const char* attributes;
+    Lamp::Mode mode;
+    float glow;
+    int charge;
+    const char* dump;
+    const char* logged;  // null when the template loads
+  };
+  const Case cases[] = {
+      {R"(mode="Blink" glow="40%" charge="150")", Lamp::Mode::Blink, 0.4f, 100, "mode=Blink;glow=40%;", nullptr},
+      {"", Lamp::Mode::Steady, 1.0f, 50, "mode=Steady;glow=100%;", nullptr},
+      {R"(mode="Blinking")", {}, 0, 0, nullptr, R"(mode="Blinking" is not one of Off, Steady, Blink)"},
+      {R"(glow="bright")", {}, 0, 0, nullptr, R"(glow="bright" is not a percentage)"},
+      {R"(charge="full")", {}, 0, 0, nullptr, R"(charge="full" is not an integer)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.attributes);
+    const std::string path = std::string("Enemy/Lamp") + std::to_string(&c - cases);
+    Write(path, std::string("<Node name=\"Lamp\"><Lamp ") + c.attributes + "/></Node>");
+    _log.clear();
+    Node* made = _scene.Instantiate(Resources::Instance().LoadTemplate(path));
+    if (c.logged) {
+      EXPECT_EQ(made, nullptr);
+      EXPECT_NE(_log.find(path + ": node \"Lamp\": <Lamp> " + c.logged), std::string::npos) << _log;
+      continue;
+    }
+    ASSERT_NE(made, nullptr) << _log;
+    const auto* lamp = made->GetComponent<Lamp>();
+    EXPECT_EQ(lamp->mode, c.mode);
+    EXPECT_FLOAT_EQ(lamp->glow.share, c.glow);
+    EXPECT_EQ(lamp->charge, c.charge);
+    EXPECT_EQ(lamp->sets, std::string_view(c.attributes).find("charge") != std::string_view::npos ? 1 : 0);
+    Report report;
+    lamp->DescribeAll(report);
+    std::string dump;
+    for (const Report::Field& field : report.fields()) dump += field.key + "=" + field.text + ";";
+    EXPECT_EQ(dump, c.dump);
   }
 }
 

@@ -203,7 +203,7 @@ TEST_F(AudioSourceTest, TemplatesDeclareSourcesThatPlayWhenBuilt) {
   EXPECT_TRUE(waiting->mute());
 
   Report report;
-  playing->Describe(report);
+  playing->DescribeAll(report);
   EXPECT_EQ(report.Get("clip")->text, clip.substr(clip.rfind('/') + 1));
   EXPECT_EQ(report.Get("isPlaying")->text, "true");
   EXPECT_EQ(report.Get("loop")->text, "true");
