@@ -74,6 +74,7 @@ void BackgroundManager::RecountQuorrinFragments(GameData& p_record) {
 }
 
 void BackgroundManager::Awake() {
+  scene().Provide(*this);
   instance = this;
   // Built here rather than with the opening: enemies may be set up before this manager's first frame.
   enemy_color = {Rgb(255, 255, 255), Rgb(15, 214, 24), Rgb(0, 198, 241), Rgb(205, 34, 248), Rgb(199, 17, 33)};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Color.h"
+#include "engine/scene/Scene.h"
 #include "game/battle/BGScene.h"
 #include "game/core/HostBridge.h"
 
@@ -16,7 +17,8 @@ class GameData;
 
 class BackgroundManager : public HostBridge {
  public:
-  /// The one manager; set when the component is created.
+  static BackgroundManager* Instance() { return Scene::Current() ? Scene::Current()->FindService<BackgroundManager>() : nullptr; }
+  /// Kept for the main screen, which still reads it directly; everything else asks the scene.
   static inline BackgroundManager* instance = nullptr;
 
   /// Themes one after another: earth, ice, space, volcano, earth ...

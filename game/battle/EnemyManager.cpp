@@ -16,13 +16,9 @@
 namespace sky {
 
 void EnemyManager::Awake() {
-  _instance = this;
+  scene().Provide(*this);
   _hpLinePath = _enemyPath + "HpLineRender";
   _buffLinePath = _enemyPath + "BuffLineRender";
-}
-
-void EnemyManager::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
 }
 
 void EnemyManager::Start() {

@@ -29,7 +29,7 @@ void God::Awake() {
   // paces itself at 60 frames a second and keeps running when the window loses focus.
   MeasureWorld();
   CreateBorders();
-  _instance = this;
+  scene().Provide(*this);
   AttachManagers();
   ConfigLoadManager::LoadLocalConfig();
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayBG("bgmusic");
@@ -83,10 +83,6 @@ void God::AttachManagers() {
   node()->AddComponent<GameDataManager>();
   node()->AddComponent<LevelManager>();
   node()->AddComponent<ScorePromptMgr>();
-}
-
-void God::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
 }
 
 void God::Describe(Report& p_report) const {

@@ -80,15 +80,11 @@ void Player::Load(const Props& p_props) {
 }
 
 void Player::Start() {
-  _instance = this;
+  scene().Provide(*this);
   if (Node* child = node()->FindChild(kShotChild)) _shot = child->GetComponent<NWayShot>();
   _shotCtrl = GetComponent<ShotController>();
   if (!_shot || !_shotCtrl) Log::Error("{}: the ship needs a ShotController and the n-way shot \"{}\"", name(), kShotChild);
   SetHitAnimation(false);
-}
-
-void Player::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
 }
 
 bool Player::firing() const { return _shotCtrl && _shotCtrl->shooting(); }

@@ -15,11 +15,7 @@
 
 namespace sky {
 
-void PlayerManager::Awake() { _instance = this; }
-
-void PlayerManager::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
-}
+void PlayerManager::Awake() { scene().Provide(*this); }
 
 Player* PlayerManager::Create(PlayerType p_type, Vec2 p_pos, int role_index) {
   if (role_index == -1) role_index = RoleSkillManager::CurrentRole();
