@@ -58,7 +58,7 @@ class EnemyManager : public Component {
 
   void Awake() override;
   void Start() override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   void LoadTemplates();

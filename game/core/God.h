@@ -81,7 +81,7 @@ class God : public HostBridge {
 
   /// The boot, in its fixed order.
   void Awake() override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   void MeasureWorld();

@@ -66,7 +66,7 @@ class PlayerManager : public Component {
   int pooledCount(const std::string& p_templateName) const;
 
   void Awake() override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   void DestroyWuQi();

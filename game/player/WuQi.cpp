@@ -4,6 +4,7 @@
 #include "engine/bullets/ShotController.h"
 #include "engine/io/Log.h"
 #include "engine/render/Animator.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Props.h"
 #include "engine/scene/Report.h"
 #include "engine/time/Time.h"
@@ -64,9 +65,9 @@ Animator* WuQi::AnimatorRef(const Props& p_props, const char* p_attribute) {
   return animator;
 }
 
-void WuQi::Describe(Report& p_report) const {
-  p_report.Add("activeState", activeState);
-  p_report.Add("tier", static_cast<int>(CurrentStrengthTier()));
+void WuQi::Bind(Fields& p_fields) {
+  p_fields.Show("activeState", [this] { return activeState; });
+  p_fields.Show("tier", [this] { return static_cast<int>(CurrentStrengthTier()); });
 }
 
 }  // namespace sky

@@ -30,7 +30,7 @@ class WuQi : public Component {
 
   /// Each frame: closes in on the main ship. Kinds that track targets override and call this first.
   void Update() override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  protected:
   /// Stops the routine a previous switch-on started and starts p_routine.
