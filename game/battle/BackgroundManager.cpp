@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/io/Log.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Props.h"
 #include "engine/scene/Report.h"
 #include "game/config/ConfigLoadManager.h"
@@ -115,13 +116,10 @@ void BackgroundManager::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void BackgroundManager::Load(const Props& p_props) {
-  if (p_props.Has("LogoPanel")) LogoPanel = p_props.NodeRef("LogoPanel");
-}
-
-void BackgroundManager::Describe(Report& p_report) const {
-  p_report.Add("current_bg", static_cast<int>(current_bg));
-  p_report.Add("isStart", isStart);
+void BackgroundManager::Bind(Fields& p_fields) {
+  p_fields.Ref("LogoPanel", LogoPanel);
+  p_fields.Show("current_bg", [this] { return static_cast<int>(current_bg); });
+  p_fields.Show("isStart", [this] { return isStart; });
 }
 
 }  // namespace sky

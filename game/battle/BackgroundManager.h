@@ -57,8 +57,7 @@ class BackgroundManager : public HostBridge {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
-  void Load(const Props& p_props) override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   void ShowOnly(BGScene p_scene);

@@ -94,7 +94,7 @@ class Player : public Component {
   bool firstTouchPending() const { return firstTouch; }
   const std::vector<Enemy*>& limitEnemys() const { return _limitEnemys; }
 
-  void Load(const Props& p_props) override;
+  void Bind(Fields& p_fields) override;
   void Start() override;
   void Update() override;
   void OnTriggerEnter2D(Collider2D* p_other) override;
