@@ -51,18 +51,12 @@ void WuQi::SetAnimatorBool(Animator* p_animator, const char* p_name, bool p_valu
   if (p_animator) p_animator->SetBool(p_name, p_value);
 }
 
-ShotController* WuQi::ShotControllerRef(const Props& p_props, const char* p_attribute) {
-  Node* target = p_props.NodeRef(p_attribute);
-  ShotController* ctrl = target ? target->GetComponent<ShotController>() : nullptr;
-  if (!ctrl) Log::Error("{}: {} names no shot controller", p_props.path(), p_attribute);
-  return ctrl;
-}
-
-Animator* WuQi::AnimatorRef(const Props& p_props, const char* p_attribute) {
-  Node* target = p_props.NodeRef(p_attribute);
-  Animator* animator = target ? target->GetComponent<Animator>() : nullptr;
-  if (!animator) Log::Error("{}: {} names no animator", p_props.path(), p_attribute);
-  return animator;
+void WuQi::BindArms(Fields& p_fields, Animator*& p_left, Animator*& p_right, ShotController*& p_shotLeft,
+                    ShotController*& p_shotRight) {
+  p_fields.Ref("animatorLeft", p_left);
+  p_fields.Ref("animatorRight", p_right);
+  p_fields.Ref("shotCtrl01", p_shotLeft);
+  p_fields.Ref("shotCtrl02", p_shotRight);
 }
 
 void WuQi::Bind(Fields& p_fields) {

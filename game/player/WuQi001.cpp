@@ -16,10 +16,7 @@ constexpr float kHalfCycle = 1.5f;
 
 void WuQi001::Bind(Fields& p_fields) {
   WuQi::Bind(p_fields);
-  p_fields.Ref("animatorLeft", animatorLeft);
-  p_fields.Ref("animatorRight", animatorRight);
-  p_fields.Ref("shotCtrl01", shotCtrl01);
-  p_fields.Ref("shotCtrl02", shotCtrl02);
+  BindArms(p_fields, animatorLeft, animatorRight, shotCtrl01, shotCtrl02);
 }
 
 void WuQi001::WuQiActive(bool p_active) {

@@ -21,10 +21,7 @@ bool Gone(const Enemy* p_enemy) { return p_enemy->hp() <= 0 || !p_enemy->node()-
 
 void WuQi003::Bind(Fields& p_fields) {
   WuQi::Bind(p_fields);
-  p_fields.Ref("animatorLeft", animatorLeft);
-  p_fields.Ref("animatorRight", animatorRight);
-  p_fields.Ref("shotCtrl01", shotCtrl01);
-  p_fields.Ref("shotCtrl02", shotCtrl02);
+  BindArms(p_fields, animatorLeft, animatorRight, shotCtrl01, shotCtrl02);
   p_fields.Ref("shotCtrl03", shotCtrl03);
   p_fields.Ref("shotCtrl04", shotCtrl04);
   p_fields.Ref("warningRange", warningRange);
