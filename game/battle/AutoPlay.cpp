@@ -5,6 +5,7 @@
 
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Report.h"
 #include "engine/time/Time.h"
@@ -165,10 +166,10 @@ Vec2 AutoPlay::Ahead(const Threat& p_threat, float p_t) const {
   return at;
 }
 
-void AutoPlay::Describe(Report& p_report) const {
-  p_report.Add("holding", _holding);
-  p_report.Add("targetX", static_cast<double>(_target.x));
-  p_report.Add("targetY", static_cast<double>(_target.y));
+void AutoPlay::Bind(Fields& p_fields) {
+  p_fields.Show("holding", [this] { return _holding; });
+  p_fields.Show("targetX", [this] { return static_cast<double>(_target.x); });
+  p_fields.Show("targetY", [this] { return static_cast<double>(_target.y); });
 }
 
 }  // namespace sky

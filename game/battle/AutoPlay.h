@@ -23,7 +23,7 @@ class AutoPlay : public Component {
 
   void Update() override;
   void OnDisable() override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   struct Threat {

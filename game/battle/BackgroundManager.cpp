@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/io/Log.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Props.h"
 #include "engine/scene/Report.h"
 #include "game/config/ConfigLoadManager.h"
@@ -74,6 +75,7 @@ void BackgroundManager::RecountQuorrinFragments(GameData& p_record) {
 }
 
 void BackgroundManager::Awake() {
+  scene().Provide(*this);
   instance = this;
   // Built here rather than with the opening: enemies may be set up before this manager's first frame.
   enemy_color = {Rgb(255, 255, 255), Rgb(15, 214, 24), Rgb(0, 198, 241), Rgb(205, 34, 248), Rgb(199, 17, 33)};
@@ -114,13 +116,10 @@ void BackgroundManager::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void BackgroundManager::Load(const Props& p_props) {
-  if (p_props.Has("LogoPanel")) LogoPanel = p_props.NodeRef("LogoPanel");
-}
-
-void BackgroundManager::Describe(Report& p_report) const {
-  p_report.Add("current_bg", static_cast<int>(current_bg));
-  p_report.Add("isStart", isStart);
+void BackgroundManager::Bind(Fields& p_fields) {
+  p_fields.Ref("LogoPanel", LogoPanel);
+  p_fields.Show("current_bg", [this] { return static_cast<int>(current_bg); });
+  p_fields.Show("isStart", [this] { return isStart; });
 }
 
 }  // namespace sky

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Color.h"
+#include "engine/scene/Scene.h"
 #include "game/battle/BGScene.h"
 #include "game/core/HostBridge.h"
 
@@ -16,7 +17,8 @@ class GameData;
 
 class BackgroundManager : public HostBridge {
  public:
-  /// The one manager; set when the component is created.
+  static BackgroundManager* Instance() { return Scene::Current() ? Scene::Current()->FindService<BackgroundManager>() : nullptr; }
+  /// Kept for the main screen, which still reads it directly; everything else asks the scene.
   static inline BackgroundManager* instance = nullptr;
 
   /// Themes one after another: earth, ice, space, volcano, earth ...
@@ -55,8 +57,7 @@ class BackgroundManager : public HostBridge {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
-  void Load(const Props& p_props) override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   void ShowOnly(BGScene p_scene);

@@ -1,5 +1,6 @@
 #include "game/battle/Bg.h"
 
+#include "engine/scene/Fields.h"
 #include "engine/scene/Props.h"
 #include "engine/time/Time.h"
 
@@ -19,11 +20,11 @@ void Bg::Update() {
   node()->SetLocalPosition({local.x, local.y - step});
 }
 
-void Bg::Load(const Props& p_props) {
-  _downBoder = p_props.Float("downBoder", _downBoder);
-  _speed = p_props.Float("speed", _speed);
-  if (Node* other = p_props.Has("lastBg") ? p_props.NodeRef("lastBg") : nullptr) lastBg = other->GetComponent<Bg>();
-  if (p_props.Has("nextPos")) nextPos = p_props.NodeRef("nextPos");
+void Bg::Bind(Fields& p_fields) {
+  p_fields.Value("downBoder", _downBoder);
+  p_fields.Value("speed", _speed);
+  p_fields.Ref("lastBg", lastBg, Fields::Optional);
+  p_fields.Ref("nextPos", nextPos, Fields::Optional);
 }
 
 }  // namespace sky

@@ -15,7 +15,7 @@ class Bg : public Component {
   float _speed = 5.0f;
 
   void Update() override;
-  void Load(const Props& p_props) override;
+  void Bind(Fields& p_fields) override;
 };
 
 }  // namespace sky

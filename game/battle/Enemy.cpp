@@ -11,6 +11,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Report.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/DeviceClock.h"
@@ -665,14 +666,14 @@ void Enemy::OnDestroy() {
   _bigSubscribed = false;
 }
 
-void Enemy::Describe(Report& p_report) const {
-  p_report.Add("kind", std::string(EnemyTypeName(_type)));
-  p_report.Add("hp", _hp.ToString());
-  p_report.Add("maxHp", _maxHp.ToString());
-  p_report.Add("bigLv", _bigLv);
-  p_report.Add("colorLv", _colorLv);
-  p_report.Add("speed", static_cast<double>(_moveSpeed));
-  p_report.Add("captured", captured());
+void Enemy::Bind(Fields& p_fields) {
+  p_fields.Show("kind", [this] { return std::string(EnemyTypeName(_type)); });
+  p_fields.Show("hp", [this] { return _hp.ToString(); });
+  p_fields.Show("maxHp", [this] { return _maxHp.ToString(); });
+  p_fields.Show("bigLv", [this] { return _bigLv; });
+  p_fields.Show("colorLv", [this] { return _colorLv; });
+  p_fields.Show("speed", [this] { return static_cast<double>(_moveSpeed); });
+  p_fields.Show("captured", [this] { return captured(); });
 }
 
 }  // namespace sky

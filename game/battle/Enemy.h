@@ -86,7 +86,7 @@ class Enemy : public HostBridge {
   void Update() override;
   void OnDisable() override;
   void OnDestroy() override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   void Init(int p_layer);

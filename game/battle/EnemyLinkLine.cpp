@@ -1,6 +1,7 @@
 #include "game/battle/EnemyLinkLine.h"
 
 #include "engine/render/LineRenderer.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Report.h"
 
 namespace sky {
@@ -36,9 +37,9 @@ void EnemyLinkLine::Recycle() {
   ReturnToPool();
 }
 
-void EnemyLinkLine::Describe(Report& p_report) const {
-  p_report.Add("linked", _pointA != nullptr);
-  p_report.Add("distance", static_cast<double>(_distance));
+void EnemyLinkLine::Bind(Fields& p_fields) {
+  p_fields.Show("linked", [this] { return _pointA != nullptr; });
+  p_fields.Show("distance", [this] { return static_cast<double>(_distance); });
 }
 
 }  // namespace sky

@@ -18,7 +18,7 @@ class EnemyLinkLine : public Component {
   float distance() const { return _distance; }
 
   void LateUpdate() override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  protected:
   /// Binds both ends; the kinds find their own things on them afterwards.

@@ -6,6 +6,7 @@
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
 #include "engine/io/Resources.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Report.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/Enemy.h"
@@ -16,13 +17,9 @@
 namespace sky {
 
 void EnemyManager::Awake() {
-  _instance = this;
+  scene().Provide(*this);
   _hpLinePath = _enemyPath + "HpLineRender";
   _buffLinePath = _enemyPath + "BuffLineRender";
-}
-
-void EnemyManager::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
 }
 
 void EnemyManager::Start() {
@@ -169,9 +166,9 @@ void EnemyManager::RecycleBuffLine(EnemyBuffLine* p_line) {
   _buffLinePool.push_back(p_line);
 }
 
-void EnemyManager::Describe(Report& p_report) const {
-  p_report.Add("enemiesActive", activeEnemyCount());
-  p_report.Add("enemiesMade", _createdCount);
+void EnemyManager::Bind(Fields& p_fields) {
+  p_fields.Show("enemiesActive", [this] { return activeEnemyCount(); });
+  p_fields.Show("enemiesMade", [this] { return _createdCount; });
 }
 
 }  // namespace sky

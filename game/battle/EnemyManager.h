@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Vec2.h"
 #include "game/battle/EnemyType.h"
 #include "game/core/BigInteger.h"
@@ -23,7 +24,7 @@ class Template;
 
 class EnemyManager : public Component {
  public:
-  static EnemyManager* Instance() { return _instance; }
+  static EnemyManager* Instance() { return Scene::Current() ? Scene::Current()->FindService<EnemyManager>() : nullptr; }
 
   /// Copies of each kind made ahead, before the first level.
   static constexpr int kWarmUpPerKind = 3;
@@ -57,8 +58,7 @@ class EnemyManager : public Component {
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   void LoadTemplates();
@@ -66,7 +66,6 @@ class EnemyManager : public Component {
   Enemy* Build(EnemyType p_type);
   std::vector<Enemy*>& PoolList(std::string_view p_name);
 
-  static inline EnemyManager* _instance = nullptr;
 
   std::vector<const Template*> enemy_list;
   std::vector<Enemy*> _enemysCache;

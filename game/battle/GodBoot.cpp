@@ -3,6 +3,7 @@
 #include "engine/io/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Report.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/Border.h"
@@ -29,7 +30,7 @@ void God::Awake() {
   // paces itself at 60 frames a second and keeps running when the window loses focus.
   MeasureWorld();
   CreateBorders();
-  _instance = this;
+  scene().Provide(*this);
   AttachManagers();
   ConfigLoadManager::LoadLocalConfig();
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayBG("bgmusic");
@@ -85,18 +86,14 @@ void God::AttachManagers() {
   node()->AddComponent<ScorePromptMgr>();
 }
 
-void God::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
-}
-
-void God::Describe(Report& p_report) const {
-  p_report.Add("minX", static_cast<double>(MIN_WORLD.x));
-  p_report.Add("minY", static_cast<double>(MIN_WORLD.y));
-  p_report.Add("maxX", static_cast<double>(MAX_WORLD.x));
-  p_report.Add("maxY", static_cast<double>(MAX_WORLD.y));
-  p_report.Add("isMoneyLevel", isMoneyLevel);
-  p_report.Add("noMoneylevel", noMoneylevel);
-  p_report.Add("shakeing", _shakeing);
+void God::Bind(Fields& p_fields) {
+  p_fields.Show("minX", [this] { return static_cast<double>(MIN_WORLD.x); });
+  p_fields.Show("minY", [this] { return static_cast<double>(MIN_WORLD.y); });
+  p_fields.Show("maxX", [this] { return static_cast<double>(MAX_WORLD.x); });
+  p_fields.Show("maxY", [this] { return static_cast<double>(MAX_WORLD.y); });
+  p_fields.Show("isMoneyLevel", [this] { return isMoneyLevel; });
+  p_fields.Show("noMoneylevel", [this] { return noMoneylevel; });
+  p_fields.Show("shakeing", [this] { return _shakeing; });
 }
 
 }  // namespace sky

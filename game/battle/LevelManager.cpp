@@ -52,11 +52,7 @@ int LevelManager::SplitCount(int p_bigLv) {
   return p_bigLv >= 1 && p_bigLv <= 5 ? (1 << p_bigLv) - 1 : 0;
 }
 
-void LevelManager::Awake() { _instance = this; }
-
-void LevelManager::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
-}
+void LevelManager::Awake() { scene().Provide(*this); }
 
 void LevelManager::Start() { StartCoroutine(CheckRoutine()); }
 

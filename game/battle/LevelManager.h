@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Vec2.h"
 #include "game/battle/EnemyType.h"
 #include "game/battle/SettleType.h"
@@ -30,7 +31,7 @@ class LevelManager : public Component {
     Vec2 pos{};
   };
 
-  static LevelManager* Instance() { return _instance; }
+  static LevelManager* Instance() { return Scene::Current() ? Scene::Current()->FindService<LevelManager>() : nullptr; }
 
   FreeEventListener event_get_gold_count;
   FreeEventListener event_get_box_count;
@@ -100,7 +101,6 @@ class LevelManager : public Component {
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
   void Describe(Report& p_report) const override;
 
  private:
@@ -124,7 +124,6 @@ class LevelManager : public Component {
   Task HitSequence();
   Task IEDeath();
 
-  static inline LevelManager* _instance = nullptr;
 
   std::vector<EnemyCreateInfo> _enemy_init_pool;
   int _enemyCreateIndex = 0;

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "engine/scene/Vec2.h"
+#include "engine/scene/Scene.h"
 #include "game/core/BigInteger.h"
 #include "game/core/HostBridge.h"
 
@@ -21,8 +22,8 @@ namespace sky {
 
 class God : public HostBridge {
  public:
-  /// The booted instance (set during Awake, cleared when it goes), or null.
-  static God* Instance() { return _instance; }
+  /// The scene's booted God, or null (the screens still ask through this).
+  static God* Instance() { return Scene::Current() ? Scene::Current()->FindService<God>() : nullptr; }
 
   // Object names that trigger handlers recognise by a substring test.
   static constexpr const char* NAME_ENEMY_BULLET = "EnemyBullet";
@@ -80,15 +81,13 @@ class God : public HostBridge {
 
   /// The boot, in its fixed order.
   void Awake() override;
-  void OnDestroy() override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   void MeasureWorld();
   void CreateBorders();
   void AttachManagers();
 
-  static inline God* _instance = nullptr;
   bool _shakeing = false;
   mutable std::set<int> _missingStrings;  // ids already reported missing
 };

@@ -1,5 +1,6 @@
 #include "game/core/Trigger2DEventListener.h"
 
+#include "engine/scene/Fields.h"
 #include "engine/scene/Report.h"
 #include "game/core/AdapterLookup.h"
 
@@ -9,9 +10,9 @@ Trigger2DEventListener* Trigger2DEventListener::Get(Node* p_node) {
   return GetOrAddAdapter<Trigger2DEventListener>(p_node, "Trigger2DEventListener");
 }
 
-void Trigger2DEventListener::Describe(Report& p_report) const {
-  p_report.Add("enterListeners", static_cast<int>(mTriggerEnter.Count()));
-  p_report.Add("exitListeners", static_cast<int>(mTriggerExit.Count()));
+void Trigger2DEventListener::Bind(Fields& p_fields) {
+  p_fields.Show("enterListeners", [this] { return static_cast<int>(mTriggerEnter.Count()); });
+  p_fields.Show("exitListeners", [this] { return static_cast<int>(mTriggerExit.Count()); });
 }
 
 }  // namespace sky

@@ -24,7 +24,7 @@ class Trigger2DEventListener : public Component {
   void OnTriggerStay2D(Collider2D* p_other) override { mTriggerStay.Send(p_other); }
   void OnTriggerExit2D(Collider2D* p_other) override { mTriggerExit.Send(p_other); }
 
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 };
 
 }  // namespace sky

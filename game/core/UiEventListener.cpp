@@ -1,5 +1,6 @@
 #include "game/core/UiEventListener.h"
 
+#include "engine/scene/Fields.h"
 #include "engine/scene/Report.h"
 #include "game/core/AdapterLookup.h"
 
@@ -19,9 +20,8 @@ bool UiEventListener::HandlesDrag() const {
          !onEndDrag.empty();
 }
 
-void UiEventListener::Describe(Report& p_report) const {
-  p_report.Add("clickListeners",
-               static_cast<int>(onPointerClick.Count() + onPointerClickNoParameter.Count()));
+void UiEventListener::Bind(Fields& p_fields) {
+  p_fields.Show("clickListeners", [this] { return static_cast<int>(onPointerClick.Count() + onPointerClickNoParameter.Count()); });
 }
 
 }  // namespace sky

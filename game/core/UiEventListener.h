@@ -49,7 +49,7 @@ class UiEventListener : public Component, public PointerHandler {
   /// pass on to the list.
   bool HandlesDrag() const override;
 
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 };
 
 }  // namespace sky

@@ -35,7 +35,7 @@ bool MoveWithoutReplacing(const std::string& p_from, const std::string& p_to) {
 }  // namespace
 
 void GameDataManager::Awake() {
-  _instance = this;
+  scene().Provide(*this);
   _gameData = std::make_unique<GameData>();
   _gameData->key = DeviceId::Get();
   std::string error;
@@ -48,10 +48,6 @@ void GameDataManager::Awake() {
   GrantFirstSubWeapon();
   MakeGiftCardCode();
   RepairPoolIndices();
-}
-
-void GameDataManager::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
 }
 
 std::string GameDataManager::GetDataPath() { return Settings::Instance().DataDir(); }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
 #include "game/core/FreeEventListener.h"
 #include "game/data/GameData.h"
 #include "game/data/XmlSaver.h"
@@ -15,7 +16,7 @@ namespace sky {
 
 class GameDataManager : public Component {
  public:
-  static GameDataManager* Instance() { return _instance; }
+  static GameDataManager* Instance() { return Scene::Current() ? Scene::Current()->FindService<GameDataManager>() : nullptr; }
 
   // Made before any record exists: the record's constructor already sends on them.
   FreeEventListener event_box_count;
@@ -29,7 +30,6 @@ class GameDataManager : public Component {
 
   /// Builds the record, loads the save over it and completes the first-run values.
   void Awake() override;
-  void OnDestroy() override;
   void Describe(Report& p_report) const override;
 
   GameData& gameData() { return *_gameData; }
@@ -50,7 +50,6 @@ class GameDataManager : public Component {
   /// Moves a file that was not loaded out of the way of the next save, under a new name.
   bool KeepAside(const std::string& p_path);
 
-  static inline GameDataManager* _instance = nullptr;
   static constexpr std::array<char, 35> _num = {'1', '2', '3', '4', '5', '6', '7', '8', '9', 'A', 'B', 'C',
                                                  'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O',
                                                  'P', 'Q', 'R', 'S', 'T', 'U', 'V', 'W', 'X', 'Y', 'Z'};

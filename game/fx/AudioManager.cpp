@@ -12,7 +12,7 @@
 namespace sky {
 
 void AudioManager::Awake() {
-  instance = this;
+  scene().Provide(*this);
   _transform = node();
   _mSource = GetComponent<AudioSource>();
   if (!_mSource) {
@@ -21,10 +21,6 @@ void AudioManager::Awake() {
   }
   // The music starts when asked and when the switch allows, never by itself.
   _mSource->SetPlayOnAwake(false);
-}
-
-void AudioManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 std::vector<Sound*>& AudioManager::ListOf(SoundLists& p_lists, std::string_view p_name) {

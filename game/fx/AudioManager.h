@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
 
 namespace sky {
 
@@ -19,7 +20,7 @@ class Sound;
 
 class AudioManager : public Component {
  public:
-  static AudioManager* Instance() { return instance; }
+  static AudioManager* Instance() { return Scene::Current() ? Scene::Current()->FindService<AudioManager>() : nullptr; }
 
   /// More playing sounds of one name than this and the oldest makes room.
   static constexpr int kMaxPlayingPerName = 4;
@@ -57,7 +58,6 @@ class AudioManager : public Component {
   const std::vector<Sound*>* pooled(std::string_view p_fileName) const;
 
   void Awake() override;
-  void OnDestroy() override;
   void Describe(Report& p_report) const override;
 
  private:
@@ -66,7 +66,6 @@ class AudioManager : public Component {
   static const std::vector<Sound*>* Find(const SoundLists& p_lists, std::string_view p_name);
   Sound* Build(std::string_view p_fileName, Node* p_emitter, float p_volume);
 
-  static inline AudioManager* instance = nullptr;
 
   std::string _audioPath = "Audio/";
   std::string _audioSwitchKey = "audioSwitch";

@@ -14,14 +14,13 @@
 namespace sky {
 
 void EffectManager::Awake() {
-  _instance = this;
+  scene().Provide(*this);
   scene().System<BulletSystem>().SetBurstHandler(this);
 }
 
 void EffectManager::OnDestroy() {
   if (BulletSystem* bullets = scene().FindSystem<BulletSystem>(); bullets && bullets->burstHandler() == this)
     bullets->SetBurstHandler(nullptr);
-  if (_instance == this) _instance = nullptr;
 }
 
 void EffectManager::Play(std::string_view p_fileName, Vec2 p_pos) {

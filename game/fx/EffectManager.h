@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/bullets/BulletBurstHandler.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Vec2.h"
 
@@ -19,7 +20,7 @@ class Effect;
 
 class EffectManager : public Component, public BulletBurstHandler {
  public:
-  static EffectManager* Instance() { return _instance; }
+  static EffectManager* Instance() { return Scene::Current() ? Scene::Current()->FindService<EffectManager>() : nullptr; }
 
   void Play(std::string_view p_fileName, Vec2 p_pos);
   /// An effect that has finished: into the pool of its name, where it stays, stopped.
@@ -39,7 +40,6 @@ class EffectManager : public Component, public BulletBurstHandler {
   /// A new effect of p_fileName playing at p_pos, or null (logged) when it can't be built.
   Effect* Build(std::string_view p_fileName, Vec2 p_pos);
 
-  static inline EffectManager* _instance = nullptr;
 
   std::string _effectPath = "Effect/";
   std::map<std::string, std::vector<Effect*>, std::less<>> _effectPool;

@@ -2,11 +2,12 @@
 
 #include "engine/io/Log.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Props.h"
 
 namespace sky {
 
-void RadiusReset::Load(const Props& p_props) { radius = p_props.Float("radius", radius); }
+void RadiusReset::Bind(Fields& p_fields) { p_fields.Value("radius", radius); }
 
 void RadiusReset::OnEnable() {
   if (!_collider) _collider = GetComponent<CircleCollider2D>();

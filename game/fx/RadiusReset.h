@@ -15,7 +15,7 @@ class RadiusReset : public Component {
   float radius = 0.5f;
 
   void OnEnable() override;
-  void Load(const Props& p_props) override;
+  void Bind(Fields& p_fields) override;
 
  private:
   CircleCollider2D* _collider = nullptr;

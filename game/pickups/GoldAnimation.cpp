@@ -24,11 +24,7 @@ constexpr float kRingSpread = 36.0f;
 
 }  // namespace
 
-void GoldAnimation::Awake() { _instance = this; }
-
-void GoldAnimation::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
-}
+void GoldAnimation::Awake() { scene().Provide(*this); }
 
 void GoldAnimation::Load(const Props& p_props) {
   _pathShotCtrl = p_props.String("shotCtrl");

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Vec2.h"
 #include "game/core/BigInteger.h"
 
@@ -22,7 +23,7 @@ class ShotController;
 
 class GoldAnimation : public Component {
  public:
-  static GoldAnimation* Instance() { return _instance; }
+  static GoldAnimation* Instance() { return Scene::Current() ? Scene::Current()->FindService<GoldAnimation>() : nullptr; }
 
   /// Seconds battle coins / main-screen coins fly straight before they turn to their counter.
   static constexpr float kHomingDelayGame = 0.02f;
@@ -52,7 +53,6 @@ class GoldAnimation : public Component {
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
   void Load(const Props& p_props) override;
   void Describe(Report& p_report) const override;
 
@@ -61,7 +61,6 @@ class GoldAnimation : public Component {
   bool Ready(const char* p_what) const;
   void Launch(Vec2 p_from, int p_count, float p_spread, Node* p_target, float p_homingDelay);
 
-  static inline GoldAnimation* _instance = nullptr;
 
   std::string _pathShotCtrl;
   std::string _pathShot;

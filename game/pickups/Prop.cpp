@@ -6,6 +6,7 @@
 
 #include "engine/io/Random.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Report.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -118,10 +119,10 @@ void Prop::Recycle() {
   if (PropManager* manager = PropManager::Instance()) manager->Recycle(this);
 }
 
-void Prop::Describe(Report& p_report) const {
-  p_report.Add("type", static_cast<int>(type));
-  p_report.Add("direction", Report::FormatNumber(_direction.x) + "," + Report::FormatNumber(_direction.y));
-  p_report.Add("blinking", _blinking);
+void Prop::Bind(Fields& p_fields) {
+  p_fields.Show("type", [this] { return static_cast<int>(type); });
+  p_fields.Show("direction", [this] { return Report::FormatNumber(_direction.x) + "," + Report::FormatNumber(_direction.y); });
+  p_fields.Show("blinking", [this] { return _blinking; });
 }
 
 }  // namespace sky

@@ -33,7 +33,7 @@ class Prop : public Component {
   void OnDisable() override;
   void Update() override;
   void OnTriggerEnter2D(Collider2D* p_other) override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   Task Blink();

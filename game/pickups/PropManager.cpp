@@ -69,11 +69,7 @@ const char* PropManager::EndStepName(PropType p_type) {
   }
 }
 
-void PropManager::Awake() { _instance = this; }
-
-void PropManager::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
-}
+void PropManager::Awake() { scene().Provide(*this); }
 
 // ---- pickups ------------------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Vec2.h"
 #include "game/core/CallbackList.h"
 #include "game/pickups/PropType.h"
@@ -18,7 +19,7 @@ class Prop;
 
 class PropManager : public Component {
  public:
-  static PropManager* Instance() { return _instance; }
+  static PropManager* Instance() { return Scene::Current() ? Scene::Current()->FindService<PropManager>() : nullptr; }
 
   /// The template of each pickup kind under "Prop/".
   static const char* TemplateName(PropType p_type);
@@ -67,7 +68,6 @@ class PropManager : public Component {
   int pooledCount(std::string_view p_templateName) const;
 
   void Awake() override;
-  void OnDestroy() override;
   void Describe(Report& p_report) const override;
 
  private:
@@ -81,7 +81,6 @@ class PropManager : public Component {
   void RefreshVolleys();
   void SummonEscort();
 
-  static inline PropManager* _instance = nullptr;
 
   std::vector<Prop*> _propCache;
   std::vector<PropType> _hasProp;

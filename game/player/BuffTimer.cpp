@@ -1,5 +1,6 @@
 #include "game/player/BuffTimer.h"
 
+#include "engine/scene/Fields.h"
 #include "engine/scene/Report.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
@@ -27,6 +28,8 @@ void BuffTimer::Update() {
   if (slot && slot->parent()) node()->SetParent(slot->parent(), false);
 }
 
-void BuffTimer::Describe(Report& p_report) const { p_report.Add("fill", fillAmount()); }
+void BuffTimer::Bind(Fields& p_fields) {
+  p_fields.Show("fill", [this] { return fillAmount(); });
+}
 
 }  // namespace sky

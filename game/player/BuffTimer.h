@@ -17,7 +17,7 @@ class BuffTimer : public Component {
   float fillAmount() const;
 
   void Update() override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   Image* _bar = nullptr;  // the image on the child "Image", found on first use

@@ -10,6 +10,7 @@
 #include "engine/io/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Props.h"
 #include "engine/scene/Report.h"
@@ -67,28 +68,30 @@ float DrawMoneyAmount(float p_owned) {
 
 }  // namespace
 
-void Player::Load(const Props& p_props) {
-  type = p_props.Int("type", 0) == 1 ? PlayerType::Player2 : PlayerType::Player1;
-  if (Node* at = p_props.NodeRef("uiAnimation")) uiAnimation = at->GetComponent<PlayerUIAnimation>();
-  bulletType_normal = p_props.TemplateRef("bulletType_normal");
-  bulletType_qiangHua = p_props.TemplateRef("bulletType_qiangHua");
-  bulletType_gold = p_props.TemplateRef("bulletType_gold");
-  bulletType_double = p_props.TemplateRef("bulletType_double");
-  sanJiao_death = p_props.NodeRef("sanJiao_death");
-  wuAnimation = p_props.NodeRef("wuAnimation");
-  hpBody = p_props.NodeRef("hpBody");
+void Player::Bind(Fields& p_fields) {
+  p_fields.Value("type", type);
+  p_fields.Ref("uiAnimation", uiAnimation);
+  p_fields.Ref("bulletType_normal", bulletType_normal);
+  p_fields.Ref("bulletType_qiangHua", bulletType_qiangHua);
+  p_fields.Ref("bulletType_gold", bulletType_gold);
+  p_fields.Ref("bulletType_double", bulletType_double);
+  p_fields.Ref("sanJiao_death", sanJiao_death);
+  p_fields.Ref("wuAnimation", wuAnimation);
+  p_fields.Ref("hpBody", hpBody);
+  p_fields.Show("type", [this] { return static_cast<int>(type); });
+  p_fields.Show("firing", [this] { return firing(); });
+  p_fields.Show("moveSpeed", [this] { return _moveSpeed; });
+  p_fields.Show("targetX", [this] { return _targetPos.x; });
+  p_fields.Show("targetY", [this] { return _targetPos.y; });
+  p_fields.Show("shield", [this] { return ShieldUp(); });
 }
 
 void Player::Start() {
-  _instance = this;
+  scene().Provide(*this);
   if (Node* child = node()->FindChild(kShotChild)) _shot = child->GetComponent<NWayShot>();
   _shotCtrl = GetComponent<ShotController>();
   if (!_shot || !_shotCtrl) Log::Error("{}: the ship needs a ShotController and the n-way shot \"{}\"", name(), kShotChild);
   SetHitAnimation(false);
-}
-
-void Player::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
 }
 
 bool Player::firing() const { return _shotCtrl && _shotCtrl->shooting(); }
@@ -295,12 +298,7 @@ void Player::CollectProp(Prop* p_prop) {
 }
 
 void Player::Describe(Report& p_report) const {
-  p_report.Add("type", static_cast<int>(type));
-  p_report.Add("firing", firing());
-  p_report.Add("moveSpeed", _moveSpeed);
-  p_report.Add("targetX", _targetPos.x);
-  p_report.Add("targetY", _targetPos.y);
-  p_report.Add("shield", ShieldUp());
+  // What a volley holds exists only once the ship has its shot.
   if (_shot) {
     p_report.Add("volley", _shot->bulletCount());
     p_report.Add("bullet", _shot->bulletTemplate() ? _shot->bulletTemplate()->path() : std::string());

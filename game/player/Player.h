@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Vec2.h"
 #include "game/player/PlayerType.h"
 
@@ -46,7 +47,7 @@ class Player : public Component {
   static constexpr float kReviveSeconds = 5.0f;
 
   /// The ship that most recently ran its first frame (main or escort), or null.
-  static Player* Instance() { return _instance; }
+  static Player* Instance() { return Scene::Current() ? Scene::Current()->FindService<Player>() : nullptr; }
 
   PlayerType type = PlayerType::Player1;
   PlayerUIAnimation* uiAnimation = nullptr;
@@ -93,11 +94,10 @@ class Player : public Component {
   bool firstTouchPending() const { return firstTouch; }
   const std::vector<Enemy*>& limitEnemys() const { return _limitEnemys; }
 
-  void Load(const Props& p_props) override;
+  void Bind(Fields& p_fields) override;
   void Start() override;
   void Update() override;
   void OnTriggerEnter2D(Collider2D* p_other) override;
-  void OnDestroy() override;
   void Describe(Report& p_report) const override;
 
  private:
@@ -109,7 +109,6 @@ class Player : public Component {
   Vec2 ClampToWorld(Vec2 p_point) const;
   bool ShieldUp() const;
 
-  static inline Player* _instance = nullptr;
 
   ShotController* _shotCtrl = nullptr;
   NWayShot* _shot = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
 #include "engine/io/Resources.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Report.h"
 #include "engine/scene/Scene.h"
 #include "game/config/ConfigLoadManager.h"
@@ -15,11 +16,7 @@
 
 namespace sky {
 
-void PlayerManager::Awake() { _instance = this; }
-
-void PlayerManager::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
-}
+void PlayerManager::Awake() { scene().Provide(*this); }
 
 Player* PlayerManager::Create(PlayerType p_type, Vec2 p_pos, int role_index) {
   if (role_index == -1) role_index = RoleSkillManager::CurrentRole();
@@ -152,10 +149,10 @@ std::string PlayerManager::EquippedWuQiAtk() {
   return config ? config->atk : "0";
 }
 
-void PlayerManager::Describe(Report& p_report) const {
-  p_report.Add("player", player ? player->node()->name() : std::string());
-  p_report.Add("player_2", player_2 != nullptr);
-  p_report.Add("wuQi", wuQi ? wuQi->node()->name() : std::string());
+void PlayerManager::Bind(Fields& p_fields) {
+  p_fields.Show("player", [this] { return player ? player->node()->name() : std::string(); });
+  p_fields.Show("player_2", [this] { return player_2 != nullptr; });
+  p_fields.Show("wuQi", [this] { return wuQi ? wuQi->node()->name() : std::string(); });
 }
 
 }  // namespace sky

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Vec2.h"
 #include "game/player/ConfigFuWuQi.h"
 #include "game/player/PlayerType.h"
@@ -23,7 +24,7 @@ class WuQi;
 
 class PlayerManager : public Component {
  public:
-  static PlayerManager* Instance() { return _instance; }
+  static PlayerManager* Instance() { return Scene::Current() ? Scene::Current()->FindService<PlayerManager>() : nullptr; }
 
   /// Where the sub-weapon starts, below the ship, before it closes in.
   static constexpr Vec2 kWuQiOffset{0.0f, -0.5f};
@@ -65,13 +66,11 @@ class PlayerManager : public Component {
   int pooledCount(const std::string& p_templateName) const;
 
   void Awake() override;
-  void OnDestroy() override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   void DestroyWuQi();
 
-  static inline PlayerManager* _instance = nullptr;
 
   std::string _playerPath = "Player/";
   std::map<std::string, std::vector<Player*>, std::less<>> _playerPool;

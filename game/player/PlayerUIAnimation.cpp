@@ -1,5 +1,6 @@
 #include "game/player/PlayerUIAnimation.h"
 
+#include "engine/scene/Fields.h"
 #include "engine/scene/Report.h"
 #include "game/battle/LevelManager.h"
 #include "game/pickups/PropManager.h"
@@ -55,6 +56,8 @@ void PlayerUIAnimation::SetInitPosition() {
   if (manager && manager->wuQi) manager->wuQi->node()->SetPosition(node()->position());
 }
 
-void PlayerUIAnimation::Describe(Report& p_report) const { p_report.Add("moving", moving()); }
+void PlayerUIAnimation::Bind(Fields& p_fields) {
+  p_fields.Show("moving", [this] { return moving(); });
+}
 
 }  // namespace sky

@@ -32,7 +32,7 @@ class PlayerUIAnimation : public Component {
   /// A move is running.
   bool moving() const { return _move.IsActive(); }
 
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   struct Move {

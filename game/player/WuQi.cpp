@@ -4,6 +4,7 @@
 #include "engine/bullets/ShotController.h"
 #include "engine/io/Log.h"
 #include "engine/render/Animator.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Props.h"
 #include "engine/scene/Report.h"
 #include "engine/time/Time.h"
@@ -50,23 +51,17 @@ void WuQi::SetAnimatorBool(Animator* p_animator, const char* p_name, bool p_valu
   if (p_animator) p_animator->SetBool(p_name, p_value);
 }
 
-ShotController* WuQi::ShotControllerRef(const Props& p_props, const char* p_attribute) {
-  Node* target = p_props.NodeRef(p_attribute);
-  ShotController* ctrl = target ? target->GetComponent<ShotController>() : nullptr;
-  if (!ctrl) Log::Error("{}: {} names no shot controller", p_props.path(), p_attribute);
-  return ctrl;
+void WuQi::BindArms(Fields& p_fields, Animator*& p_left, Animator*& p_right, ShotController*& p_shotLeft,
+                    ShotController*& p_shotRight) {
+  p_fields.Ref("animatorLeft", p_left);
+  p_fields.Ref("animatorRight", p_right);
+  p_fields.Ref("shotCtrl01", p_shotLeft);
+  p_fields.Ref("shotCtrl02", p_shotRight);
 }
 
-Animator* WuQi::AnimatorRef(const Props& p_props, const char* p_attribute) {
-  Node* target = p_props.NodeRef(p_attribute);
-  Animator* animator = target ? target->GetComponent<Animator>() : nullptr;
-  if (!animator) Log::Error("{}: {} names no animator", p_props.path(), p_attribute);
-  return animator;
-}
-
-void WuQi::Describe(Report& p_report) const {
-  p_report.Add("activeState", activeState);
-  p_report.Add("tier", static_cast<int>(CurrentStrengthTier()));
+void WuQi::Bind(Fields& p_fields) {
+  p_fields.Show("activeState", [this] { return activeState; });
+  p_fields.Show("tier", [this] { return static_cast<int>(CurrentStrengthTier()); });
 }
 
 }  // namespace sky

@@ -30,7 +30,7 @@ class WuQi : public Component {
 
   /// Each frame: closes in on the main ship. Kinds that track targets override and call this first.
   void Update() override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  protected:
   /// Stops the routine a previous switch-on started and starts p_routine.
@@ -41,9 +41,9 @@ class WuQi : public Component {
   /// The bullet size of the first shot entry of p_ctrl (the facility scales every bullet by it).
   static void SetFirstShotSize(ShotController* p_ctrl, float p_size);
   static void SetAnimatorBool(Animator* p_animator, const char* p_name, bool p_value);
-  /// Reads a shot controller named by p_attribute (a node path holding one).
-  static ShotController* ShotControllerRef(const Props& p_props, const char* p_attribute);
-  static Animator* AnimatorRef(const Props& p_props, const char* p_attribute);
+  /// The fields of a sub-weapon with a left and a right arm, each animated and firing.
+  static void BindArms(Fields& p_fields, Animator*& p_left, Animator*& p_right, ShotController*& p_shotLeft,
+                       ShotController*& p_shotRight);
 
   float _speed = 20.0f;
   float _fireCD = 1.0f;

@@ -1,6 +1,8 @@
 #include "game/player/WuQi001.h"
 
 #include "engine/bullets/ShotController.h"
+#include "engine/render/Animator.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Props.h"
 
 namespace sky {
@@ -12,11 +14,9 @@ constexpr float kHalfCycle = 1.5f;
 
 }  // namespace
 
-void WuQi001::Load(const Props& p_props) {
-  animatorLeft = AnimatorRef(p_props, "animatorLeft");
-  animatorRight = AnimatorRef(p_props, "animatorRight");
-  shotCtrl01 = ShotControllerRef(p_props, "shotCtrl01");
-  shotCtrl02 = ShotControllerRef(p_props, "shotCtrl02");
+void WuQi001::Bind(Fields& p_fields) {
+  WuQi::Bind(p_fields);
+  BindArms(p_fields, animatorLeft, animatorRight, shotCtrl01, shotCtrl02);
 }
 
 void WuQi001::WuQiActive(bool p_active) {

@@ -19,7 +19,7 @@ class WuQi001 : public WuQi {
   ShotController* shotCtrl02 = nullptr;
 
   void WuQiActive(bool p_active) override;
-  void Load(const Props& p_props) override;
+  void Bind(Fields& p_fields) override;
 
  private:
   Task Fire();

@@ -7,6 +7,7 @@
 #include "engine/bullets/ShotController.h"
 #include "engine/io/Log.h"
 #include "engine/render/Animator.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Props.h"
 #include "game/battle/Enemy.h"
 
@@ -18,25 +19,13 @@ bool Gone(const Enemy* p_enemy) { return p_enemy->hp() <= 0 || !p_enemy->node()-
 
 }  // namespace
 
-void WuQi003::Load(const Props& p_props) {
-  animatorLeft = AnimatorRef(p_props, "animatorLeft");
-  animatorRight = AnimatorRef(p_props, "animatorRight");
-  shotCtrl01 = ShotControllerRef(p_props, "shotCtrl01");
-  shotCtrl02 = ShotControllerRef(p_props, "shotCtrl02");
-  shotCtrl03 = ShotControllerRef(p_props, "shotCtrl03");
-  shotCtrl04 = ShotControllerRef(p_props, "shotCtrl04");
-  warningRange = p_props.NodeRef("warningRange");
-  wuqis.clear();
-  const std::string paths = p_props.String("wuqis");
-  size_t from = 0;
-  while (from <= paths.size()) {
-    const size_t comma = std::min(paths.find(',', from), paths.size());
-    if (comma > from) {
-      if (Node* turret = node()->Find(std::string_view(paths).substr(from, comma - from))) wuqis.push_back(turret);
-      else Log::Error("{}: wuqis names no node \"{}\"", p_props.path(), paths.substr(from, comma - from));
-    }
-    from = comma + 1;
-  }
+void WuQi003::Bind(Fields& p_fields) {
+  WuQi::Bind(p_fields);
+  BindArms(p_fields, animatorLeft, animatorRight, shotCtrl01, shotCtrl02);
+  p_fields.Ref("shotCtrl03", shotCtrl03);
+  p_fields.Ref("shotCtrl04", shotCtrl04);
+  p_fields.Ref("warningRange", warningRange);
+  p_fields.Refs("wuqis", wuqis);
 }
 
 void WuQi003::Start() {

@@ -2,19 +2,17 @@
 
 #include "engine/io/Log.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Props.h"
 #include "engine/scene/Report.h"
 #include "game/fx/AudioManager.h"
 
 namespace sky {
 
-void WuQi004::Load(const Props& p_props) {
-  jiGuang = p_props.NodeRef("jiGuang");
-  if (!jiGuang) {
-    Log::Error("{}: WuQi004 needs its beam (jiGuang)", p_props.path());
-    return;
-  }
-  _beamCollider = jiGuang->GetComponent<Collider2D>();
+void WuQi004::Bind(Fields& p_fields) {
+  WuQi::Bind(p_fields);
+  p_fields.Ref("jiGuang", _beamCollider);
+  if (p_fields.loading() && _beamCollider) jiGuang = _beamCollider->node();
 }
 
 void WuQi004::OnEnable() {

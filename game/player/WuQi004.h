@@ -26,7 +26,7 @@ class WuQi004 : public WuQi {
   float size() const { return _size; }
 
   void WuQiActive(bool p_active) override;
-  void Load(const Props& p_props) override;
+  void Bind(Fields& p_fields) override;
   void OnEnable() override;
 
  private:

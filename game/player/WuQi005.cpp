@@ -4,17 +4,16 @@
 #include "engine/bullets/ShotController.h"
 #include "engine/io/Random.h"
 #include "engine/render/Animator.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Props.h"
 #include "game/battle/Enemy.h"
 
 namespace sky {
 
-void WuQi005::Load(const Props& p_props) {
-  animatorLeft = AnimatorRef(p_props, "animatorLeft");
-  animatorRight = AnimatorRef(p_props, "animatorRight");
-  shotCtrl01 = ShotControllerRef(p_props, "shotCtrl01");
-  shotCtrl02 = ShotControllerRef(p_props, "shotCtrl02");
-  warningRange = p_props.NodeRef("warningRange");
+void WuQi005::Bind(Fields& p_fields) {
+  WuQi::Bind(p_fields);
+  BindArms(p_fields, animatorLeft, animatorRight, shotCtrl01, shotCtrl02);
+  p_fields.Ref("warningRange", warningRange);
 }
 
 void WuQi005::Start() {

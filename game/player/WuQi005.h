@@ -32,7 +32,7 @@ class WuQi005 : public WuQi {
   Node* target() const { return _target; }
 
   void WuQiActive(bool p_active) override;
-  void Load(const Props& p_props) override;
+  void Bind(Fields& p_fields) override;
   void Start() override;
   void Update() override;
 

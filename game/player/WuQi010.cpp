@@ -2,14 +2,16 @@
 
 #include "engine/bullets/NWayShot.h"
 #include "engine/bullets/ShotController.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Props.h"
 #include "engine/time/Time.h"
 
 namespace sky {
 
-void WuQi010::Load(const Props& p_props) {
-  shotCtrl01 = ShotControllerRef(p_props, "shotCtrl01");
-  drone = p_props.NodeRef("drone");
+void WuQi010::Bind(Fields& p_fields) {
+  WuQi::Bind(p_fields);
+  p_fields.Ref("shotCtrl01", shotCtrl01);
+  p_fields.Ref("drone", drone);
 }
 
 void WuQi010::WuQiActive(bool p_active) {

@@ -26,7 +26,7 @@ class WuQi010 : public WuQi {
   float interval() const { return _interval; }
 
   void WuQiActive(bool p_active) override;
-  void Load(const Props& p_props) override;
+  void Bind(Fields& p_fields) override;
   void Update() override;
 
  private:

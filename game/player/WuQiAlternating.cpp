@@ -1,12 +1,15 @@
 #include "game/player/WuQiAlternating.h"
 
+#include "engine/bullets/ShotController.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Props.h"
 
 namespace sky {
 
-void WuQiAlternating::Load(const Props& p_props) {
-  shotCtrl01 = ShotControllerRef(p_props, "shotCtrl01");
-  shotCtrl02 = ShotControllerRef(p_props, "shotCtrl02");
+void WuQiAlternating::Bind(Fields& p_fields) {
+  WuQi::Bind(p_fields);
+  p_fields.Ref("shotCtrl01", shotCtrl01);
+  p_fields.Ref("shotCtrl02", shotCtrl02);
 }
 
 void WuQiAlternating::WuQiActive(bool p_active) {

@@ -15,7 +15,7 @@ class WuQiAlternating : public WuQi {
   float shotSpeed() const { return _shotSpeed; }
 
   void WuQiActive(bool p_active) override;
-  void Load(const Props& p_props) override;
+  void Bind(Fields& p_fields) override;
 
  protected:
   virtual float IntervalFor(StrengthTier p_tier) const = 0;

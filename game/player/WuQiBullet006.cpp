@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/physics/Collider2D.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Report.h"
 #include "game/battle/Enemy.h"
 #include "game/core/God.h"
@@ -64,9 +65,9 @@ void WuQiBullet006::OnTriggerEnter2D(Collider2D* p_other) {
   _enemys.push_back(enemy);
 }
 
-void WuQiBullet006::Describe(Report& p_report) const {
-  p_report.Add("captured", static_cast<int>(_enemys.size()));
-  p_report.Add("atk", _atk.ToString());
+void WuQiBullet006::Bind(Fields& p_fields) {
+  p_fields.Show("captured", [this] { return static_cast<int>(_enemys.size()); });
+  p_fields.Show("atk", [this] { return _atk.ToString(); });
 }
 
 }  // namespace sky

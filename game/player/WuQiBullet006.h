@@ -22,7 +22,7 @@ class WuQiBullet006 : public Component {
   void OnDisable() override;
   void Update() override;
   void OnTriggerEnter2D(Collider2D* p_other) override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   Task HurtRoutine();

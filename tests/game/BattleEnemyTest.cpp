@@ -100,7 +100,7 @@ TEST_F(BattleEnemy, TheNumbersColourCountsTheShipHitsItCanStillTake) {
   Boot();
   Enter(1);
   ASSERT_EQ(Level().player_atk(), BigInteger(10));
-  const auto& colors = BackgroundManager::instance->enemy_color;
+  const auto& colors = BackgroundManager::Instance()->enemy_color;
   Enemy* enemy = Spawn(EnemyType::Enemy01, 5, 5000, {0.0f, 8.0f});
   const struct {
     long long hp;
@@ -123,7 +123,7 @@ TEST_F(BattleEnemy, AReusedEnemyStartsInTheColourOfItsOwnHitPoints) {
   QuietLevel();
   Boot();
   Enter(1);
-  const auto& colors = BackgroundManager::instance->enemy_color;
+  const auto& colors = BackgroundManager::Instance()->enemy_color;
   for (int i = 0; i < 3 + 1; ++i) Spawn(EnemyType::Enemy01, 5, 5000, {0.0f, 8.0f});  // purple-red ones
   Enemies().ClearAllEnemy();
   for (int i = 0; i < 4; ++i) {

@@ -18,7 +18,7 @@ namespace {
 
 class ScreenBackgroundTest : public ScreenFixture {
  protected:
-  static BackgroundManager& Backgrounds() { return *BackgroundManager::instance; }
+  static BackgroundManager& Backgrounds() { return *BackgroundManager::Instance(); }
   /// Launches with the unlocked level p_level.
   void LaunchAt(int p_level) {
     Build();
