@@ -5,7 +5,7 @@
 #include "engine/io/Random.h"
 #include "engine/render/Animator.h"
 #include "engine/scene/Props.h"
-#include "game/battle/Enemy.h"
+#include "game/player/WuQiTarget.h"
 
 namespace sky {
 
@@ -18,7 +18,7 @@ void WuQi005::Load(const Props& p_props) {
 }
 
 void WuQi005::Start() {
-  _warningEnemy.Watch(warningRange, [this](Enemy* p_enemy) { OnWarningLeft(p_enemy); });
+  _warningEnemy.Watch(warningRange, [this](WuQiTarget* p_enemy) { OnWarningLeft(p_enemy); });
 }
 
 void WuQi005::WuQiActive(bool p_active) {
@@ -55,7 +55,7 @@ void WuQi005::UpdateTarget() {
     DropTarget();
     return;
   }
-  const std::vector<Enemy*>& zone = _warningEnemy.enemies();
+  const std::vector<WuQiTarget*>& zone = _warningEnemy.enemies();
   if (zone.empty()) return;
   _targetEnemy = zone[Random::Range(0, static_cast<int>(zone.size()))];
   _target = _targetEnemy->node();
@@ -76,7 +76,7 @@ void WuQi005::SetHomingTarget(Node* p_target) {
   }
 }
 
-void WuQi005::OnWarningLeft(Enemy* p_enemy) {
+void WuQi005::OnWarningLeft(WuQiTarget* p_enemy) {
   // Missiles never chase an enemy outside the zone.
   if (p_enemy == _targetEnemy) DropTarget();
 }

@@ -3,7 +3,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/Props.h"
 #include "engine/scene/Report.h"
-#include "game/pickups/PropType.h"
+#include "game/flow/PropType.h"
 #include "game/player/BuffTimer.h"
 #include "game/ui/ScreenWiring.h"
 

@@ -8,6 +8,9 @@
 #include "engine/scene/Report.h"
 #include "engine/time/DeviceClock.h"
 #include "game/data/GameDataManager.h"
+#include "game/ui/battle/View_buffTimer.h"
+#include "game/ui/battle/View_game.h"
+#include "game/ui/battle/View_teach.h"
 
 namespace sky {
 namespace {
@@ -52,12 +55,7 @@ const char* NameOf(ScreenField p_field) {
 
 void UIMananger::Show(ScreenField p_screen, bool p_show) {
   UIMananger* screens = _instance;
-  Node* node = screens ? screens->*p_screen : nullptr;
-  if (!node) {
-    Log::Error("screens: {} is not in the scene", NameOf(p_screen));
-    return;
-  }
-  node->SetActive(p_show);
+  SetShown(screens ? screens->*p_screen : nullptr, NameOf(p_screen), p_show);
 }
 
 bool UIMananger::LoginRewardDue(const GameData& p_record) {
@@ -65,10 +63,37 @@ bool UIMananger::LoginRewardDue(const GameData& p_record) {
   return DeviceClock::ToLocal(p_record.TIME_DAY_LOGIN).Date() != DeviceClock::Today();
 }
 
-void UIMananger::Awake() { _instance = this; }
+Node* UIMananger::ScreenNode(Screen p_screen) const {
+  switch (p_screen) {
+    case Screen::view_main: return view_main;
+    case Screen::view_game: return view_game;
+    case Screen::view_over: return view_over;
+    case Screen::view_revive: return view_revive;
+    case Screen::view_gameBlack: return view_gameBlack;
+  }
+  return nullptr;
+}
+
+void UIMananger::Teach(int p_level) {
+  if (View_teach* teach = View_teach::Instance()) teach->SetTeach(p_level);
+}
+
+void UIMananger::ShowPrompt(bool p_boss) {
+  if (View_game* hud = View_game::Instance()) hud->ShowPrompt(p_boss);
+}
+
+void UIMananger::AddBuff(PropType p_type) {
+  if (View_buffTimer* timers = View_buffTimer::Instance()) timers->AddBuff(p_type);
+}
+
+void UIMananger::Awake() {
+  _instance = this;
+  ScreenFlow::Register(this);
+}
 
 void UIMananger::Start() {
   _instance = this;
+  ScreenFlow::Register(this);
   for (ScreenField field : kSelfRegistering) {
     if (this->*field) (this->*field)->SetActive(true);
     else Log::Error("screens: {} is not in the scene", NameOf(field));
@@ -81,6 +106,7 @@ void UIMananger::Start() {
 
 void UIMananger::OnDestroy() {
   if (_instance == this) _instance = nullptr;
+  ScreenFlow::Unregister(this);
 }
 
 void UIMananger::Load(const Props& p_props) {
