@@ -6,9 +6,9 @@
 
 #include "bench/GameHarness.h"
 #include "game/battle/EnemyManager.h"
-#include "game/data/GameDataManager.h"
 #include "game/battle/LevelManager.h"
-#include "game/battle/SettleType.h"
+#include "game/data/GameDataManager.h"
+#include "game/flow/SettleType.h"
 #include "tools/tablegen/ReferencePlayer.h"
 
 namespace {

@@ -19,6 +19,18 @@ function(skysplit_module name)
   endif()
 endfunction()
 
+include("${CMAKE_CURRENT_LIST_DIR}/GameLayers.cmake")
+
+# skysplit_game_module(FOLDER [DEPS target...])
+# The game folder game/FOLDER as its own library, skysplit_game_FOLDER. The configure stops when
+# a file of the folder includes a folder above it in SKYSPLIT_GAME_LAYERS, so a loop never builds.
+function(skysplit_game_module folder)
+  cmake_parse_arguments(G "" "" "DEPS" ${ARGN})
+  skysplit_game_layer_errors("${CMAKE_SOURCE_DIR}" "${folder}" errors)
+  skysplit_game_layer_refuse("${errors}")
+  skysplit_module(skysplit_game_${folder} DIRS game/${folder} DEPS ${G_DEPS})
+endfunction()
+
 # skysplit_tests(NAME DIR dir DEPS target...)
 # One GoogleTest executable per test folder; tests are listed by CTest when it runs them.
 function(skysplit_tests name)

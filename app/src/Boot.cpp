@@ -16,6 +16,7 @@
 #include "game/battle/AutoPlay.h"
 #include "game/battle/BattleComponents.h"
 #include "game/battle/LevelLauncher.h"
+#include "game/boot/BootComponents.h"
 #include "game/core/GameDataComponents.h"
 #include "game/core/God.h"
 #include "game/fx/FxComponents.h"
@@ -69,6 +70,7 @@ void RegisterAllComponents() {
   RegisterPresentationComponents();
   RegisterBulletComponents();
   RegisterGameDataComponents();
+  RegisterBootComponents();
   RegisterBattleComponents();
   RegisterPlayerComponents();
   RegisterPickupComponents();

@@ -86,8 +86,10 @@ class Scene {
   /// Hands p_service out as the scene's T until it is destroyed (a component) or withdrawn. The
   /// boot provides the managers; components look them up once, when they start.
   template <typename T> void Provide(T& p_service) {
+    // A component (or a component behind an interface type) is withdrawn when it goes.
     Component* owner = nullptr;
     if constexpr (std::is_base_of_v<Component, T>) owner = &p_service;
+    else if constexpr (std::is_polymorphic_v<T>) owner = dynamic_cast<Component*>(&p_service);
     _services[std::type_index(typeid(T))] = ServiceEntry{&p_service, owner};
   }
   template <typename T> void Withdraw(const T& p_service) {

@@ -10,13 +10,11 @@
 #include "game/battle/EnemyManager.h"
 #include "game/battle/LevelLauncher.h"
 #include "game/battle/LevelManager.h"
-#include "game/core/God.h"
 
 namespace sky {
 
 void RegisterBattleComponents() {
   ComponentRegistry& registry = ComponentRegistry::Instance();
-  registry.Add<God>("God");
   registry.Add<LevelManager>("LevelManager");
   registry.Add<EnemyManager>("EnemyManager");
   registry.Add<Enemy>("Enemy");

@@ -23,19 +23,21 @@
 #include "game/battle/DelayBulletRecyle.h"
 #include "game/battle/EnemyManager.h"
 #include "game/battle/LevelManager.h"
-#include "game/config/LevelConfig.h"
 #include "game/config/GoldConfig.h"
+#include "game/config/LevelConfig.h"
 #include "game/core/God.h"
 #include "game/core/Trigger2DEventListener.h"
 #include "game/data/GameDataManager.h"
+#include "game/flow/PropType.h"
 #include "game/fx/AudioManager.h"
 #include "game/fx/EffectManager.h"
 #include "game/pickups/GoldAnimation.h"
 #include "game/pickups/PropManager.h"
-#include "game/pickups/PropType.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/RoleSkillManager.h"
+#include "game/player/WuQiBulletKind.h"
+#include "game/player/WuQiHitRule.h"
 
 namespace sky {
 namespace {
@@ -298,52 +300,35 @@ void Enemy::OnBulletHit(Collider2D* p_other) {
 }
 
 void Enemy::OnSubWeaponHit(Collider2D* p_other, Bullet* p_bullet) {
-  const std::string& name = p_other->node()->name();
+  const WuQiBulletKind* kind = p_other->node()->GetComponent<WuQiBulletKind>();
+  if (!kind) {
+    Log::Error("enemy {}: sub-weapon bullet {} has no WuQiBulletKind", name(), p_other->node()->name());
+    if (p_bullet) p_bullet->Release();
+    return;
+  }
+  const WuQiHitRule& rule = kind->rule();
   // Read at the moment of the hit: the equipped sub-weapon at its attack level.
   const BigInteger damage(PlayerManager::EquippedWuQiAtk());
-  bool release = true;
-  auto* circle = dynamic_cast<CircleCollider2D*>(p_other);
-  if (Has(name, "001")) {
-    Hurt(damage);
-    _direction.y = std::abs(_direction.y);
-    release = false;
-  } else if (Has(name, "002")) {
+  if (!rule.effect.empty()) {
     const Vec2 at = p_other->node()->position() + Vec2{Random::Range(-0.2f, 0.2f), Random::Range(0.0f, 0.4f)};
-    if (EffectManager* effects = EffectManager::Instance()) effects->Play("WuQi002Bomb", at);
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play("WuQi002Bomb", 1.0f);
-    Hurt(damage);
-  } else if (Has(name, "003")) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play("Sound_biubiulaser", 0.1f);
-    Hurt(damage);
-  } else if (Has(name, "004")) {
-    Hurt(damage);
-  } else if (Has(name, "005")) {
-    Blast(p_bullet, circle, 1.5f, damage);
-    release = false;
-  } else if (Has(name, "006")) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play("Sound_spinportal", 1.0f);
-    release = false;
-  } else if (Has(name, "008")) {
-    Blast(p_bullet, circle, 2.0f, damage);
+    if (EffectManager* effects = EffectManager::Instance()) effects->Play(rule.effect, at);
+  }
+  if (!rule.sound.empty())
+    if (AudioManager* audio = AudioManager::Instance()) audio->Play(rule.sound, rule.volume);
+  if (rule.blast > 0.0f) Blast(p_bullet, dynamic_cast<CircleCollider2D*>(p_other), rule.blast, damage);
+  else if (rule.damage) Hurt(damage);
+  if (rule.push) _direction.y = std::abs(_direction.y);
+  if (rule.lure > 0.0f) {
     _moveTemptation = true;
     CancelInvoke("ResetMoveTemptation");
-    Invoke("ResetMoveTemptation", 1.0f, [this] { ResetMoveTemptation(); });
-    release = false;
-  } else if (Has(name, "009")) {
-    Blast(p_bullet, circle, 2.0f, damage);
+    Invoke("ResetMoveTemptation", rule.lure, [this] { ResetMoveTemptation(); });
+  }
+  if (rule.stop > 0.0f) {
     _moveStop = true;
     CancelInvoke("ResetMoveStop");
-    Invoke("ResetMoveStop", 0.5f, [this] { ResetMoveStop(); });
-    release = false;
-  } else if (Has(name, "007")) {
-    // The needle gun's needles hit once and go, like the dashes of kind 3.
-    Hurt(damage);
-  } else if (Has(name, "010")) {
-    // The blade drone's blades cut through everything in their path.
-    Hurt(damage);
-    release = false;
+    Invoke("ResetMoveStop", rule.stop, [this] { ResetMoveStop(); });
   }
-  if (release && p_bullet) p_bullet->Release();
+  if (rule.release && p_bullet) p_bullet->Release();
 }
 
 void Enemy::Blast(Bullet* p_bullet, CircleCollider2D* p_circle, float p_radius, const BigInteger& p_damage) {

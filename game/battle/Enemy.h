@@ -18,7 +18,7 @@
 #include "game/battle/EnemyType.h"
 #include "game/core/BigInteger.h"
 #include "game/core/CallbackList.h"
-#include "game/core/HostBridge.h"
+#include "game/player/WuQiTarget.h"
 
 namespace sky {
 
@@ -29,7 +29,7 @@ class Collider2D;
 class Player;
 class Text;
 
-class Enemy : public HostBridge {
+class Enemy : public WuQiTarget {
  public:
   static constexpr const char* NAME_BODY = "body";
   static constexpr const char* NAME_ORNAMENT = "ornament";
@@ -42,13 +42,11 @@ class Enemy : public HostBridge {
 
   /// Capture point this enemy rides on while a star holds it.
   Node* followTarget = nullptr;
-  /// Attractor set by a sub-weapon's vortex bullet: the enemy steers toward it.
-  Node* blackHole = nullptr;
 
   /// Prepares the enemy for battle (every creation or reuse by the pool).
   void Set(EnemyType p_type, int p_bigLv, const BigInteger& p_hp, Vec2 p_direction, int p_layer);
   /// Takes damage; at zero or below the enemy dies.
-  void Hurt(const BigInteger& p_hurt);
+  void Hurt(const BigInteger& p_hurt) override;
   /// Sets the hit points, the number and its colour.
   void SetHp(const BigInteger& p_hp);
   /// Heals by the maximum hit points / p_ratio (truncating).
@@ -64,7 +62,7 @@ class Enemy : public HostBridge {
   void ResetMoveTemptation();
 
   EnemyType type() const { return _type; }
-  const BigInteger& hp() const { return _hp; }
+  const BigInteger& hp() const override { return _hp; }
   const BigInteger& maxHp() const { return _maxHp; }
   int bigLv() const { return _bigLv; }
   int colorLv() const { return _colorLv; }

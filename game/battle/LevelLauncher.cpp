@@ -4,7 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "game/battle/BackgroundManager.h"
 #include "game/battle/LevelManager.h"
-#include "game/ui/UIMananger.h"
+#include "game/flow/ScreenFlow.h"
 
 namespace sky {
 
@@ -12,10 +12,10 @@ void LevelLauncher::Update() {
   BackgroundManager* backgrounds = BackgroundManager::instance;
   LevelManager* level = LevelManager::Instance();
   // The same gate and the same steps as the main screen's start touch.
-  if (!backgrounds || !backgrounds->isStart || !level || !UIMananger::Instance()) return;
-  UIMananger::Show(&UIMananger::view_main, false);
+  if (!backgrounds || !backgrounds->isStart || !level || !ScreenFlow::Instance()) return;
+  ScreenFlow::Show(ScreenFlow::Screen::view_main, false);
   level->EnterLevel(_level);
-  if (level->leveling) UIMananger::Show(&UIMananger::view_game, true);
+  if (level->leveling) ScreenFlow::Show(ScreenFlow::Screen::view_game, true);
   else Log::Error("--level {}: the level could not be entered", _level);
   scene().Destroy(this);
 }

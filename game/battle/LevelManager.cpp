@@ -14,10 +14,11 @@
 #include "game/config/ConfigLoadManager.h"
 #include "game/core/God.h"
 #include "game/data/GameDataManager.h"
+#include "game/flow/PropType.h"
+#include "game/flow/ScreenFlow.h"
 #include "game/fx/AudioManager.h"
 #include "game/fx/EffectManager.h"
 #include "game/pickups/PropManager.h"
-#include "game/pickups/PropType.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerUIAnimation.h"
@@ -25,9 +26,6 @@
 #include "game/player/RoleSkillManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
-#include "game/ui/UIMananger.h"
-#include "game/ui/battle/View_game.h"
-#include "game/ui/battle/View_teach.h"
 
 namespace sky {
 namespace {
@@ -52,7 +50,10 @@ int LevelManager::SplitCount(int p_bigLv) {
   return p_bigLv >= 1 && p_bigLv <= 5 ? (1 << p_bigLv) - 1 : 0;
 }
 
-void LevelManager::Awake() { scene().Provide(*this); }
+void LevelManager::Awake() {
+  scene().Provide(*this);
+  scene().Provide<LevelFlow>(*this);
+}
 
 void LevelManager::Start() { StartCoroutine(CheckRoutine()); }
 
@@ -96,7 +97,7 @@ void LevelManager::EnterLevel(int p_lv) {
   _createEnemying = false;
   if (p_lv >= 0 && p_lv <= 3 && record->teach[p_lv] == 0) {
     record->teach[p_lv] = 1;
-    if (View_teach* teach = View_teach::Instance()) teach->SetTeach(p_lv);
+    if (ScreenFlow* screens = ScreenFlow::Instance()) screens->Teach(p_lv);
   }
   _enemyCreateIndex = 0;
   _enemyCreateTargetIndex = 0;
@@ -195,7 +196,7 @@ void LevelManager::ResetEnemyCreateTarget() {
   _enemyCreateTargetIndex += step;
   if (_enemyCreateTargetIndex >= size || _enemyCreateTargetIndex + step >= size) {
     _enemyCreateTargetIndex = size;
-    if (View_game* hud = View_game::Instance()) hud->ShowPrompt(_levelConfig && _levelConfig->bossid != 0);
+    if (ScreenFlow* screens = ScreenFlow::Instance()) screens->ShowPrompt(_levelConfig && _levelConfig->bossid != 0);
   }
 }
 
@@ -279,7 +280,7 @@ void LevelManager::Setget_money_count(float p_value) {
 
 // ---- screens ------------------------------------------------------------------------------
 
-void LevelManager::HideGameBlack() { UIMananger::Show(&UIMananger::view_gameBlack, false); }
+void LevelManager::HideGameBlack() { ScreenFlow::Show(ScreenFlow::Screen::view_gameBlack, false); }
 
 // ---- win, hit, revive and death -----------------------------------------------------------
 
@@ -325,7 +326,7 @@ void LevelManager::HitPlayer() {
 
 void LevelManager::ReviveView() {
   if (Player* ship = MainShip()) ship->SetHitAnimation(false);
-  UIMananger::Show(&UIMananger::view_revive, true);
+  ScreenFlow::Show(ScreenFlow::Screen::view_revive, true);
 }
 
 void LevelManager::Death() {
@@ -379,12 +380,12 @@ void LevelManager::ExitLevel(bool p_win, bool jump) {
   StopCoroutine(_createRoutine);
   StopSequences();
   CancelInvoke("ReviveView");
-  UIMananger::Show(&UIMananger::view_game, false);
+  ScreenFlow::Show(ScreenFlow::Screen::view_game, false);
   if (jump) {
     // The field is cleared before the main screen shows: clearing puts the ship below the
     // screen at once, and the main screen's own move must then bring it back in.
     ClearLevel();
-    UIMananger::Show(&UIMananger::view_main, true);
+    ScreenFlow::Show(ScreenFlow::Screen::view_main, true);
     return;
   }
   GameData* record = Record();
@@ -398,7 +399,7 @@ void LevelManager::ExitLevel(bool p_win, bool jump) {
     ship->uiAnimation->SetInitPosition();
   }
   if (record) record->SetBOX_COUNT(record->BOX_COUNT() + _get_box_count);
-  UIMananger::Show(&UIMananger::view_over, true);
+  ScreenFlow::Show(ScreenFlow::Screen::view_over, true);
   if (GameDataManager* data = GameDataManager::Instance()) data->Save();
 }
 

@@ -11,9 +11,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Vec2.h"
 #include "game/battle/EnemyType.h"
-#include "game/battle/SettleType.h"
 #include "game/core/BigInteger.h"
 #include "game/core/FreeEventListener.h"
+#include "game/flow/LevelFlow.h"
+#include "game/flow/SettleType.h"
 
 namespace sky {
 
@@ -21,7 +22,7 @@ class GameData;
 struct LevelConfig;
 struct GoldConfig;
 
-class LevelManager : public Component {
+class LevelManager : public Component, public LevelFlow {
  public:
   /// One entry of the spawn pool.
   struct EnemyCreateInfo {
@@ -42,15 +43,9 @@ class LevelManager : public Component {
   int level_enemy_count_total = 0;
   /// Revives bought in this level.
   int reviveTimes = 0;
-  /// The battle is running (false behind the revive screen, in the win and death sequences and
-  /// between levels).
-  bool leveling = false;
-  SettleType levelSettle = SettleType::Null;
   /// The cash pickup / the role box has dropped in this level.
   bool money_create = false;
   bool role_box_create = false;
-  /// The role box was picked up in this level (set by the ship, read by the result screen).
-  bool get_role_box = false;
   /// Drop-chance counter shared by the cash pickup and the role box; 100 at each level start.
   int role_box_count = 0;
 
@@ -64,16 +59,16 @@ class LevelManager : public Component {
   /// Next wave, or the win, once no enemy is active and no wave is being released.
   void CheckAllEnemyDeath();
   /// An enemy touched the ship.
-  void HitPlayer();
+  void HitPlayer() override;
   /// The revive was declined or ran out.
   void Death();
   /// Back into the level after a revive (by the role's skill when isSkill).
   void Revive(bool isSkill);
-  void AddGold(const BigInteger& p_count);
-  void AddBox();
-  float get_money_count() const { return _get_money_count; }
+  void AddGold(const BigInteger& p_count) override;
+  void AddBox() override;
+  float get_money_count() const override { return _get_money_count; }
   /// Stores the level's money and announces it.
-  void Setget_money_count(float p_value);
+  void Setget_money_count(float p_value) override;
   /// Adds the split-table value of p_bigLv to the level's total.
   void AddEnemyTotalCount(int p_bigLv);
   int enemy_count_death() const { return _enemy_count_death; }
@@ -81,10 +76,10 @@ class LevelManager : public Component {
   void Setenemy_count_death(int p_value);
 
   /// The level's table row / the gold row of kill rewards (null before the first level).
-  const LevelConfig* levelConfig() const { return _levelConfig; }
+  const LevelConfig* levelConfig() const override { return _levelConfig; }
   const GoldConfig* cache_goldConfig() const { return _cache_goldConfig; }
   const BigInteger& get_gold_count() const { return _get_gold_count; }
-  int get_box_count() const { return _get_box_count; }
+  int get_box_count() const override { return _get_box_count; }
   int levelProgress() const { return _levelProgress; }
   /// The ship's attack for this level, as read at its start.
   const BigInteger& orgin_player_atk() const { return _player_atk; }

@@ -5,10 +5,10 @@
 // bounds, the border and object names trigger handlers test for, the money-level flags, the
 // screen-shake cooldown, the localized strings and the large-number display (12345678 -> 12.3M).
 //
-// The boot reaches into the battle, the ship and the effects, which live in the game library
-// above this one; it and the instance steps are defined with them (game/battle/GodBoot.cpp,
-// GodState.cpp), so the number display here stays usable by tools and tests that link only the
-// data foundation.
+// The boot reaches into every folder of the game, so it is defined in the top one, beside the
+// app's boot (game/boot/GodBoot.cpp); the instance steps that read the tables and the record are
+// defined with the record (game/data/GodState.cpp). The number display here stays usable by tools
+// and tests that link only the bottom folders.
 #include <set>
 #include <string>
 #include <string_view>

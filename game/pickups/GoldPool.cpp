@@ -6,9 +6,9 @@
 #include "engine/scene/Props.h"
 #include "engine/scene/Report.h"
 #include "engine/tween/Tween.h"
-#include "game/battle/LevelManager.h"
 #include "game/data/GameData.h"
 #include "game/data/GameDataManager.h"
+#include "game/flow/LevelFlow.h"
 #include "game/fx/AudioManager.h"
 #include "game/pickups/GoldAnimation.h"
 
@@ -58,7 +58,7 @@ void GoldPool::Book() {
   GoldAnimation* coins = GoldAnimation::Instance();
   if (!coins) return;
   if (type == GoldPoolView::GameView) {
-    if (LevelManager* level = LevelManager::Instance()) level->AddGold(coins->gameGoldCount);
+    if (LevelFlow* level = LevelFlow::Instance()) level->AddGold(coins->gameGoldCount);
     return;
   }
   if (coins->mainGoldCount.IsZero()) return;

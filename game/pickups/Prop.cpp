@@ -10,9 +10,9 @@
 #include "engine/scene/Report.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
-#include "game/battle/LevelManager.h"
-#include "game/battle/SettleType.h"
 #include "game/core/God.h"
+#include "game/flow/LevelFlow.h"
+#include "game/flow/SettleType.h"
 #include "game/pickups/PropManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
@@ -62,7 +62,7 @@ void Prop::Play() {
 }
 
 void Prop::Update() {
-  const LevelManager* level = LevelManager::Instance();
+  const LevelFlow* level = LevelFlow::Instance();
   const PlayerManager* players = PlayerManager::Instance();
   const Player* ship = players ? players->player : nullptr;
   const float dt = Time::deltaTime();

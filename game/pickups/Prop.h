@@ -4,23 +4,23 @@
 // under "aniP" so the blink can scale them while the collider on the root stays.
 #include "engine/scene/Component.h"
 #include "engine/scene/Vec2.h"
-#include "game/pickups/PropType.h"
+#include "game/flow/Collectable.h"
+#include "game/flow/PropType.h"
 
 namespace sky {
 
-class Prop : public Component {
+class Prop : public Component, public Collectable {
  public:
   static constexpr const char* NAME_ANIMATION = "aniP";
   static constexpr const char* INVOKE_RECYCLE_AUTO = "Recycle_auto";
 
-  PropType type = PropType::HuoLi_QiangHua;
   /// Holds every visible part of the pickup.
   Node* animationP = nullptr;
 
   /// Launches the pickup: a random drift direction and, unless it is a box, its expiry.
   void Play();
   /// Collected: no expiry, no blink, back to the manager's pool.
-  void Recycle();
+  void Recycle() override;
   /// The expiry: blinks 2.4 s and leaves play, or leaves at once when already hidden.
   void Recycle_auto();
 

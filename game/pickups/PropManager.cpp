@@ -7,13 +7,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Report.h"
 #include "engine/scene/Scene.h"
-#include "game/battle/LevelManager.h"
+#include "game/flow/LevelFlow.h"
+#include "game/flow/ScreenFlow.h"
 #include "game/pickups/Prop.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerType.h"
 #include "game/player/PlayerUIAnimation.h"
-#include "game/ui/battle/View_buffTimer.h"
 
 namespace sky {
 
@@ -69,7 +69,10 @@ const char* PropManager::EndStepName(PropType p_type) {
   }
 }
 
-void PropManager::Awake() { scene().Provide(*this); }
+void PropManager::Awake() {
+  scene().Provide(*this);
+  scene().Provide<PropFlow>(*this);
+}
 
 // ---- pickups ------------------------------------------------------------------------------
 
@@ -80,7 +83,7 @@ void PropManager::Create(PropType p_type, Vec2 p_pos) {
     return;
   }
   if (p_type == PropType::Box) {
-    const LevelManager* level = LevelManager::Instance();
+    const LevelFlow* level = LevelFlow::Instance();
     if ((level && level->get_box_count() > 0) || _propBoxCount > 0) return;
     _propBoxCount += 1;
   }
@@ -167,7 +170,7 @@ void PropManager::Schedule(const char* p_step, float p_delay, void (PropManager:
 
 void PropManager::GetProp(PropType p_type) {
   if (!ContainProp(p_type)) _hasProp.push_back(p_type);
-  if (View_buffTimer* timers = View_buffTimer::Instance()) timers->AddBuff(p_type);
+  if (ScreenFlow* screens = ScreenFlow::Instance()) screens->AddBuff(p_type);
   if (static_cast<int>(p_type) >= kTimedKinds) return;
 
   switch (p_type) {

@@ -11,13 +11,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Vec2.h"
 #include "game/core/CallbackList.h"
-#include "game/pickups/PropType.h"
+#include "game/flow/PropFlow.h"
+#include "game/flow/PropType.h"
 
 namespace sky {
 
 class Prop;
 
-class PropManager : public Component {
+class PropManager : public Component, public PropFlow {
  public:
   static PropManager* Instance() { return Scene::Current() ? Scene::Current()->FindService<PropManager>() : nullptr; }
 
@@ -28,8 +29,6 @@ class PropManager : public Component {
 
   /// Raised when the enemy enlargement starts and when it ends.
   CallbackList<> event_prop_direnBianDa;
-  /// 1 during the first half of the double shot (volleys x 3), else 0 (x 2).
-  int fanBei_count_shotSpeed = 0;
   /// Sprite sorting order of new pickups.
   int orderInLayer = 100;
 
@@ -38,14 +37,14 @@ class PropManager : public Component {
   /// Takes a pickup out of play into the pool.
   void Recycle(Prop* p_prop);
   /// Starts (or restarts) a power-up for its full duration.
-  void GetProp(PropType p_type);
-  bool ContainProp(PropType p_type) const;
+  void GetProp(PropType p_type) override;
+  bool ContainProp(PropType p_type) const override;
   /// End of a level: every pickup recycled, every power-up stopped, the escort sent away.
   void ClearAllProp();
   /// Stops every power-up without running its end step.
   void PropClear();
   /// Sends the escort away (it sinks for 3 s, then is recycled).
-  void ClearPlayer2();
+  void ClearPlayer2() override;
 
   // The end steps, each run by name _propDuration seconds after the last start of its kind.
   void End_HuoLi_QiangHua();

@@ -16,18 +16,18 @@
 #include "engine/scene/Report.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Time.h"
-#include "game/battle/LevelManager.h"
 #include "game/config/ConfigLoadManager.h"
 #include "game/core/God.h"
 #include "game/data/GameDataManager.h"
+#include "game/flow/Collectable.h"
+#include "game/flow/LevelFlow.h"
+#include "game/flow/PropFlow.h"
+#include "game/flow/PropType.h"
+#include "game/flow/ScreenFlow.h"
 #include "game/fx/AudioManager.h"
 #include "game/fx/EffectManager.h"
-#include "game/pickups/Prop.h"
-#include "game/pickups/PropManager.h"
-#include "game/pickups/PropType.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerUIAnimation.h"
-#include "game/ui/main/UIMananger.h"
 
 namespace sky {
 
@@ -38,18 +38,18 @@ constexpr const char* kShotChild = "5WayShot";
 bool Contains(const std::string& p_name, const char* p_part) { return p_name.find(p_part) != std::string::npos; }
 
 bool LevelRunning() {
-  const LevelManager* level = LevelManager::Instance();
+  const LevelFlow* level = LevelFlow::Instance();
   return level && level->leveling;
 }
 
 bool PropRuns(PropType p_type) {
-  const PropManager* props = PropManager::Instance();
+  const PropFlow* props = PropFlow::Instance();
   return props && props->ContainProp(p_type);
 }
 
 Node* SlowMotionOverlay() {
-  const UIMananger* screens = UIMananger::Instance();
-  return screens ? screens->view_gameBlack : nullptr;
+  const ScreenFlow* screens = ScreenFlow::Instance();
+  return screens ? screens->ScreenNode(ScreenFlow::Screen::view_gameBlack) : nullptr;
 }
 
 Vec2 MoveTowards(Vec2 p_from, Vec2 p_to, float p_maxStep) {
@@ -121,10 +121,10 @@ void Player::RefreshShotSpeed() {
   }
   int count = row->bulletCount;
   if (PropRuns(PropType::ShotSpeed_FanBei)) {
-    const LevelManager* level = LevelManager::Instance();
+    const LevelFlow* level = LevelFlow::Instance();
     const int levelId = level && level->levelConfig() ? level->levelConfig()->id : 0;
     // The first half of the double shot triples the volley, the second half doubles it.
-    count = levelId == 2 || levelId == 3 ? 10 : row->bulletCount * (PropManager::Instance()->fanBei_count_shotSpeed + 2);
+    count = levelId == 2 || levelId == 3 ? 10 : row->bulletCount * (PropFlow::Instance()->fanBei_count_shotSpeed + 2);
   }
   _shot->SetBulletCount(count);
   _shot->SetWays(count);
@@ -259,21 +259,21 @@ void Player::OnTriggerEnter2D(Collider2D* p_other) {
   if (Contains(other, NAME_ENEMY_BULLET)) {
     if (Bullet* bullet = Bullet::Of(p_other->node())) bullet->Release();
   } else if (prop) {
-    _tempProp = p_other->node()->GetComponentInParent<Prop>();
+    _tempProp = p_other->node()->GetComponentInParent<Collectable>();
     if (_tempProp) CollectProp(_tempProp);
     _tempProp = nullptr;
   }
   if (Contains(other, God::NAME_ENEMY) && !ShieldUp()) {
-    if (LevelManager* level = LevelManager::Instance()) level->HitPlayer();
+    if (LevelFlow* level = LevelFlow::Instance()) level->HitPlayer();
   }
 }
 
-void Player::CollectProp(Prop* p_prop) {
+void Player::CollectProp(Collectable* p_prop) {
   if (AudioManager* audio = AudioManager::Instance()) audio->Play("Prop", 1.0f);
   if (EffectManager* effects = EffectManager::Instance()) effects->Play("MagicNovaBlue", node()->position());
   const PropType kind = p_prop->type;
   p_prop->Recycle();
-  LevelManager* level = LevelManager::Instance();
+  LevelFlow* level = LevelFlow::Instance();
   if (!level) return;
   switch (kind) {
     case PropType::Box:
@@ -291,7 +291,7 @@ void Player::CollectProp(Prop* p_prop) {
       return;
     default:
       if (level->leveling) {
-        if (PropManager* props = PropManager::Instance()) props->GetProp(kind);
+        if (PropFlow* props = PropFlow::Instance()) props->GetProp(kind);
       }
       return;
   }

@@ -28,7 +28,7 @@ namespace sky {
 class Enemy;
 class NWayShot;
 class PlayerUIAnimation;
-class Prop;
+class Collectable;
 class ShotController;
 class Template;
 
@@ -105,7 +105,7 @@ class Player : public Component {
   void TouchSteering();
   void KeyboardSteering();
   void MoveToTarget();
-  void CollectProp(Prop* p_prop);
+  void CollectProp(Collectable* p_prop);
   Vec2 ClampToWorld(Vec2 p_point) const;
   bool ShieldUp() const;
 
@@ -124,7 +124,7 @@ class Player : public Component {
   std::vector<Enemy*> _limitEnemys;
   Vec2 _recordPlanePos{};
   Vec2 _targetPos{};
-  Prop* _tempProp = nullptr;
+  Collectable* _tempProp = nullptr;
 };
 
 }  // namespace sky

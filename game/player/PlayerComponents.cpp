@@ -19,6 +19,7 @@
 #include "game/player/WuQi009_audio.h"
 #include "game/player/WuQi010.h"
 #include "game/player/WuQiBullet006.h"
+#include "game/player/WuQiBulletKind.h"
 
 namespace sky {
 
@@ -39,6 +40,7 @@ void RegisterPlayerComponents() {
   registry.Add<WuQi009>("WuQi009");
   registry.Add<WuQi010>("WuQi010");
   registry.Add<WuQiBullet006>("WuQiBullet006");
+  registry.Add<WuQiBulletKind>("WuQiBulletKind");
   registry.Add<WuQi005_audio>("WuQi005_audio");
   registry.Add<WuQi008_audio>("WuQi008_audio");
   registry.Add<WuQi009_audio>("WuQi009_audio");

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/Report.h"
-#include "game/battle/LevelManager.h"
-#include "game/pickups/PropManager.h"
+#include "game/flow/LevelFlow.h"
+#include "game/flow/PropFlow.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/WuQi.h"
 
@@ -12,7 +12,7 @@ namespace sky {
 namespace {
 
 bool LevelRunning() {
-  const LevelManager* level = LevelManager::Instance();
+  const LevelFlow* level = LevelFlow::Instance();
   return level && level->leveling;
 }
 
@@ -35,7 +35,7 @@ PlayerUIAnimation::Move PlayerUIAnimation::MoveOf(PlayerUIAnimationType p_type) 
 
 void PlayerUIAnimation::SetAnimation(PlayerUIAnimationType p_type) {
   if (p_type == PlayerUIAnimationType::end) {
-    if (PropManager* props = PropManager::Instance()) props->ClearPlayer2();
+    if (PropFlow* props = PropFlow::Instance()) props->ClearPlayer2();
   }
   const Move move = MoveOf(p_type);
   // During a level the sub-weapon keeps firing whatever the ship's display does.

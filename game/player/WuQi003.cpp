@@ -9,13 +9,13 @@
 #include "engine/render/Animator.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Props.h"
-#include "game/battle/Enemy.h"
+#include "game/player/WuQiTarget.h"
 
 namespace sky {
 
 namespace {
 
-bool Gone(const Enemy* p_enemy) { return p_enemy->hp() <= 0 || !p_enemy->node()->activeInHierarchy(); }
+bool Gone(const WuQiTarget* p_enemy) { return p_enemy->hp() <= 0 || !p_enemy->node()->activeInHierarchy(); }
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void WuQi003::Bind(Fields& p_fields) {
 }
 
 void WuQi003::Start() {
-  _warningEnemy.Watch(warningRange, [this](Enemy* p_enemy) { OnWarningLeft(p_enemy); });
+  _warningEnemy.Watch(warningRange, [this](WuQiTarget* p_enemy) { OnWarningLeft(p_enemy); });
 }
 
 void WuQi003::ForEachCtrl(void (*p_fn)(ShotController*)) {
@@ -99,9 +99,9 @@ void WuQi003::TrackTarget() {
 void WuQi003::FindTarget() {
   float best = kSearchDistance;
   const Vec2 here = node()->position();
-  std::vector<Enemy*>& zone = _warningEnemy.enemies();
+  std::vector<WuQiTarget*>& zone = _warningEnemy.enemies();
   for (size_t i = zone.size(); i-- > 0;) {
-    Enemy* enemy = zone[i];
+    WuQiTarget* enemy = zone[i];
     if (enemy->hp() <= 0) {
       zone.erase(zone.begin() + static_cast<std::ptrdiff_t>(i));
       continue;
@@ -129,7 +129,7 @@ void WuQi003::ResetTurrets() {
   for (Node* turret : wuqis) turret->SetRotation(0.0f);
 }
 
-void WuQi003::OnWarningLeft(Enemy* p_enemy) {
+void WuQi003::OnWarningLeft(WuQiTarget* p_enemy) {
   if (p_enemy != _targetEnemy) return;
   _target = nullptr;
   _targetEnemy = nullptr;

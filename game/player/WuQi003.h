@@ -13,7 +13,7 @@
 
 namespace sky {
 
-class Enemy;
+class WuQiTarget;
 
 class WuQi003 : public WuQi {
  public:
@@ -36,7 +36,7 @@ class WuQi003 : public WuQi {
   Node* warningRange = nullptr;
 
   float atkCD() const { return _atkCD; }
-  const std::vector<Enemy*>& warningEnemy() const { return _warningEnemy.enemies(); }
+  const std::vector<WuQiTarget*>& warningEnemy() const { return _warningEnemy.enemies(); }
   Node* target() const { return _target; }
 
   void WuQiActive(bool p_active) override;
@@ -51,12 +51,12 @@ class WuQi003 : public WuQi {
   void FindTarget();
   void AimTurrets(Vec2 p_at);
   void ResetTurrets();
-  void OnWarningLeft(Enemy* p_enemy);
+  void OnWarningLeft(WuQiTarget* p_enemy);
 
   float _atkCD = 0.0f;
   WuQiWarningZone _warningEnemy;
   Node* _target = nullptr;
-  Enemy* _targetEnemy = nullptr;
+  WuQiTarget* _targetEnemy = nullptr;
 };
 
 }  // namespace sky

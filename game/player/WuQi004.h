@@ -3,7 +3,7 @@
 // narrows away in 0.4 s; the beam hurts every enemy it sweeps into. The strength tier sets the
 // beam width and the interval.
 //
-//   <WuQi004 jiGuang="beam"/>   (the beam node carries its box trigger, named with "004")
+//   <WuQi004 jiGuang="beam"/>   (the beam node carries its box trigger and its WuQiBulletKind)
 #include "engine/tween/Tween.h"
 #include "game/player/WuQi.h"
 

@@ -6,7 +6,7 @@
 #include "engine/render/Animator.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Props.h"
-#include "game/battle/Enemy.h"
+#include "game/player/WuQiTarget.h"
 
 namespace sky {
 
@@ -17,7 +17,7 @@ void WuQi005::Bind(Fields& p_fields) {
 }
 
 void WuQi005::Start() {
-  _warningEnemy.Watch(warningRange, [this](Enemy* p_enemy) { OnWarningLeft(p_enemy); });
+  _warningEnemy.Watch(warningRange, [this](WuQiTarget* p_enemy) { OnWarningLeft(p_enemy); });
 }
 
 void WuQi005::WuQiActive(bool p_active) {
@@ -54,7 +54,7 @@ void WuQi005::UpdateTarget() {
     DropTarget();
     return;
   }
-  const std::vector<Enemy*>& zone = _warningEnemy.enemies();
+  const std::vector<WuQiTarget*>& zone = _warningEnemy.enemies();
   if (zone.empty()) return;
   _targetEnemy = zone[Random::Range(0, static_cast<int>(zone.size()))];
   _target = _targetEnemy->node();
@@ -75,7 +75,7 @@ void WuQi005::SetHomingTarget(Node* p_target) {
   }
 }
 
-void WuQi005::OnWarningLeft(Enemy* p_enemy) {
+void WuQi005::OnWarningLeft(WuQiTarget* p_enemy) {
   // Missiles never chase an enemy outside the zone.
   if (p_enemy == _targetEnemy) DropTarget();
 }

@@ -12,7 +12,7 @@
 
 namespace sky {
 
-class Enemy;
+class WuQiTarget;
 
 class WuQi005 : public WuQi {
  public:
@@ -28,7 +28,7 @@ class WuQi005 : public WuQi {
   Node* warningRange = nullptr;
 
   float shotCd() const { return _shotCd; }
-  const std::vector<Enemy*>& warningEnemy() const { return _warningEnemy.enemies(); }
+  const std::vector<WuQiTarget*>& warningEnemy() const { return _warningEnemy.enemies(); }
   Node* target() const { return _target; }
 
   void WuQiActive(bool p_active) override;
@@ -40,12 +40,12 @@ class WuQi005 : public WuQi {
   Task Fire();
   void UpdateTarget();
   void SetHomingTarget(Node* p_target);
-  void OnWarningLeft(Enemy* p_enemy);
+  void OnWarningLeft(WuQiTarget* p_enemy);
   void DropTarget();
 
   WuQiWarningZone _warningEnemy;
   Node* _target = nullptr;
-  Enemy* _targetEnemy = nullptr;
+  WuQiTarget* _targetEnemy = nullptr;
   float _shotCd = 0.7f;
 };
 

@@ -2,8 +2,8 @@
 // Sub-weapon kind 7: two triple needle guns firing in turn, each a tight fan of three needles.
 // The strength tier sets the interval and how wide the fan opens.
 //
-// Its needles are named "PlayerBullet_WuQiBullet007": the enemy's hit rule for "007" deals the
-// sub-weapon's attack and releases the needle, as for the kind-3 dashes.
+// Its needles are of kind WuQi007: their hit rule (WuQiHitRule) deals the sub-weapon's attack and
+// releases the needle, as for the kind-3 dashes.
 //
 //   <WuQi007 shotCtrl01="left" shotCtrl02="right"/>
 #include "game/player/WuQiAlternating.h"

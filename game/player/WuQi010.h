@@ -3,9 +3,8 @@
 // that cut through every enemy in their path. The strength tier sets the interval and the number
 // of blades.
 //
-// Its blades are named "PlayerBullet_WuQiBullet010": the enemy's hit rule for "010" deals the
-// sub-weapon's attack and keeps the blade flying (it pierces, like the kind-1 shells, without the
-// push).
+// Its blades are of kind WuQi010: their hit rule (WuQiHitRule) deals the sub-weapon's attack and
+// keeps the blade flying (it pierces, like the kind-1 shells, without the push).
 //
 //   <WuQi010 shotCtrl01="shot" drone="drone"/>
 #include "game/player/WuQi.h"

@@ -5,9 +5,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Report.h"
-#include "game/battle/Enemy.h"
 #include "game/core/God.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/WuQiTarget.h"
 
 namespace sky {
 
@@ -22,7 +22,7 @@ Task WuQiBullet006::HurtRoutine() {
   while (true) {
     co_await Wait(kHurtInterval);
     for (size_t i = _enemys.size(); i-- > 0;) {
-      Enemy* enemy = _enemys[i];
+      WuQiTarget* enemy = _enemys[i];
       if (!Holds(enemy)) {
         LetGo(enemy);
         _enemys.erase(_enemys.begin() + static_cast<std::ptrdiff_t>(i));
@@ -44,22 +44,22 @@ void WuQiBullet006::Update() {
   }
 }
 
-bool WuQiBullet006::Holds(const Enemy* p_enemy) const {
+bool WuQiBullet006::Holds(const WuQiTarget* p_enemy) const {
   return p_enemy->hp() > 0 && p_enemy->node()->activeInHierarchy() && p_enemy->blackHole == node();
 }
 
-void WuQiBullet006::LetGo(Enemy* p_enemy) {
+void WuQiBullet006::LetGo(WuQiTarget* p_enemy) {
   if (p_enemy->blackHole == node()) p_enemy->blackHole = nullptr;
 }
 
 void WuQiBullet006::LetGoAll() {
-  for (Enemy* enemy : _enemys) LetGo(enemy);
+  for (WuQiTarget* enemy : _enemys) LetGo(enemy);
   _enemys.clear();
 }
 
 void WuQiBullet006::OnTriggerEnter2D(Collider2D* p_other) {
   if (p_other->name().find(God::NAME_ENEMY) == std::string::npos) return;
-  Enemy* enemy = p_other->node()->GetComponentInParent<Enemy>();
+  WuQiTarget* enemy = p_other->node()->GetComponentInParent<WuQiTarget>();
   if (!enemy) return;
   enemy->blackHole = node();
   _enemys.push_back(enemy);

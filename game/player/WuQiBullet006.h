@@ -9,13 +9,13 @@
 
 namespace sky {
 
-class Enemy;
+class WuQiTarget;
 
 class WuQiBullet006 : public Component {
  public:
   static constexpr float kHurtInterval = 1.0f;
 
-  const std::vector<Enemy*>& enemys() const { return _enemys; }
+  const std::vector<WuQiTarget*>& enemys() const { return _enemys; }
   const BigInteger& atk() const { return _atk; }
 
   void OnEnable() override;
@@ -27,11 +27,11 @@ class WuQiBullet006 : public Component {
  private:
   Task HurtRoutine();
   /// Still ours: alive, in play and not taken over since it was captured.
-  bool Holds(const Enemy* p_enemy) const;
-  void LetGo(Enemy* p_enemy);
+  bool Holds(const WuQiTarget* p_enemy) const;
+  void LetGo(WuQiTarget* p_enemy);
   void LetGoAll();
 
-  std::vector<Enemy*> _enemys;
+  std::vector<WuQiTarget*> _enemys;
   BigInteger _atk;
 };
 

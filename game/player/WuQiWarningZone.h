@@ -7,27 +7,27 @@
 namespace sky {
 
 class Collider2D;
-class Enemy;
+class WuQiTarget;
 class Node;
 
 class WuQiWarningZone {
  public:
   /// Starts listening to p_zone's contacts (once; later calls change nothing). p_left runs after
   /// an enemy has left the zone.
-  void Watch(Node* p_zone, std::function<void(Enemy*)> p_left);
+  void Watch(Node* p_zone, std::function<void(WuQiTarget*)> p_left);
 
-  std::vector<Enemy*>& enemies() { return _enemies; }
-  const std::vector<Enemy*>& enemies() const { return _enemies; }
-  void Remove(Enemy* p_enemy);
+  std::vector<WuQiTarget*>& enemies() { return _enemies; }
+  const std::vector<WuQiTarget*>& enemies() const { return _enemies; }
+  void Remove(WuQiTarget* p_enemy);
   void Clear() { _enemies.clear(); }
 
   /// The enemy whose body trigger p_other is (a collider named with "Enemy" on a child of the
   /// enemy), or null.
-  static Enemy* EnemyOf(Collider2D* p_other);
+  static WuQiTarget* EnemyOf(Collider2D* p_other);
 
  private:
-  std::vector<Enemy*> _enemies;
-  std::function<void(Enemy*)> _left;
+  std::vector<WuQiTarget*> _enemies;
+  std::function<void(WuQiTarget*)> _left;
   bool _watching = false;
 };
 

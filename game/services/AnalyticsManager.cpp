@@ -8,7 +8,6 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/DeviceClock.h"
-#include "game/ui/main/RoleScrollerManager.h"
 
 namespace sky {
 
@@ -19,7 +18,7 @@ AnalyticsManager* AnalyticsManager::Instance() {
 std::string AnalyticsManager::EventId(ADScene p_scene) {
   switch (p_scene) {
     case ADScene::rewardVideo_mainView: return "hb005";
-    case ADScene::rewardVideo_overView: return RoleScrollerManager::isGetRole ? "hb015" : "hb006";
+    case ADScene::rewardVideo_overView: return isGetRole ? "hb015" : "hb006";
     case ADScene::rewardVideo_box: return "hb002";
     case ADScene::rewardVideo_reviveView: return "hb001";
     case ADScene::rewardVideo_lottery: return "hb003";

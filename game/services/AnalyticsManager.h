@@ -17,6 +17,10 @@ class AnalyticsManager : public Component {
   /// The manager; set when it is created.
   static AnalyticsManager* Instance();
 
+  /// The result screen's video pays a role reward, not tripled gold: its event is "hb015". The
+  /// screens raise and clear it (as RoleScrollerManager::isGetRole) before they ask for the video.
+  static inline bool isGetRole = false;
+
   /// The custom event of a paid video of p_scene ("hb006"); empty for banners and interstitials.
   /// The result screen's placement tells the role reward ("hb015") from the tripled gold by the
   /// role list's flag.

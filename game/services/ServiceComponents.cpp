@@ -3,7 +3,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
-#include "game/services/SimulatedHost.h"
 
 namespace sky {
 
@@ -11,7 +10,6 @@ void RegisterServiceComponents() {
   ComponentRegistry& registry = ComponentRegistry::Instance();
   registry.Add<AdsManager>("AdsManager");
   registry.Add<AnalyticsManager>("AnalyticsManager");
-  registry.Add<SimulatedHost>("SimulatedHost");
 }
 
 }  // namespace sky

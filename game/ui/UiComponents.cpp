@@ -4,6 +4,7 @@
 #include "game/battle/BackgroundManager.h"
 #include "game/battle/Bg.h"
 #include "game/battle/BgManager.h"
+#include "game/ui/SimulatedHost.h"
 #include "game/ui/activities/View_money.h"
 #include "game/ui/activities/View_yamaxun.h"
 #include "game/ui/battle/StringEnable.h"
@@ -41,6 +42,7 @@ void RegisterUiComponents() {
   registry.Add<View_teach>("View_teach");
   registry.Add<View_teach_bt>("View_teach_bt");
   registry.Add<View_prompt>("View_prompt");
+  registry.Add<SimulatedHost>("SimulatedHost");
   registry.Add<View_money>("View_money");
   registry.Add<View_yamaxun>("View_yamaxun");
   registry.Add<PanelScreen>("PanelScreen");

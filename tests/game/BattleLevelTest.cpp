@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/ui/Text.h"
-#include "game/battle/SettleType.h"
 #include "game/config/LevelConfig.h"
+#include "game/flow/SettleType.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/ui/UIMananger.h"

@@ -2,7 +2,7 @@
 // double shot's two phases, the escort, the drop rules by level, expiry and the blink, the
 // border bounce, the homing after a win and the clean-up at the end of a level.
 #include "engine/bullets/NWayShot.h"
-#include "game/battle/SettleType.h"
+#include "game/flow/SettleType.h"
 #include "game/player/BuffTimer.h"
 #include "game/player/PlayerUIAnimation.h"
 #include "game/ui/battle/View_buffTimer.h"

@@ -1,5 +1,5 @@
 // The ship's display moves on the menus and at the ends of a level.
-#include "game/pickups/PropType.h"
+#include "game/flow/PropType.h"
 #include "game/player/PlayerUIAnimation.h"
 #include "tests/game/PlayerTestScene.h"
 

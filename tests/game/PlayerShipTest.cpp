@@ -10,7 +10,7 @@
 #include "game/battle/EnemyManager.h"
 #include "game/config/ConfigLoadManager.h"
 #include "game/core/God.h"
-#include "game/pickups/PropType.h"
+#include "game/flow/PropType.h"
 #include "game/player/PlayerUIAnimation.h"
 #include "game/ui/main/UIMananger.h"
 #include "tests/game/PlayerTestScene.h"

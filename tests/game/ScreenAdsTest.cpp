@@ -9,7 +9,7 @@
 #include "game/fx/AudioManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
-#include "game/services/SimulatedHost.h"
+#include "game/ui/SimulatedHost.h"
 #include "game/ui/main/RoleScrollerManager.h"
 #include "tests/game/ScreenFixture.h"
 

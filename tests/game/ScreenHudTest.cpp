@@ -3,8 +3,8 @@
 // the power-up timer slots, and the slow-motion overlay when the finger lifts.
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/flow/PropType.h"
 #include "game/fx/AudioManager.h"
-#include "game/pickups/PropType.h"
 #include "game/player/BuffTimer.h"
 #include "game/ui/LevelRow.h"
 #include "game/ui/battle/View_buffTimer.h"

@@ -3,7 +3,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
-#include "game/pickups/PropType.h"
+#include "game/flow/PropType.h"
 #include "game/player/BuffTimer.h"
 #include "game/ui/ScreenWiring.h"
 

@@ -8,6 +8,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/DeviceClock.h"
 #include "game/data/GameDataManager.h"
+#include "game/ui/battle/View_buffTimer.h"
+#include "game/ui/battle/View_game.h"
+#include "game/ui/battle/View_teach.h"
 
 namespace sky {
 namespace {
@@ -54,12 +57,7 @@ UIMananger* UIMananger::Instance() { return Scene::Current() ? Scene::Current()-
 
 void UIMananger::Show(ScreenField p_screen, bool p_show) {
   UIMananger* screens = Instance();
-  Node* node = screens ? screens->*p_screen : nullptr;
-  if (!node) {
-    Log::Error("screens: {} is not in the scene", NameOf(p_screen));
-    return;
-  }
-  node->SetActive(p_show);
+  SetShown(screens ? screens->*p_screen : nullptr, NameOf(p_screen), p_show);
 }
 
 bool UIMananger::LoginRewardDue(const GameData& p_record) {
@@ -67,7 +65,33 @@ bool UIMananger::LoginRewardDue(const GameData& p_record) {
   return DeviceClock::ToLocal(p_record.TIME_DAY_LOGIN).Date() != DeviceClock::Today();
 }
 
-void UIMananger::Awake() { scene().Provide(*this); }
+Node* UIMananger::ScreenNode(Screen p_screen) const {
+  switch (p_screen) {
+    case Screen::view_main: return view_main;
+    case Screen::view_game: return view_game;
+    case Screen::view_over: return view_over;
+    case Screen::view_revive: return view_revive;
+    case Screen::view_gameBlack: return view_gameBlack;
+  }
+  return nullptr;
+}
+
+void UIMananger::Teach(int p_level) {
+  if (View_teach* teach = View_teach::Instance()) teach->SetTeach(p_level);
+}
+
+void UIMananger::ShowPrompt(bool p_boss) {
+  if (View_game* hud = View_game::Instance()) hud->ShowPrompt(p_boss);
+}
+
+void UIMananger::AddBuff(PropType p_type) {
+  if (View_buffTimer* timers = View_buffTimer::Instance()) timers->AddBuff(p_type);
+}
+
+void UIMananger::Awake() {
+  scene().Provide(*this);
+  scene().Provide<ScreenFlow>(*this);
+}
 
 void UIMananger::Start() {
   for (ScreenField field : kSelfRegistering) {

@@ -2,13 +2,15 @@
 // The registry of the game's screens: one node per screen on the canvas, each shown or hidden by
 // switching its node on or off. Before its first frame it wakes the pop-ups that register
 // themselves (so they can be reached while hidden) and opens the day's login reward if it is due.
+// It is the screen flow the battle and the ship open screens through.
 #include "engine/scene/Component.h"
+#include "game/flow/ScreenFlow.h"
 
 namespace sky {
 
 class GameData;
 
-class UIMananger : public Component {
+class UIMananger : public Component, public ScreenFlow {
  public:
   /// The registry; set when it is created.
   static UIMananger* Instance();
@@ -41,6 +43,11 @@ class UIMananger : public Component {
   /// Whether today's login reward is still to be offered: not claimed, or claimed on another
   /// calendar day than today's.
   static bool LoginRewardDue(const GameData& p_record);
+
+  Node* ScreenNode(Screen p_screen) const override;
+  void Teach(int p_level) override;
+  void ShowPrompt(bool p_boss) override;
+  void AddBuff(PropType p_type) override;
 
   void Awake() override;
   void Start() override;

@@ -1,5 +1,5 @@
 // God's boot: the part of the global game state that reaches into the battle, the ship and the
-// effects (see God.h for why it sits here).
+// effects, so it sits in the one folder that may know them all (see God.h).
 #include "engine/io/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"

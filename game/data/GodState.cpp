@@ -1,7 +1,7 @@
 #include "game/core/God.h"
 
-// God's instance steps live with its boot in the game library: they need the whole component
-// (its type information), which the data-only builds of tools and tests do not link.
+// God's instance steps: they read the string table and the player record, so they are defined
+// with the record, below every folder that calls them; the boot itself is in game/boot.
 #include "engine/io/Log.h"
 #include "engine/time/DeviceClock.h"
 #include "game/config/ConfigLoadManager.h"

@@ -1,4 +1,4 @@
-#include "game/services/SimulatedHost.h"
+#include "game/ui/SimulatedHost.h"
 
 #include <fmt/format.h>
 
