@@ -9,7 +9,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Vec2.h"
-#include "game/core/CallbackList.h"
+#include "engine/scene/CallbackList.h"
 #include "game/pickups/PropType.h"
 
 namespace sky {
