@@ -24,10 +24,6 @@
 namespace sky {
 namespace {
 
-constexpr int kLossMessage = 59;
-constexpr int kCashHint = 97;
-constexpr int kGiftCardHint = 112;
-
 GameData* Record() {
   GameDataManager* data = GameDataManager::Instance();
   return data ? &data->gameData() : nullptr;
@@ -106,7 +102,7 @@ void View_over::OnEnable() {
     ScreenWiring::SetActive(text_level_win, false);
     if (text_level_fail) {
       text_level_fail->node()->SetActive(true);
-      text_level_fail->SetText(ScreenWiring::Format(ScreenWiring::GetString(kLossMessage), std::to_string(100 - progress)));
+      text_level_fail->SetText(ScreenWiring::Format(ScreenWiring::GetString(StringId::LOSS_MESSAGE), std::to_string(100 - progress)));
     }
   }
   if (prograssBar) prograssBar->SetFillAmount(1.0f - static_cast<float>(progress) / 100.0f);
@@ -123,7 +119,7 @@ void View_over::ShowMoneyPanel() {
   ScreenWiring::SetActive(money_get_view, true);
   const GameData* record = Record();
   const bool giftCard = record && record->activiteType() != 0;
-  ScreenWiring::SetText(text_tip, ScreenWiring::GetString(giftCard ? kGiftCardHint : kCashHint));
+  ScreenWiring::SetText(text_tip, ScreenWiring::GetString(giftCard ? StringId::GIFT_CARD_HINT : StringId::CASH_HINT));
   ScreenWiring::SetActive(image_money, false);
   ScreenWiring::SetText(text_money_count, ScreenWiring::Dollars(LevelMoney()));
 }
