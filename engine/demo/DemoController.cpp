@@ -1,11 +1,11 @@
-#include "app/src/demo/DemoController.h"
+#include "engine/demo/DemoController.h"
 
 #include <cmath>
 
 #include <fmt/format.h>
 
-#include "app/src/demo/DemoCell.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/demo/DemoCell.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Animator.h"

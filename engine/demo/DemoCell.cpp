@@ -1,4 +1,4 @@
-#include "app/src/demo/DemoCell.h"
+#include "engine/demo/DemoCell.h"
 
 #include <fmt/format.h>
 
