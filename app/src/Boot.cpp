@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/src/HeadlessDemo.h"
-#include "app/src/demo/DemoScene.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/bullets/BulletComponents.h"
+#include "engine/demo/DemoScene.h"
+#include "engine/demo/HeadlessDemo.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"

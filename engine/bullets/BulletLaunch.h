@@ -15,7 +15,7 @@ struct BulletLaunch {
   float size = 1.0f;
 
   bool homing = false;
-  TargetHandle target;
+  TargetHandle target{};
   /// Seconds of straight flight before the bullet starts to turn.
   float homingDelay = 0.0f;
   /// Degrees per second the bullet may turn; 0 or less turns it straight at the target at once.

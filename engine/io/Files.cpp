@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,13 @@ namespace {
 
 void SetError(std::string* p_error, const std::string& p_text) {
   if (p_error) *p_error = p_text;
+}
+
+Files::MoveOutcome OutcomeOfErrno(int p_errno, std::string* p_error) {
+  if (p_errno == EEXIST) return Files::MoveOutcome::TargetExists;
+  if (p_errno == ENOENT) return Files::MoveOutcome::SourceMissing;
+  SetError(p_error, std::strerror(p_errno));
+  return Files::MoveOutcome::Failed;
 }
 
 }  // namespace
@@ -63,6 +71,15 @@ bool Files::WriteAtomic(const std::string& p_path, std::string_view p_bytes, std
     return false;
   }
   return true;
+}
+
+Files::MoveOutcome Files::MoveWithoutReplacing(const std::string& p_from, const std::string& p_to,
+                                               std::string* p_error) {
+  if (::renameat2(AT_FDCWD, p_from.c_str(), AT_FDCWD, p_to.c_str(), RENAME_NOREPLACE) == 0) return MoveOutcome::Moved;
+  if (errno != EINVAL) return OutcomeOfErrno(errno, p_error);
+  if (Exists(p_to)) return MoveOutcome::TargetExists;
+  if (std::rename(p_from.c_str(), p_to.c_str()) == 0) return MoveOutcome::Moved;
+  return OutcomeOfErrno(errno, p_error);
 }
 
 bool Files::Exists(const std::string& p_path) {

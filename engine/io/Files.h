@@ -14,6 +14,14 @@ class Files {
   /// Writes atomically; false and p_error set on failure, the old file untouched.
   static bool WriteAtomic(const std::string& p_path, std::string_view p_bytes, std::string* p_error = nullptr);
   static bool Exists(const std::string& p_path);
+
+  enum class MoveOutcome { Moved, TargetExists, SourceMissing, Failed };
+  /// Renames p_from to p_to unless p_to exists: a file kept earlier is never replaced. On a file
+  /// system without the no-replace rename it checks first, which is only safe in a directory
+  /// nobody else writes. p_error says why (the system's reason alone) when
+  /// the outcome is Failed.
+  static MoveOutcome MoveWithoutReplacing(const std::string& p_from, const std::string& p_to,
+                                          std::string* p_error = nullptr);
 };
 
 }  // namespace sky

@@ -4,7 +4,7 @@ namespace sky {
 
 void Button::OnPointerClick(const PointerEventData&) {
   if (!IsInteractable()) return;
-  onClick.Invoke();
+  onClick.Send();
 }
 
 }  // namespace sky

@@ -13,7 +13,7 @@ void Toggle::Set(bool p_on, bool p_notify) {
   _isOn = p_on;
   if (_isOn && grouped) _group->NotifyToggleOn(this, p_notify);
   ShowGraphic();
-  if (p_notify) onValueChanged.Invoke(_isOn);
+  if (p_notify) onValueChanged.Send(_isOn);
 }
 
 void Toggle::SetGroup(ToggleGroup* p_group) {

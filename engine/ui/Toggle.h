@@ -2,7 +2,7 @@
 // An on/off switch: a click flips it (while interactable) and its value-changed callbacks run
 // when the value really changes. Its check mark graphic shows only while on. In a toggle group at
 // most one is on; a group that doesn't allow switching off keeps its last one on.
-#include "engine/ui/Callbacks.h"
+#include "engine/scene/CallbackList.h"
 #include "engine/ui/Selectable.h"
 
 namespace sky {
@@ -12,7 +12,7 @@ class ToggleGroup;
 
 class Toggle : public Selectable {
  public:
-  Callbacks<bool> onValueChanged;
+  CallbackList<bool> onValueChanged;
 
   bool isOn() const { return _isOn; }
   void SetIsOn(bool p_on) { Set(p_on, true); }

@@ -36,7 +36,7 @@ void ToggleGroup::NotifyToggleOn(Toggle* p_toggle, bool p_notify) {
     if (t == p_toggle || !t->isActiveAndEnabled() || !t->isOn()) continue;
     t->_isOn = false;
     t->ShowGraphic();
-    if (p_notify) t->onValueChanged.Invoke(false);
+    if (p_notify) t->onValueChanged.Send(false);
   }
 }
 

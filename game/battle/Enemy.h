@@ -17,7 +17,7 @@
 #include "engine/scene/Vec2.h"
 #include "game/battle/EnemyType.h"
 #include "game/core/BigInteger.h"
-#include "game/core/CallbackList.h"
+#include "engine/scene/CallbackList.h"
 #include "game/player/WuQiTarget.h"
 
 namespace sky {

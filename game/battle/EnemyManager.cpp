@@ -56,19 +56,10 @@ Enemy* EnemyManager::Build(EnemyType p_type) {
   return object->AddComponent<Enemy>();
 }
 
-std::vector<Enemy*>& EnemyManager::PoolList(std::string_view p_name) {
-  auto it = _enemyPool.find(p_name);
-  if (it == _enemyPool.end()) it = _enemyPool.emplace(std::string(p_name), std::vector<Enemy*>{}).first;
-  return it->second;
-}
-
 Enemy* EnemyManager::Create(EnemyType p_type, Vec2 p_pos, int p_bigLv, const BigInteger& p_hp, Vec2 p_direction) {
   const std::string_view key = EnemyTypeName(p_type);
-  std::vector<Enemy*>& pool = PoolList(key);
-  Enemy* enemy = nullptr;
-  if (!pool.empty()) {
-    enemy = pool.front();
-    pool.erase(pool.begin());
+  Enemy* enemy = _enemyPool.Take<Enemy>(key);
+  if (enemy) {
     enemy->node()->SetPosition(p_pos);
     enemy->node()->SetActive(true);
     enemy->Set(p_type, p_bigLv, p_hp, p_direction, _orderInLayer);
@@ -94,7 +85,7 @@ void EnemyManager::Recycle(Enemy* p_enemy) {
   }
   object->SetParent(nullptr, true);
   object->SetActive(false);
-  PoolList(object->name()).push_back(p_enemy);
+  _enemyPool.Return(object->name(), p_enemy);
   if (LevelManager* level = LevelManager::Instance()) level->Setenemy_count_death(level->enemy_count_death() + 1);
   if (_enemysCache.empty()) return;
   auto it = std::find(_enemysCache.begin(), _enemysCache.end(), p_enemy);
@@ -119,8 +110,7 @@ Vec2 EnemyManager::GetRandomDirection(bool p_down) {
 }
 
 int EnemyManager::pooledCount(EnemyType p_type) const {
-  auto it = _enemyPool.find(EnemyTypeName(p_type));
-  return it == _enemyPool.end() ? 0 : static_cast<int>(it->second.size());
+  return _enemyPool.Count(EnemyTypeName(p_type));
 }
 
 // ---- link lines ---------------------------------------------------------------------------
@@ -128,10 +118,8 @@ int EnemyManager::pooledCount(EnemyType p_type) const {
 namespace {
 
 template <typename Line>
-Line* TakeLine(Scene& p_scene, std::vector<Line*>& p_pool, const std::string& p_path) {
-  if (!p_pool.empty()) {
-    Line* line = p_pool.front();
-    p_pool.erase(p_pool.begin());
+Line* TakeLine(Scene& p_scene, NodePool& p_pool, const std::string& p_path) {
+  if (Line* line = p_pool.Take<Line>(p_path)) {
     line->node()->SetActive(true);
     return line;
   }
@@ -143,13 +131,13 @@ Line* TakeLine(Scene& p_scene, std::vector<Line*>& p_pool, const std::string& p_
 }  // namespace
 
 EnemyHpLine* EnemyManager::CreateHpLine(Node* p_a, Node* p_b, float p_distance) {
-  EnemyHpLine* line = TakeLine(scene(), _hpLinePool, _hpLinePath);
+  EnemyHpLine* line = TakeLine<EnemyHpLine>(scene(), _linePool, _hpLinePath);
   if (line) line->Set(p_a, p_b, p_distance);
   return line;
 }
 
 EnemyBuffLine* EnemyManager::CreateBuffLine(Node* p_a, Node* p_b, float p_distance) {
-  EnemyBuffLine* line = TakeLine(scene(), _buffLinePool, _buffLinePath);
+  EnemyBuffLine* line = TakeLine<EnemyBuffLine>(scene(), _linePool, _buffLinePath);
   if (line) line->Set(p_a, p_b, p_distance);
   return line;
 }
@@ -157,13 +145,13 @@ EnemyBuffLine* EnemyManager::CreateBuffLine(Node* p_a, Node* p_b, float p_distan
 void EnemyManager::RecycleHpLine(EnemyHpLine* p_line) {
   if (!p_line || !p_line->node()->activeSelf()) return;
   p_line->node()->SetActive(false);
-  _hpLinePool.push_back(p_line);
+  _linePool.Return(_hpLinePath, p_line);
 }
 
 void EnemyManager::RecycleBuffLine(EnemyBuffLine* p_line) {
   if (!p_line || !p_line->node()->activeSelf()) return;
   p_line->node()->SetActive(false);
-  _buffLinePool.push_back(p_line);
+  _linePool.Return(_buffLinePath, p_line);
 }
 
 void EnemyManager::Bind(Fields& p_fields) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/NodePool.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Vec2.h"
 #include "game/battle/EnemyType.h"
@@ -64,16 +65,14 @@ class EnemyManager : public Component {
   void LoadTemplates();
   void WarmUp();
   Enemy* Build(EnemyType p_type);
-  std::vector<Enemy*>& PoolList(std::string_view p_name);
 
 
   std::vector<const Template*> enemy_list;
   std::vector<Enemy*> _enemysCache;
   int _orderInLayer = 150;
   std::string _enemyPath = "Enemy/";
-  std::map<std::string, std::vector<Enemy*>, std::less<>> _enemyPool;
-  std::vector<EnemyHpLine*> _hpLinePool;
-  std::vector<EnemyBuffLine*> _buffLinePool;
+  NodePool _enemyPool;  // by kind name
+  NodePool _linePool;   // by template path
   std::string _hpLinePath;    // the two line templates' resource paths
   std::string _buffLinePath;
   int _createdCount = 0;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "game/core/CallbackList.h"
+#include "engine/scene/CallbackList.h"
 
 namespace sky {
 

@@ -2,7 +2,7 @@
 // Lets code subscribe callbacks to the trigger contacts of any node: enemies hear their body,
 // warning and star-point triggers, which sit on child nodes, through it. One per node.
 #include "engine/scene/Component.h"
-#include "game/core/CallbackList.h"
+#include "engine/scene/CallbackList.h"
 
 namespace sky {
 

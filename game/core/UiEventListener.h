@@ -3,7 +3,7 @@
 // for it: the screens hang their button clicks here. One per node, shared by all subscribers.
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerHandler.h"
-#include "game/core/CallbackList.h"
+#include "engine/scene/CallbackList.h"
 
 namespace sky {
 

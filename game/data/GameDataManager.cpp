@@ -1,11 +1,5 @@
 #include "game/data/GameDataManager.h"
 
-#include <fcntl.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
@@ -19,18 +13,6 @@ namespace {
 
 // The kinds a first start may grant: WuQI01, WuQI02, WuQI03, WuQI05, WuQI06, WuQI09.
 constexpr int kFirstSubWeaponKinds[] = {0, 1, 2, 4, 5, 8};
-
-// Never replaces a file kept earlier; errno tells why it failed.
-bool MoveWithoutReplacing(const std::string& p_from, const std::string& p_to) {
-  if (::renameat2(AT_FDCWD, p_from.c_str(), AT_FDCWD, p_to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL) return false;
-  // A file system without the no-replace rename: check first (the data directory is ours alone).
-  if (Files::Exists(p_to)) {
-    errno = EEXIST;
-    return false;
-  }
-  return std::rename(p_from.c_str(), p_to.c_str()) == 0;
-}
 
 }  // namespace
 
@@ -108,14 +90,18 @@ void GameDataManager::RepairPoolIndices() {
 bool GameDataManager::KeepAside(const std::string& p_path) {
   for (int n = 1; n < 1000; ++n) {
     const std::string kept = p_path + "." + _keepAsideAs + "-" + std::to_string(n);
-    if (MoveWithoutReplacing(p_path, kept)) {
-      Log::Info("kept the save file that was not loaded as {}", kept);
-      return true;
-    }
-    if (errno == ENOENT) return true;  // gone already: nothing to keep
-    if (errno != EEXIST) {
-      Log::Error("not saved: the file that was not loaded can't be kept as {}: {}", kept, std::strerror(errno));
-      return false;
+    std::string error;
+    switch (Files::MoveWithoutReplacing(p_path, kept, &error)) {
+      case Files::MoveOutcome::Moved:
+        Log::Info("kept the save file that was not loaded as {}", kept);
+        return true;
+      case Files::MoveOutcome::SourceMissing:
+        return true;  // gone already: nothing to keep
+      case Files::MoveOutcome::TargetExists:
+        continue;  // kept before: try the next number
+      case Files::MoveOutcome::Failed:
+        Log::Error("not saved: the file that was not loaded can't be kept as {}: {}", kept, error);
+        return false;
     }
   }
   Log::Error("not saved: too many kept save files beside {}", p_path);

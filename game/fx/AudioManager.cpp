@@ -38,8 +38,10 @@ const std::vector<Sound*>* AudioManager::playing(std::string_view p_fileName) co
   return Find(_audioCount, p_fileName);
 }
 
-const std::vector<Sound*>* AudioManager::pooled(std::string_view p_fileName) const {
-  return Find(_audioPool, p_fileName);
+std::vector<Sound*> AudioManager::pooled(std::string_view p_fileName) const {
+  std::vector<Sound*> sounds;
+  for (Component* parked : _audioPool.Parked(p_fileName)) sounds.push_back(static_cast<Sound*>(parked));
+  return sounds;
 }
 
 void AudioManager::Play(std::string_view p_fileName, Node* p_emitter, float p_volume) {
@@ -52,10 +54,8 @@ void AudioManager::Play(std::string_view p_fileName, Node* p_emitter, float p_vo
     oldest->Recycle();
   }
 
-  std::vector<Sound*>& pool = ListOf(_audioPool, p_fileName);
-  if (!pool.empty()) {
-    _tempSound = pool.front();
-    pool.erase(pool.begin());
+  _tempSound = _audioPool.Take<Sound>(p_fileName);
+  if (_tempSound) {
     _tempSound->Play();
   } else {
     _tempSound = Build(p_fileName, p_emitter, p_volume);
@@ -89,17 +89,16 @@ Sound* AudioManager::Build(std::string_view p_fileName, Node* p_emitter, float p
 void AudioManager::Recycle(Sound* p_source) {
   if (!p_source) return;
   const std::string& name = p_source->node()->name();
-  std::vector<Sound*>& pool = ListOf(_audioPool, name);
   std::vector<Sound*>& playingList = ListOf(_audioCount, name);
   auto it = std::find(playingList.begin(), playingList.end(), p_source);
   if (it != playingList.end()) playingList.erase(it);
   // A sound is in one list at a time, so a second recycle must not pool it twice.
-  if (std::find(pool.begin(), pool.end(), p_source) == pool.end()) pool.push_back(p_source);
+  if (!_audioPool.Holds(name, p_source)) _audioPool.Return(name, p_source);
 }
 
 void AudioManager::Forget(Sound* p_source) {
-  for (SoundLists* lists : {&_audioCount, &_audioPool})
-    for (auto& [name, list] : *lists) std::erase(list, p_source);
+  for (auto& [name, list] : _audioCount) std::erase(list, p_source);
+  _audioPool.Forget(p_source);
 }
 
 // ---- music --------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/NodePool.h"
 #include "engine/scene/Scene.h"
 
 namespace sky {
@@ -53,9 +54,10 @@ class AudioManager : public Component {
 
   // State, for dumps and tests.
   AudioSource* musicSource() const { return _mSource; }
-  /// The playing / pooled sounds of a name (null before the name was first played).
+  /// The playing sounds of a name (null before the name was first played).
   const std::vector<Sound*>* playing(std::string_view p_fileName) const;
-  const std::vector<Sound*>* pooled(std::string_view p_fileName) const;
+  /// The finished sounds of a name waiting for reuse.
+  std::vector<Sound*> pooled(std::string_view p_fileName) const;
 
   void Awake() override;
   void Describe(Report& p_report) const override;
@@ -73,7 +75,7 @@ class AudioManager : public Component {
   AudioSource* _mSource = nullptr;
   Node* _transform = nullptr;
   SoundLists _audioCount;
-  SoundLists _audioPool;
+  NodePool _audioPool;
   std::string _pathScratch;  // "Audio/" + name, reused so lookups don't allocate
   AudioClip* _tempAudioClip = nullptr;
   Node* _tempAudioObject = nullptr;

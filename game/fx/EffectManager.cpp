@@ -24,10 +24,8 @@ void EffectManager::OnDestroy() {
 }
 
 void EffectManager::Play(std::string_view p_fileName, Vec2 p_pos) {
-  auto pool = _effectPool.find(p_fileName);
-  if (pool != _effectPool.end() && !pool->second.empty()) {
-    _tempEffect = pool->second.front();
-    pool->second.erase(pool->second.begin());
+  _tempEffect = _effectPool.Take<Effect>(p_fileName);
+  if (_tempEffect) {
     _tempEffect->node()->SetPosition(p_pos);
     _tempEffect->Play();
     _tempEffect = nullptr;
@@ -61,13 +59,12 @@ Effect* EffectManager::Build(std::string_view p_fileName, Vec2 p_pos) {
 
 void EffectManager::Recycle(Effect* p_effect) {
   if (!p_effect) return;
-  std::vector<Effect*>& pool = _effectPool[p_effect->node()->name()];
-  if (std::find(pool.begin(), pool.end(), p_effect) == pool.end()) pool.push_back(p_effect);
+  const std::string& name = p_effect->node()->name();
+  if (!_effectPool.Holds(name, p_effect)) _effectPool.Return(name, p_effect);
 }
 
 int EffectManager::pooledCount(std::string_view p_fileName) const {
-  auto it = _effectPool.find(p_fileName);
-  return it == _effectPool.end() ? 0 : static_cast<int>(it->second.size());
+  return _effectPool.Count(p_fileName);
 }
 
 void EffectManager::PlayBurstEffect(std::string_view p_name, Vec2 p_position) { Play(p_name, p_position); }
@@ -77,9 +74,7 @@ void EffectManager::PlayBurstSound(std::string_view p_name, Vec2 /*p_position*/)
 }
 
 void EffectManager::Describe(Report& p_report) const {
-  int pooledTotal = 0;
-  for (const auto& [name, list] : _effectPool) pooledTotal += static_cast<int>(list.size());
-  p_report.Add("pooled", pooledTotal);
+  p_report.Add("pooled", _effectPool.Total());
 }
 
 }  // namespace sky

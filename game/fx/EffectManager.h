@@ -3,7 +3,6 @@
 // "Effect/" + name, pooled by name when done, reused from the pool after. Any number of one name
 // may play at once. It also shows the bursts of bullets that end in one (the effect, and the
 // sound of the same name). One instance, on the God node.
-#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -12,6 +11,7 @@
 #include "engine/bullets/BulletBurstHandler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/NodePool.h"
 #include "engine/scene/Vec2.h"
 
 namespace sky {
@@ -42,7 +42,7 @@ class EffectManager : public Component, public BulletBurstHandler {
 
 
   std::string _effectPath = "Effect/";
-  std::map<std::string, std::vector<Effect*>, std::less<>> _effectPool;
+  NodePool _effectPool;
   std::set<std::string, std::less<>> _broken;  // names whose template has no particle system
   std::string _pathScratch;
   Node* _tempEffectObject = nullptr;

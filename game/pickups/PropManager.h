@@ -10,7 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Vec2.h"
-#include "game/core/CallbackList.h"
+#include "engine/scene/CallbackList.h"
 #include "game/flow/PropFlow.h"
 #include "game/flow/PropType.h"
 

@@ -25,12 +25,9 @@ Player* PlayerManager::Create(PlayerType p_type, Vec2 p_pos, int role_index) {
     Log::Error("PlayerManager: role {} has no ship", role_index);
     return nullptr;
   }
-  Player* ship = nullptr;
-  auto pooled = _playerPool.find(name);
-  if (pooled != _playerPool.end() && !pooled->second.empty()) {
+  Player* ship = _playerPool.Take<Player>(name);
+  if (ship) {
     // A pooled ship comes back as it was left: only its place changes.
-    ship = pooled->second.front();
-    pooled->second.erase(pooled->second.begin());
     ship->node()->SetPosition(p_pos);
     ship->node()->SetActive(true);
   } else {
@@ -52,12 +49,11 @@ Player* PlayerManager::Create(PlayerType p_type, Vec2 p_pos, int role_index) {
 void PlayerManager::Recycle(Player* p_player) {
   if (!p_player) return;
   p_player->node()->SetActive(false);
-  _playerPool[p_player->node()->name()].push_back(p_player);
+  _playerPool.Return(p_player->node()->name(), p_player);
 }
 
 int PlayerManager::pooledCount(const std::string& p_templateName) const {
-  auto it = _playerPool.find(p_templateName);
-  return it == _playerPool.end() ? 0 : static_cast<int>(it->second.size());
+  return _playerPool.Count(p_templateName);
 }
 
 void PlayerManager::DestroyWuQi() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/NodePool.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Vec2.h"
 #include "game/player/ConfigFuWuQi.h"
@@ -73,7 +74,7 @@ class PlayerManager : public Component {
 
 
   std::string _playerPath = "Player/";
-  std::map<std::string, std::vector<Player*>, std::less<>> _playerPool;
+  NodePool _playerPool;
   std::string _wuQiPath = "WuQi/";
 };
 

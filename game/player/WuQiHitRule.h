@@ -22,8 +22,8 @@ struct WuQiHitRule {
   /// Seconds the enemy stands still; 0 for none.
   float stop = 0.0f;
   /// Effect played a little above the bullet (empty for none), and the sound with its volume.
-  std::string_view effect;
-  std::string_view sound;
+  std::string_view effect{};
+  std::string_view sound{};
   float volume = 1.0f;
 
   /// The row of p_kind (one of the ten kinds).

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/time/TimeSpan.h"
+#include "game/config/StringId.h"
 
 namespace sky {
 
@@ -31,7 +32,7 @@ class ScreenWiring {
   static void SetText(Text* p_text, std::string p_value);
   /// What a label shows (empty without one), for state dumps.
   static std::string TextOf(const Text* p_text);
-  /// Text p_id of the string table in the device language (empty before the boot).
+  /// Row p_id (a StringId) of the string table in the device language (empty before the boot).
   static std::string GetString(int p_id);
   /// Dollars as the screens show them: "$0.50".
   static std::string Dollars(float p_amount);

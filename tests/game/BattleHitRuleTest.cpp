@@ -62,9 +62,13 @@ TEST_P(BattleHitRule, TheKindsRuleDecidesWhatTheHitDoes) {
   ASSERT_NE(bullet, nullptr);
   EXPECT_EQ(enemy->hp(), hit.hurts ? BigInteger(kHp) - damage : BigInteger(kHp));
   EXPECT_EQ(bullet->pooled(), hit.releasedAtOnce);
-  if (hit.blastRadius > 0.0f) EXPECT_FLOAT_EQ(bullet->GetComponent<CircleCollider2D>()->radius(), hit.blastRadius);
+  if (hit.blastRadius > 0.0f) {
+    EXPECT_FLOAT_EQ(bullet->GetComponent<CircleCollider2D>()->radius(), hit.blastRadius);
+  }
   // A lured enemy steers toward the ship at once, so only the others' direction tells a push.
-  if (!hit.lured) EXPECT_EQ(enemy->direction().y > 0.0f, hit.pushedUp);
+  if (!hit.lured) {
+    EXPECT_EQ(enemy->direction().y > 0.0f, hit.pushedUp);
+  }
   EXPECT_EQ(enemy->moveTemptation(), hit.lured);
   EXPECT_EQ(enemy->moveStop(), hit.stopped);
   EXPECT_EQ(log.find("WuQiBulletKind"), std::string::npos) << log;

@@ -4,7 +4,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -54,6 +57,28 @@ TEST_F(BattleScript, AutoplayWinsLevelFiveAndCountsItsGold) {
   std::string out;
   ASSERT_EQ(Run("battle_autoplay_level5.txt", {"--level", "5", "--autoplay"}, out), 0) << out;
   EXPECT_GT(LevelGold(out), 0) << out;
+}
+
+TEST_F(BattleScript, ALevelPlayedToTheEndLogsNoErrorAndNoWarning) {
+  std::string out;
+  ASSERT_EQ(Run("battle_autoplay_level5.txt", {"--level", "5", "--autoplay"}, out), 0) << out;
+  std::ifstream file(_dir / "skysplit.log");
+  std::string log((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(log.find("[warning]"), std::string::npos) << log;
+  EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
+}
+
+TEST_F(BattleScript, TwoRunsWithOneSeedPrintTheSameDumps) {
+  std::string first;
+  std::string second;
+  ASSERT_EQ(Run("determinism_level5.txt", {"--level", "5", "--autoplay"}, first), 0) << first;
+  std::filesystem::remove_all(_dir);
+  std::filesystem::create_directories(_dir);
+  ASSERT_EQ(Run("determinism_level5.txt", {"--level", "5", "--autoplay"}, second), 0) << second;
+  EXPECT_GT(first.size(), 10000u) << "the dumps hold the whole scene";
+  EXPECT_TRUE(first == second) << "the runs part at byte "
+                               << std::mismatch(first.begin(), first.end(), second.begin(), second.end()).first -
+                                      first.begin();
 }
 
 TEST_F(BattleScript, ALevelThatIsNotANumberStopsTheBootWithOneMessage) {

@@ -88,7 +88,9 @@ TEST_F(DumpSaveTest, AnythingElseIsOneErrorLine) {
     EXPECT_EQ(out, "");
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_NE(err.find(c.says), std::string::npos) << err;
-    if (c.key) EXPECT_EQ(err.find(c.key), std::string::npos) << "the key is never printed";
+    if (c.key) {
+      EXPECT_EQ(err.find(c.key), std::string::npos) << "the key is never printed";
+    }
   }
   Settings::Instance().ResetOverrides();
   std::filesystem::remove(file);

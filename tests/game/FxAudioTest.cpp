@@ -21,10 +21,7 @@ class FxAudioTest : public FxTestScene {
     const std::vector<Sound*>* list = audio->playing(p_name);
     return list ? *list : std::vector<Sound*>{};
   }
-  std::vector<Sound*> Pooled(const char* p_name) const {
-    const std::vector<Sound*>* list = audio->pooled(p_name);
-    return list ? *list : std::vector<Sound*>{};
-  }
+  std::vector<Sound*> Pooled(const char* p_name) const { return audio->pooled(p_name); }
 };
 
 TEST_F(FxAudioTest, SoundSwitchOffPlaysNothingAndPersists) {

@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/src/demo/DemoController.h"
-#include "app/src/demo/DemoScene.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/backend/OffscreenView.h"
 #include "engine/backend/Screenshot.h"
 #include "engine/backend/ScriptRunner.h"
+#include "engine/demo/DemoController.h"
+#include "engine/demo/DemoScene.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"

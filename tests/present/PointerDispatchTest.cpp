@@ -80,7 +80,7 @@ TEST(PointerDispatch, ButtonClicksOnlyWhileInteractableAndLive) {
   Node* node = ui.AddImage("button", {0, 0}, {200, 100});
   auto* button = node->AddComponent<Button>();
   int clicks = 0;
-  button->onClick.AddListener([&] { ++clicks; });
+  button->onClick.Add([&] { ++clicks; });
   ui.Click({0, 0});
   button->SetInteractable(false);
   ui.Click({0, 0});

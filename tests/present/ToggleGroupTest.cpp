@@ -22,7 +22,7 @@ struct Group {
       Node* node = ui.AddImage("t" + std::to_string(i), {i * 200.0f - 200, 0}, {150, 150});
       Toggle* toggle = node->AddComponent<Toggle>();
       toggle->SetGroup(group);
-      toggle->onValueChanged.AddListener([this, i](bool p_on) { changes.push_back(std::to_string(i) + (p_on ? "+" : "-")); });
+      toggle->onValueChanged.Add([this, i](bool p_on) { changes.push_back(std::to_string(i) + (p_on ? "+" : "-")); });
       toggles.push_back(toggle);
     }
   }

@@ -1,58 +1,60 @@
 #include "tools/tablegen/ShippedStrings.h"
 
+#include "game/config/StringId.h"
+
 namespace sky::tablegen {
 
 namespace {
 
-// Placeholders: 59 {0} percent of the level left; 62 {0} a level number; 125 {0} days; 201 and
-// 222 {0} a level or day number; 219 {0} and {1} fragments held and needed.
+// Placeholders of the named rows are noted in StringId; 201 and 222 {0} a level or day number;
+// 219 {0} and {1} fragments held and needed.
 const ShippedString kStrings[] = {
     // Ship and sub-weapon property labels.
-    {4, "Shot speed", "射速", "射速"},
-    {5, "Attack", "攻击", "攻擊"},
-    {7, "Strength", "强度", "強度"},
-    {11, "Gold value", "金币价值", "金幣價值"},
-    {13, "Earnings", "收益", "收益"},
+    {StringId::SHOT_SPEED, "Shot speed", "射速", "射速"},
+    {StringId::ATTACK, "Attack", "攻击", "攻擊"},
+    {StringId::STRENGTH, "Strength", "强度", "強度"},
+    {StringId::GOLD_VALUE, "Gold value", "金币价值", "金幣價值"},
+    {StringId::EARNINGS, "Earnings", "收益", "收益"},
     // Daily income: the label in front of the offered amount.
-    {18, "Income:", "收益：", "收益："},
+    {StringId::INCOME, "Income:", "收益：", "收益："},
     // Battle HUD: in front of the remaining percent, and the two banners.
-    {21, "Left:", "剩余：", "剩餘："},
-    {44, "Final wave!", "最后一波！", "最後一波！"},
-    {45, "Boss incoming!", "首领来袭！", "首領來襲！"},
+    {StringId::REMAINING, "Left:", "剩余：", "剩餘："},
+    {StringId::LAST_WAVE, "Final wave!", "最后一波！", "最後一波！"},
+    {StringId::BOSS_INCOMING, "Boss incoming!", "首领来袭！", "首領來襲！"},
     // Result screen.
-    {59, "{0}% of the enemies were left. Try again!", "还剩{0}%的敌人，再试一次！",
+    {StringId::LOSS_MESSAGE, "{0}% of the enemies were left. Try again!", "还剩{0}%的敌人，再试一次！",
      "還剩{0}%的敵人，再試一次！"},
-    {62, "Clear level {0} to win a 3-star box", "通过第{0}关可获得三星宝箱",
+    {StringId::THREE_STAR_BOX, "Clear level {0} to win a 3-star box", "通过第{0}关可获得三星宝箱",
      "通過第{0}關可獲得三星寶箱"},
     // Cash and gift-card event.
-    {95, "Time left: ", "剩余时间：", "剩餘時間："},
-    {97, "Event cash found in this level", "本关获得的活动现金", "本關獲得的活動現金"},
-    {103, "Tap here to see the cash event", "点击这里查看现金活动", "點擊這裡查看現金活動"},
-    {109, "I'm playing Skysplit, come and beat my level! ", "我在玩Skysplit，快来挑战我的关卡！",
+    {StringId::TIME_LEFT, "Time left: ", "剩余时间：", "剩餘時間："},
+    {StringId::CASH_HINT, "Event cash found in this level", "本关获得的活动现金", "本關獲得的活動現金"},
+    {StringId::MONEY_HINT, "Tap here to see the cash event", "点击这里查看现金活动", "點擊這裡查看現金活動"},
+    {StringId::SHARE_TEXT, "I'm playing Skysplit, come and beat my level! ", "我在玩Skysplit，快来挑战我的关卡！",
      "我在玩Skysplit，快來挑戰我的關卡！"},
-    {112, "Event cash counts towards your gift card", "活动现金将计入你的礼品卡",
+    {StringId::GIFT_CARD_HINT, "Event cash counts towards your gift card", "活动现金将计入你的礼品卡",
      "活動現金將計入你的禮品卡"},
-    // Role names, 118 + role index.
-    {118, "Tom", "汤姆", "湯姆"},
-    {119, "William", "威廉", "威廉"},
-    {120, "Howard", "霍华德", "霍華德"},
-    {121, "Pink Alice", "粉红爱丽丝", "粉紅愛麗絲"},
-    {122, "Peach Cat", "桃子猫", "桃子貓"},
-    {123, "Flash Dog", "闪电狗", "閃電狗"},
-    {124, "Quorrin", "奎林", "奎林"},
-    {125, "Unlocks in {0} days", "{0}天后解锁", "{0}天後解鎖"},
-    // Role descriptions, 138 + role index.
-    {138, "A steady pilot without a special skill.", "稳健的飞行员，没有特殊技能。",
+    // Role names.
+    {StringId::ROLE_NAME + 0, "Tom", "汤姆", "湯姆"},
+    {StringId::ROLE_NAME + 1, "William", "威廉", "威廉"},
+    {StringId::ROLE_NAME + 2, "Howard", "霍华德", "霍華德"},
+    {StringId::ROLE_NAME + 3, "Pink Alice", "粉红爱丽丝", "粉紅愛麗絲"},
+    {StringId::ROLE_NAME + 4, "Peach Cat", "桃子猫", "桃子貓"},
+    {StringId::ROLE_NAME + 5, "Flash Dog", "闪电狗", "閃電狗"},
+    {StringId::ROLE_NAME + 6, "Quorrin", "奎林", "奎林"},
+    {StringId::ROLE_UNLOCK_DAYS, "Unlocks in {0} days", "{0}天后解锁", "{0}天後解鎖"},
+    // Role descriptions.
+    {StringId::ROLE_DESCRIPTION + 0, "A steady pilot without a special skill.", "稳健的飞行员，没有特殊技能。",
      "穩健的飛行員，沒有特殊技能。"},
-    {139, "Gold from destroyed enemies x1.3.", "击毁敌人获得的金币x1.3。",
+    {StringId::ROLE_DESCRIPTION + 1, "Gold from destroyed enemies x1.3.", "击毁敌人获得的金币x1.3。",
      "擊毀敵人獲得的金幣x1.3。"},
-    {140, "A veteran ace with a ship of his own.", "拥有专属战机的王牌老兵。",
+    {StringId::ROLE_DESCRIPTION + 2, "A veteran ace with a ship of his own.", "拥有专属战机的王牌老兵。",
      "擁有專屬戰機的王牌老兵。"},
-    {141, "15% of hits burst for double attack, triple with the firepower boost.",
+    {StringId::ROLE_DESCRIPTION + 3, "15% of hits burst for double attack, triple with the firepower boost.",
      "15%的命中造成双倍攻击，火力强化时三倍。", "15%的命中造成雙倍攻擊，火力強化時三倍。"},
-    {142, "One free revive in every level.", "每关可免费复活一次。", "每關可免費復活一次。"},
-    {143, "Enemies move 15% slower.", "敌人移动速度降低15%。", "敵人移動速度降低15%。"},
-    {144, "Has the skills of every other pilot.", "拥有其他所有飞行员的技能。",
+    {StringId::ROLE_DESCRIPTION + 4, "One free revive in every level.", "每关可免费复活一次。", "每關可免費復活一次。"},
+    {StringId::ROLE_DESCRIPTION + 5, "Enemies move 15% slower.", "敌人移动速度降低15%。", "敵人移動速度降低15%。"},
+    {StringId::ROLE_DESCRIPTION + 6, "Has the skills of every other pilot.", "拥有其他所有飞行员的技能。",
      "擁有其他所有飛行員的技能。"},
     // Labels of our screens.
     {200, "Tap to start", "点击开始", "點擊開始"},

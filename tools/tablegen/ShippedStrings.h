@@ -1,6 +1,7 @@
 #pragma once
 // The texts of the string table in English, Simplified and Traditional Chinese. Ids below 200
-// are the ones the game code reads by number; 200-299 are kept for the labels of our screens.
+// are the ones the game code reads by name (StringId); 200-299 are kept for the labels of our
+// screens.
 #include <span>
 
 namespace sky::tablegen {

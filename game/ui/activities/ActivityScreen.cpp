@@ -7,12 +7,6 @@
 #include "game/ui/ScreenWiring.h"
 
 namespace sky {
-namespace {
-
-constexpr int kTimeLeft = 95;
-
-}  // namespace
-
 void ActivityScreen::Awake() {
   ScreenWiring::OnClick(bt_close, [this] { ClickCloseCallback(); });
   node()->SetActive(false);
@@ -41,7 +35,7 @@ void ActivityScreen::ActiveMoneyTime() {
     return;
   }
   ScreenWiring::SetText(text_time,
-                        ScreenWiring::GetString(kTimeLeft) + "<color=#ffd33a>" + ScreenWiring::Countdown(left) + "</color>");
+                        ScreenWiring::GetString(StringId::TIME_LEFT) + "<color=#ffd33a>" + ScreenWiring::Countdown(left) + "</color>");
 }
 
 void ActivityScreen::ClickCloseCallback() {

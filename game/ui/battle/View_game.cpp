@@ -15,14 +15,6 @@
 #include "game/ui/main/UIMananger.h"
 
 namespace sky {
-namespace {
-
-constexpr int kRemainingLabel = 21;
-constexpr int kLastWaveText = 44;
-constexpr int kBossText = 45;
-
-}  // namespace
-
 View_game* View_game::Instance() { return Scene::Current() ? Scene::Current()->FindService<View_game>() : nullptr; }
 
 void View_game::Awake() { scene().Provide(*this); }
@@ -48,7 +40,7 @@ void View_game::OnEnable() {
   ScreenWiring::SetActive(ScreenWiring::ParentOf(text_prompt_wave), false);
   ScreenWiring::SetText(text_gold_count, "0");
   ScreenWiring::SetText(text_box_count, "0");
-  ScreenWiring::SetText(text_enemy_count, ScreenWiring::GetString(kRemainingLabel) + "100%");
+  ScreenWiring::SetText(text_enemy_count, ScreenWiring::GetString(StringId::REMAINING) + "100%");
   const GameDataManager* data = GameDataManager::Instance();
   const int level = data ? data->gameData().UNLOCK_LEVEL_COUNT : 1;
   LevelRow::Draw(text_level_last, text_level_current, text_level_next, boxTag, level);
@@ -59,7 +51,7 @@ void View_game::ShowPrompt(bool p_isboss) {
   Invoke("HidePrompt", kPromptSeconds, [this] { HidePrompt(); });
   Text* text = p_isboss ? text_prompt_boss : text_prompt_wave;
   ScreenWiring::SetActive(ScreenWiring::ParentOf(text), true);
-  ScreenWiring::SetText(text, ScreenWiring::GetString(p_isboss ? kBossText : kLastWaveText));
+  ScreenWiring::SetText(text, ScreenWiring::GetString(p_isboss ? StringId::BOSS_INCOMING : StringId::LAST_WAVE));
 }
 
 void View_game::HidePrompt() {
@@ -82,7 +74,7 @@ void View_game::event_enemy_callback() {
   if (!level) return;
   const int progress = level->levelProgress();
   if (prograssBar) prograssBar->SetFillAmount(1.0f - static_cast<float>(progress) / 100.0f);
-  ScreenWiring::SetText(text_enemy_count, ScreenWiring::GetString(kRemainingLabel) + fmt::format(" {}%", 100 - progress));
+  ScreenWiring::SetText(text_enemy_count, ScreenWiring::GetString(StringId::REMAINING) + fmt::format(" {}%", 100 - progress));
 }
 
 void View_game::Event_money_callback() {

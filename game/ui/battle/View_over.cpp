@@ -21,10 +21,6 @@
 namespace sky {
 namespace {
 
-constexpr int kLossMessage = 59;
-constexpr int kCashHint = 97;
-constexpr int kGiftCardHint = 112;
-
 GameData* Record() {
   GameDataManager* data = GameDataManager::Instance();
   return data ? &data->gameData() : nullptr;
@@ -100,7 +96,7 @@ void View_over::OnEnable() {
   } else {
     ScreenWiring::SetActive(text_level_win, false);
     text_level_fail->node()->SetActive(true);
-    text_level_fail->SetText(ScreenWiring::Format(ScreenWiring::GetString(kLossMessage), std::to_string(100 - progress)));
+    text_level_fail->SetText(ScreenWiring::Format(ScreenWiring::GetString(StringId::LOSS_MESSAGE), std::to_string(100 - progress)));
   }
   prograssBar->SetFillAmount(1.0f - static_cast<float>(progress) / 100.0f);
   if (AdsManager* ads = AdsManager::Instance()) ads->LoadBanner(ADScene::banner_overView);
@@ -116,7 +112,7 @@ void View_over::ShowMoneyPanel() {
   ScreenWiring::SetActive(money_get_view, true);
   const GameData* record = Record();
   const bool giftCard = record && record->activiteType() != 0;
-  ScreenWiring::SetText(text_tip, ScreenWiring::GetString(giftCard ? kGiftCardHint : kCashHint));
+  ScreenWiring::SetText(text_tip, ScreenWiring::GetString(giftCard ? StringId::GIFT_CARD_HINT : StringId::CASH_HINT));
   ScreenWiring::SetActive(image_money, false);
   ScreenWiring::SetText(text_money_count, ScreenWiring::Dollars(LevelMoney()));
 }

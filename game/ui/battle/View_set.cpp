@@ -21,8 +21,8 @@ void View_set::Start() {
   if (sound) sound->SetIsOnWithoutNotify(!audio || audio->MusicSwitch() == 0);
   const GameDataManager* data = GameDataManager::Instance();
   if (shake) shake->SetIsOnWithoutNotify(!data || data->gameData().SWITCH_SHOT_SHAKE == 0);
-  if (shake) shake->onValueChanged.AddListener([this](bool p_on) { ShakeCallback(p_on); });
-  if (sound) sound->onValueChanged.AddListener([this](bool p_on) { SoundCallback(p_on); });
+  if (shake) shake->onValueChanged.Add([this](bool p_on) { ShakeCallback(p_on); });
+  if (sound) sound->onValueChanged.Add([this](bool p_on) { SoundCallback(p_on); });
   ScreenWiring::OnClick(background, [this] { ClickCallback(); });
   ScreenWiring::OnClick(home, [this] { ClickHomeCallback(); });
 }

@@ -9,7 +9,6 @@ namespace sky {
 namespace {
 
 constexpr int kMoneyButton = 6;
-constexpr int kMoneyHint = 103;
 
 }  // namespace
 
@@ -26,7 +25,7 @@ void View_teach_bt::Awake() {
 void View_teach_bt::SetTeach(int p_btIndex) {
   _btIndex = p_btIndex;
   node()->SetActive(true);
-  ScreenWiring::SetText(text, p_btIndex == kMoneyButton ? ScreenWiring::GetString(kMoneyHint) : std::string());
+  ScreenWiring::SetText(text, p_btIndex == kMoneyButton ? ScreenWiring::GetString(StringId::MONEY_HINT) : std::string());
 }
 
 void View_teach_bt::closeCallback() {

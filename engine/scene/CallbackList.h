@@ -1,5 +1,6 @@
 #pragma once
-// An ordered list of callbacks run in the order they were added. Each addition gets its own id,
+// An ordered list of callbacks run in the order they were added: a button's clicks, a toggle's
+// changes, the game's event channels and pointer adapters all use it. Each addition gets its own id,
 // which is what removes it again (std::function has no equality), so adding the same callback
 // twice and removing one id leaves the other. Callbacks may add or remove entries while the list
 // is being run: removed ones stop at once, added ones join when the outermost send is over.

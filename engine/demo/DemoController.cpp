@@ -1,11 +1,11 @@
-#include "app/src/demo/DemoController.h"
+#include "engine/demo/DemoController.h"
 
 #include <cmath>
 
 #include <fmt/format.h>
 
-#include "app/src/demo/DemoCell.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/demo/DemoCell.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Animator.h"
@@ -40,14 +40,14 @@ void DemoController::Start() {
   _group = Find<ToggleGroup>("Canvas/ListPanel/List");
   _clickSound = Find<AudioSource>("Canvas/Controls/BurstButton");
   _cellTemplate = Resources::Instance().LoadTemplate("Demo/DemoCell");
-  if (auto* button = Find<Button>("Canvas/Controls/BurstButton")) button->onClick.AddListener([this] { Burst(); });
+  if (auto* button = Find<Button>("Canvas/Controls/BurstButton")) button->onClick.Add([this] { Burst(); });
   if (auto* jump = Find<Button>("Canvas/Controls/JumpButton"))
-    jump->onClick.AddListener([this] {
+    jump->onClick.Add([this] {
       if (_clickSound) _clickSound->Play();
       if (_list) _list->JumpToDataIndex(50, 0.5f, 0.5f, true, 1.0f, Ease::OutSine);
     });
   if (auto* toggle = Find<Toggle>("Canvas/Controls/BoostToggle"))
-    toggle->onValueChanged.AddListener([this](bool p_on) { Boost(p_on); });
+    toggle->onValueChanged.Add([this](bool p_on) { Boost(p_on); });
   if (_list) {
     _list->SetDataSource(this);
     _list->ReloadData();

@@ -1,4 +1,4 @@
-#include "app/src/demo/DemoCell.h"
+#include "engine/demo/DemoCell.h"
 
 #include <fmt/format.h>
 
@@ -11,7 +11,7 @@ void DemoCell::Awake() {
   _toggle = GetComponent<Toggle>();
   if (Node* label = node()->Find("Label")) _label = label->GetComponent<Text>();
   if (_toggle)
-    _toggle->onValueChanged.AddListener([this](bool p_on) {
+    _toggle->onValueChanged.Add([this](bool p_on) {
       if (p_on && _onSelected) _onSelected(_index);
     });
 }

@@ -1,7 +1,7 @@
-#include "app/src/demo/DemoScene.h"
+#include "engine/demo/DemoScene.h"
 
-#include "app/src/demo/DemoCell.h"
-#include "app/src/demo/DemoController.h"
+#include "engine/demo/DemoCell.h"
+#include "engine/demo/DemoController.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/ComponentRegistry.h"

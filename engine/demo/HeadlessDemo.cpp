@@ -1,4 +1,4 @@
-#include "app/src/HeadlessDemo.h"
+#include "engine/demo/HeadlessDemo.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Input.h"

@@ -1,0 +1,28 @@
+#pragma once
+// The rows of the string table that code reads by number, named once: the game asks for them by
+// these names and the table generator writes its rows under them, so the two can't drift apart.
+// Rows from 200 on are the labels of our screens, named by number in the screens' templates.
+namespace sky::StringId {
+
+inline constexpr int SHOT_SPEED = 4;
+inline constexpr int ATTACK = 5;
+inline constexpr int STRENGTH = 7;
+inline constexpr int GOLD_VALUE = 11;
+inline constexpr int EARNINGS = 13;
+inline constexpr int INCOME = 18;
+inline constexpr int REMAINING = 21;         // in front of the percent of the level left
+inline constexpr int LAST_WAVE = 44;
+inline constexpr int BOSS_INCOMING = 45;
+inline constexpr int LOSS_MESSAGE = 59;      // {0}: percent of the level left
+inline constexpr int THREE_STAR_BOX = 62;    // {0}: a level number
+inline constexpr int TIME_LEFT = 95;
+inline constexpr int CASH_HINT = 97;
+inline constexpr int MONEY_HINT = 103;
+inline constexpr int SHARE_TEXT = 109;
+inline constexpr int GIFT_CARD_HINT = 112;
+inline constexpr int ROLE_NAME = 118;        // + role index
+inline constexpr int ROLE_UNLOCK_DAYS = 125;  // {0}: days
+inline constexpr int ROLE_DESCRIPTION = 138;  // + role index
+inline constexpr int FIRST_SCREEN_LABEL = 200;
+
+}  // namespace sky::StringId
