@@ -8,17 +8,21 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Props.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 
 namespace sky {
 namespace {
 
-// Each system draws from its own sequence, seeded by creation order, so effects look varied yet
-// repeat exactly run after run, and never shift the game's own random numbers.
-uint32_t NextSeed() {
-  static uint32_t created = 0;
-  return 0x9e3779b9u ^ (++created * 0x85ebca6bu);
-}
+// Each system draws from its own sequence, seeded by its creation order in the scene, so effects
+// look varied yet repeat exactly run after run (a second run in one process included), and never
+// shift the game's own random numbers.
+struct ParticleSeeds : SceneSystem {
+  explicit ParticleSeeds(Scene& /*p_scene*/) {}
+  void Run(FramePhase /*p_phase*/) override {}
+  uint32_t NextSeed() { return 0x9e3779b9u ^ (++created * 0x85ebca6bu); }
+  uint32_t created = 0;
+};
 
 }  // namespace
 
@@ -29,7 +33,7 @@ template <typename F> void ParticleSystem::ForEachChild(F&& p_fn) {
 }
 
 void ParticleSystem::Awake() {
-  _random = NextSeed();
+  _random = scene().System<ParticleSeeds>().NextSeed();
   _particles.reserve(static_cast<size_t>(_maxParticles));
 }
 
