@@ -25,6 +25,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/HostBridge.h"
+#include "game/data/GameDataManager.h"
 #include "game/data/SaveKey.h"
 
 namespace sky {
@@ -38,8 +39,10 @@ void DefineSettings() {
   settings.Define("window", "540x960", "window size WxH");
   settings.Define("fullscreen", "false", "start fullscreen (F11 toggles)");
   settings.Define("audio", "auto", "sound device: auto (sound windowed, silent headless), sdl or null");
+  settings.Define("save-storm", "0", "testing: save the record N times after the boot, then run on");
   SaveKey::Define();
   DefineGameSettings();
+  settings.Restrict("save-storm", Settings::Whole(0, INT_MAX));
   settings.Restrict("seed", Settings::Whole(INT_MIN, INT_MAX));
   settings.Restrict("data-dir", {"a directory", [](const std::string& p_value) { return !p_value.empty(); }});
   settings.Restrict("log-level", Settings::OneOf({"debug", "info", "warning", "error"}));
@@ -91,6 +94,17 @@ void ReadWindowOptions(const CommandLine& p_cli, WindowOptions& p_options) {
   p_options.fullscreen = Settings::Instance().GetBool("fullscreen");
   p_options.frames = p_cli.frames;
   Camera::SetScreenSize(p_options.width, p_options.height);  // screenshots are taken at this size
+}
+
+/// The kill trials' storm: saves back to back, so a kill lands in the middle of one.
+void RunSaveStorm() {
+  const int saves = Settings::Instance().GetInt("save-storm", 0);
+  GameDataManager* data = GameDataManager::Instance();
+  if (saves <= 0 || !data) return;
+  std::fprintf(stderr, "save storm: %d saves\n", saves);
+  int failed = 0;
+  for (int i = 0; i < saves; ++i) failed += data->Save() ? 0 : 1;
+  std::fprintf(stderr, "save storm: done, %d failed\n", failed);
 }
 
 int RunWindow(Scene& p_scene, const CommandLine& p_cli, const WindowOptions& p_options) {
@@ -156,6 +170,7 @@ int App::Main(int p_argc, char** p_argv) {
     std::fprintf(stderr, "skysplit: %s\n", refused->c_str());
     return 2;
   }
+  RunSaveStorm();
   const int code = cli.headless ? RunHeadless(scene, cli) : RunWindow(scene, cli, window);
   AudioDevice::Install(nullptr);  // the sound device closes before the program's statics go
   return code;

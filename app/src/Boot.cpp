@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/src/AssetCheck.h"
 #include "app/src/HeadlessDemo.h"
 #include "app/src/demo/DemoScene.h"
 #include "engine/audio/AudioComponents.h"
@@ -95,6 +96,10 @@ bool BootScene(Scene& p_scene) {
   if (Settings::Instance().Get(kSceneSetting) == "demo") {
     BuildDemo(p_scene);
     return true;
+  }
+  if (const auto broken = FirstBrokenAsset()) {
+    Log::Error("{}; the game cannot start", *broken);
+    return false;
   }
   // The camera first: God measures the world through it.
   p_scene.CreateNode("Main Camera")->AddComponent<Camera>();
