@@ -20,6 +20,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
+#include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -74,6 +75,7 @@ void SetUpLog() {
   Log::SetFile(dataDir + "/skysplit.log");
   // A run killed in the middle of a save leaves the temporary it was writing; the save itself is whole.
   Files::RemoveLeftovers(dataDir);
+  Log::Info("assets from {}", Resources::Instance().roots().front());
 }
 
 ScriptHooks MakeHooks(Scene& p_scene) {
