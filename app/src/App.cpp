@@ -75,7 +75,7 @@ void SetUpLog() {
   Log::SetFile(dataDir + "/skysplit.log");
   // A run killed in the middle of a save leaves the temporary it was writing; the save itself is whole.
   Files::RemoveLeftovers(dataDir);
-  Log::Info("assets from {}", Resources::Instance().roots().front());
+  Log::Debug("assets from {}", Resources::Instance().roots().front());
 }
 
 ScriptHooks MakeHooks(Scene& p_scene) {
