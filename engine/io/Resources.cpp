@@ -28,12 +28,14 @@ bool AddInstalled(std::vector<std::string>& p_roots, const std::filesystem::path
 }  // namespace
 
 // An installed game finds its data beside the executable (PREFIX/bin/../share/skysplit), so the
-// tree can move; then in the data folders of XDG_DATA_DIRS; a build runs from the source tree.
+// tree can move; a build finds its own source tree (never an installed copy); anything else
+// looks in the data folders of XDG_DATA_DIRS.
 std::vector<std::string> Resources::DefaultRoots() {
   std::vector<std::string> roots;
   std::error_code error;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
   if (!error && AddInstalled(roots, exe.parent_path().parent_path() / "share")) return roots;
+  if (std::filesystem::is_directory(SKYSPLIT_DEFAULT_ASSETS, error)) return {SKYSPLIT_DEFAULT_ASSETS, SKYSPLIT_DEFAULT_COOKED};
   const char* dirs = std::getenv("XDG_DATA_DIRS");
   std::string_view list = dirs && *dirs ? dirs : "/usr/local/share:/usr/share";
   while (!list.empty()) {
@@ -42,7 +44,7 @@ std::vector<std::string> Resources::DefaultRoots() {
     if (!dir.empty() && AddInstalled(roots, std::filesystem::path(dir))) return roots;
     list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
   }
-  return {SKYSPLIT_DEFAULT_ASSETS, SKYSPLIT_DEFAULT_COOKED};
+  return {SKYSPLIT_DEFAULT_ASSETS, SKYSPLIT_DEFAULT_COOKED};  // where the messages will point
 }
 
 Resources::Resources() : _roots(DefaultRoots()) {}
