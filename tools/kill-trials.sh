@@ -25,11 +25,16 @@ check_save() {
   [[ "$out" == *"</GameData>" ]] || fail "$1" "the record is cut off"
 }
 
-# One storm untouched gives its length: kills land anywhere from its first save to its last.
+# One storm untouched, less a run without one, gives the storm's length: kills land anywhere from
+# its first save to its last.
 mkdir -p "$data"
-start=$(date +%s%N)
-"$bin" --headless --frames 0 --data-dir "$data" --save-storm "$saves" 2>"$work/storm.err"
-storm_ms=$(( ($(date +%s%N) - start) / 1000000 ))
+run_ms() {
+  local start=$(date +%s%N)
+  "$bin" --headless --frames 0 --data-dir "$data" --save-storm "$1" 2>"$work/storm.err"
+  echo $(( ($(date +%s%N) - start) / 1000000 ))
+}
+storm_ms=$(( $(run_ms "$saves") - $(run_ms 0) ))
+[ "$storm_ms" -gt 0 ] || storm_ms=1
 check_save 0
 
 left=0 killed_in_storm=0
