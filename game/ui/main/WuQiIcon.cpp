@@ -3,6 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "game/player/WuQiType.h"
+#include "game/ui/ScreenWiring.h"
 
 namespace sky {
 
@@ -17,6 +18,7 @@ void WuQiIcon::SetIcon(int p_type) {
   if (!_icon) _icon = node()->GetComponentInChildren<Image>(true);
   _type = p_type;
   if (_icon) _icon->SetSprite(IconPath(p_type));
+  else ScreenWiring::ReportMissing(_missLogged, *node(), "picture for the icon");
 }
 
 void WuQiIcon::Bind(Fields& p_fields) {

@@ -23,6 +23,7 @@ class WuQiIcon : public Component {
 
  private:
   Image* _icon = nullptr;
+  bool _missLogged = false;
   int _type = -1;
 };
 
