@@ -202,7 +202,7 @@ void View_main::SetAccountGold(const std::string& p_goldCount) {
 void View_main::ClickStart() {
   ScreenWiring::PlayClick();
   // The panels of the main screen close on this touch first; they come with the panels.
-  const BackgroundManager* backgrounds = BackgroundManager::instance;
+  const BackgroundManager* backgrounds = &scene().Service<BackgroundManager>();
   LevelManager* level = LevelManager::Instance();
   const GameData* record = Record();
   if (!backgrounds || !backgrounds->isStart || !level || !record) return;
