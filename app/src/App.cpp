@@ -12,6 +12,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/Screenshot.h"
 #include "engine/backend/ScriptRunner.h"
+#include "engine/scene/AppLifecycle.h"
 #include "engine/backend/SdlAudio.h"
 #include "engine/backend/WindowRunner.h"
 #include "engine/io/Log.h"
@@ -131,6 +132,7 @@ int App::Main(int p_argc, char** p_argv) {
   Scene scene;
   if (!BootScene(scene)) return 1;
   const int code = cli.headless ? RunHeadless(scene, cli) : RunWindow(scene, cli, window);
+  AppLifecycle::Instance().Report(AppEvent::Quitting);  // while the scene still stands
   AudioDevice::Install(nullptr);  // the sound device closes before the program's statics go
   return code;
 }

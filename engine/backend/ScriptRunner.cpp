@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
+#include <utility>
 
+#include "engine/scene/AppLifecycle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Props.h"
@@ -215,6 +217,21 @@ int ScriptRunner::Clock(const std::vector<std::string>& p_words, std::string* p_
   return kBadScript;
 }
 
+int ScriptRunner::App(const std::vector<std::string>& p_words, std::string* p_error) {
+  static constexpr std::pair<const char*, AppEvent> kEvents[] = {
+      {"pause", AppEvent::Paused},       {"resume", AppEvent::Resumed},          {"blur", AppEvent::FocusLost},
+      {"focus", AppEvent::FocusGained},
+  };
+  if (p_words.size() == 2)
+    for (const auto& [name, event] : kEvents)
+      if (p_words[1] == name) {
+        AppLifecycle::Instance().Report(event);
+        return kOk;
+      }
+  *p_error = "usage: app pause|resume|blur|focus";
+  return kBadScript;
+}
+
 int ScriptRunner::RunLine(const std::string& p_line, std::string* p_error) {
   const std::vector<std::string> words = Words(p_line);
   if (words.empty() || words[0].front() == '#') return kOk;
@@ -256,6 +273,7 @@ int ScriptRunner::RunLine(const std::string& p_line, std::string* p_error) {
     return kOk;
   }
   if (command == "clock") return Clock(words, p_error);
+  if (command == "app") return App(words, p_error);
   if (command == "host") {
     if (words.size() < 2 || words.size() > 3) return bad("host MESSAGE [ARG]");
     if (!_hooks.host) {

@@ -4,6 +4,7 @@
 
 #include "engine/io/Settings.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/fx/AudioManager.h"
 #include "game/services/AnalyticsManager.h"
@@ -30,6 +31,7 @@ std::string AdsManager::GetPlacementName(ADScene p_scene) {
 
 void AdsManager::Awake() {
   _instance = this;
+  scene().Provide(*this);
   isAd = Settings::Instance().GetBool(kAdsSetting);
   ListenHost("RewardVideoFinish", [this](const std::string& p_arg) { RewardVideoFinish(p_arg); });
   ListenHost("CloseVideo", [this](const std::string&) { CloseVideo(); });

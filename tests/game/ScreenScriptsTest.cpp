@@ -103,7 +103,7 @@ class ScreenScripts : public ::testing::Test {
 
 TEST_F(ScreenScripts, LevelOneFromTheTitleToTheWinAndBackToTheMainScreen) {
   std::string out;
-  ASSERT_EQ(Run("screens_level1_win.txt", {"--seed", "4", "--autoplay"}, out), 0) << out;
+  ASSERT_EQ(Run("screens_level1_win.txt", {"--seed", "8", "--autoplay"}, out), 0) << out;
   const long gold = std::stol(Field(out, "levelGold"));
   EXPECT_GT(gold, 0);
   EXPECT_EQ(Field(out, "GOLD_COUNT"), std::to_string(500 + gold)) << "the level's gold is booked once";
@@ -113,13 +113,13 @@ TEST_F(ScreenScripts, LevelOneFromTheTitleToTheWinAndBackToTheMainScreen) {
 
 TEST_F(ScreenScripts, ARevivePaidByTheSimulatedHostsVideo) {
   std::string out;
-  ASSERT_EQ(Run("screens_revive_video.txt", {"--seed", "3", "--level", "20", "--host", "simulated"}, out), 0) << out;
+  ASSERT_EQ(Run("screens_revive_video.txt", {"--seed", "10", "--level", "20", "--host", "simulated"}, out), 0) << out;
   ExpectScreenshot("revive.png");
 }
 
 TEST_F(ScreenScripts, AReviveLeftAloneRunsOutInRealTimeAndTheLevelIsLost) {
   std::string out;
-  ASSERT_EQ(Run("screens_revive_runs_out.txt", {"--seed", "3", "--level", "20"}, out), 0) << out;
+  ASSERT_EQ(Run("screens_revive_runs_out.txt", {"--seed", "10", "--level", "20"}, out), 0) << out;
   EXPECT_NE(Field(out, "fail").find("% of the enemies were left"), std::string::npos) << out;
 }
 

@@ -4,7 +4,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameDataManager.h"
-#include "game/ui/ScreenWiring.h"
 
 namespace sky {
 
@@ -17,14 +16,12 @@ void View_yamaxun::Awake() {
   ActivityScreen::Awake();
 }
 
-void View_yamaxun::FillExtra() {
-  const GameDataManager* data = GameDataManager::Instance();
-  ScreenWiring::SetText(text_cdKey, data ? data->gameData().num_yamaxun : std::string());
-}
+void View_yamaxun::FillExtra() { text_cdKey->SetText(scene().Service<GameDataManager>().gameData().num_yamaxun); }
 
 void View_yamaxun::Bind(Fields& p_fields) {
   ActivityScreen::Bind(p_fields);
   p_fields.Ref("text_cdKey", text_cdKey);
+  p_fields.Show("code", [this] { return text_cdKey->text(); });
 }
 
 }  // namespace sky

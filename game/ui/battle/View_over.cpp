@@ -12,6 +12,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/pickups/GoldAnimation.h"
 #include "game/services/AdsManager.h"
+#include "game/services/RewardActivity.h"
 #include "game/ui/LevelRow.h"
 #include "game/ui/ScreenWiring.h"
 #include "game/ui/main/RoleScrollerManager.h"
@@ -110,9 +111,8 @@ void View_over::ShowMoneyPanel() {
   CancelInvoke("ActiveMoneyTime");
   InvokeRepeating("ActiveMoneyTime", 1.0f, 1.0f, [this] { ActiveMoneyTime(); });
   ScreenWiring::SetActive(money_get_view, true);
-  const GameData* record = Record();
-  const bool giftCard = record && record->activiteType() != 0;
-  ScreenWiring::SetText(text_tip, ScreenWiring::GetString(giftCard ? StringId::GIFT_CARD_HINT : StringId::CASH_HINT));
+  // Both phases bank into the same virtual balance, and the panel says that it is not money.
+  ScreenWiring::SetText(text_tip, ScreenWiring::GetString(StringId::LEVEL_MONEY_VIRTUAL));
   ScreenWiring::SetActive(image_money, false);
   ScreenWiring::SetText(text_money_count, ScreenWiring::Dollars(LevelMoney()));
 }
@@ -226,10 +226,12 @@ void View_over::Click_GetMoney_Callback() {
 
 void View_over::ADfinish_GetMoney_Callback() {
   const float money = LevelMoney();
-  GameData* record = Record();
-  if (money > 0 && record) {
-    record->SetMONEY_COUNT(record->MONEY_COUNT() + money);
-    scene().Service<View_getWuQi>().Set_money(money);
+  if (money > 0) {
+    GameDataManager& data = scene().Service<GameDataManager>();
+    const float added = RewardActivity::AddToBalance(data.gameData(), money);
+    // Saved before it shows: a crash now neither loses it nor lets the video pay it again.
+    data.Save();
+    scene().Service<View_getWuQi>().Set_money(added);
   }
   ScreenWiring::SetActive(money_get_view, false);
   image_money->SetPosition(bt_money_get->position());
