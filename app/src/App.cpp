@@ -83,6 +83,10 @@ int RunWindow(Scene& p_scene, const CommandLine& p_cli, const WindowOptions& p_o
 }
 
 int RunHeadless(Scene& p_scene, const CommandLine& p_cli) {
+  // The end of a headless run is the app quitting, as the window's closing is.
+  struct QuitReport {
+    ~QuitReport() { AppLifecycle::Instance().Report(AppEvent::Quitting); }
+  } quit;
   ScriptRunner runner(p_scene, MakeHooks(p_scene));
   if (!p_cli.script.empty()) {
     if (p_cli.script == "-") return runner.Run(std::cin, "stdin");
@@ -132,7 +136,6 @@ int App::Main(int p_argc, char** p_argv) {
   Scene scene;
   if (!BootScene(scene)) return 1;
   const int code = cli.headless ? RunHeadless(scene, cli) : RunWindow(scene, cli, window);
-  AppLifecycle::Instance().Report(AppEvent::Quitting);  // while the scene still stands
   AudioDevice::Install(nullptr);  // the sound device closes before the program's statics go
   return code;
 }

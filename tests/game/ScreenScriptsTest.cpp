@@ -138,5 +138,39 @@ TEST_F(ScreenScripts, WinningLevelFortyNineBringsTheThreeStarBox) {
   ExpectScreenshot("star_box.png");
 }
 
+TEST_F(ScreenScripts, TheLotteryFreeEverySixHoursAndThreeVideoSpinsADayByTheDeviceClock) {
+  PrepareRecord(7);
+  std::string out;
+  ASSERT_EQ(Run("lottery_clock.txt", {"--seed", "1"}, out), 0) << out;
+  for (const char* shot : {"lottery.png", "lottery_spinning.png", "lottery_prize.png", "lottery_spent.png"})
+    ExpectScreenshot(shot);
+}
+
+TEST_F(ScreenScripts, TheLoginRewardAcrossMissedDaysAClockMovedBackAndTheWrapAfterDaySeven) {
+  std::string out;
+  ASSERT_EQ(Run("login_days.txt", {"--seed", "1"}, out), 0) << out;
+  // Days 3 and 5 paid one and two boxes, day 7 a second sub-weapon.
+  EXPECT_EQ(Field(out, "BOX_COUNT"), "3");
+  EXPECT_EQ(Field(out, "FUWUQI_POOL"), "2");
+  ExpectScreenshot("login.png");
+}
+
+TEST_F(ScreenScripts, LevelSevenEnteredAndWonReachesTheLocalAnalyticsFileWithThePausesAndTheQuit) {
+  PrepareRecord(7);
+  std::string out;
+  ASSERT_EQ(Run("analytics_level7.txt", {"--seed", "2", "--autoplay"}, out), 0) << out;
+  std::ifstream in(_dir / "data" / "analytics.jsonl");
+  std::vector<std::string> kinds;
+  for (std::string line; std::getline(in, line);) {
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(line, match, std::regex(R"re(\{"time": [0-9.]+, "kind": "(\w+)", "name": "(\w+)"\})re"))) << line;
+    kinds.push_back(match[1].str() + " " + match[2].str());
+  }
+  // The record's preparation booted the game once before the run (a start, but no quit).
+  const std::vector<std::string> wanted = {"start GoogleStore", "start GoogleStore",  "app pause", "app resume",
+                                           "level_start level7", "level_finish level7", "app quit"};
+  EXPECT_EQ(kinds, wanted);
+}
+
 }  // namespace
 }  // namespace sky

@@ -33,6 +33,7 @@ constexpr int kDay7Kinds = 3;
 View_loginReward::DayReward View_loginReward::RewardOf(int p_day) { return kRewards[static_cast<size_t>(p_day - 1)]; }
 
 void View_loginReward::Awake() {
+  scene().Provide(*this);
   ScreenWiring::OnClick(bt_get, [this] { ClickGetCallback(); });
   ScreenWiring::OnClick(bt_close, [this] { ClickCloseCallback(); });
 }

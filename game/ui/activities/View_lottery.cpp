@@ -48,6 +48,7 @@ bool View_lottery::FreeSpinDue(const DateTime& p_last, const DateTime& p_now) {
 }
 
 void View_lottery::Awake() {
+  scene().Provide(*this);
   ScreenWiring::OnClick(bt_lottery, [this] { ClickLotteryCallback(); });
   ScreenWiring::OnClick(bt_lottery_free, [this] { ClickLotteryFreeCallback(); });
   ScreenWiring::OnClick(bt_close, [this] { ClickCloseCallback(); });

@@ -18,6 +18,7 @@ void View_rateUs::DefineSettings() {
 }
 
 void View_rateUs::Awake() {
+  scene().Provide(*this);
   ScreenWiring::OnClick(btClose, [this] { ClickCloseCallback(); });
   ScreenWiring::OnClick(btGet, [this] { ClickGetCallback(); });
   ScreenWiring::OnClick(btRate, [this] { ClickRateCallback(); });

@@ -13,6 +13,7 @@
 namespace sky {
 
 void View_share::Awake() {
+  scene().Provide(*this);
   ScreenWiring::OnClick(btClose, [this] { ClickCloseCallback(); });
   ScreenWiring::OnClick(btShare, [this] { ClickShareCallback(); });
   ScreenWiring::OnClick(btGet, [this] { ClickGetCallback(); });
