@@ -84,6 +84,18 @@ TEST(ActivityRules, DailyAndSixHourTimersAtTheirEdgesUnsetAndInTheFuture) {
   EXPECT_FALSE(RewardActivity::EarlierDay(At("2026-12-25T00:00:01"), tenAm)) << "tomorrow's stamp, clock moved back";
 }
 
+TEST(ActivityRules, TheLotterysRedDotWhileAFreeOrAVideoSpinWaits) {
+  GameData record;
+  const DateTime now = At("2026-12-24T10:00:00");
+  EXPECT_TRUE(View_lottery::SpinWaiting(record, now));
+  record.LOTTERY_TIME_FREE = now;
+  EXPECT_TRUE(View_lottery::SpinWaiting(record, now)) << "video spins are left";
+  record.LOTTERY_TIME_FREE_ADS = now;
+  record.LOTTERY_TIMES_FREE_ADS = View_lottery::kVideoSpinsPerDay;
+  EXPECT_FALSE(View_lottery::SpinWaiting(record, now.AddHours(5)));
+  EXPECT_TRUE(View_lottery::SpinWaiting(record, now.AddHours(6).AddSeconds(1)));
+}
+
 TEST(ActivityRules, TheLotteryPrizeOfEveryDrawFollowsTheOdds) {
   int counts[View_lottery::kPrizes] = {};
   for (int r = 0; r < 100; ++r) ++counts[View_lottery::PrizeOf(r).index];

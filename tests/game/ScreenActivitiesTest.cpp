@@ -164,6 +164,33 @@ TEST_F(ScreenActivitiesTest, ANonOrganicInstallRunsTheActivityEightDaysWithTheBa
   EXPECT_EQ(Record().activiteType(), 1);
 }
 
+TEST_F(ScreenActivitiesTest, TheInstallStatusSettingAnswersAtStartUpAndTheSocialLoginSaysNotLoggedIn) {
+  Settings::Instance().Set(GameSdksManager::kInstallSetting, "non-organic");
+  BootToMain();
+  ASSERT_TRUE(Record().ACTIVITE_MONEY_STATE()) << "opened by the start-up's conversion data";
+  const DateTime end = Record().ACTIVITE_ENDTIME_MONEY;
+  GameDataManager::Instance()->Save();
+  DeviceClock::Advance(3600);
+  Boot();
+  EXPECT_EQ(Record().ACTIVITE_ENDTIME_MONEY, end) << "a later launch opens nothing again";
+  EXPECT_EQ(Count(Analytics(), "\"hb000\""), 1);
+  bool called = false;
+  scene().Service<GameSdksManager>().SocialLogin([&](bool p_loggedIn, std::optional<std::string> p_id) {
+    called = true;
+    EXPECT_FALSE(p_loggedIn);
+    EXPECT_FALSE(p_id);
+  });
+  EXPECT_TRUE(called);
+  EXPECT_FALSE(scene().Service<GameSdksManager>().isSocialInit);
+}
+
+TEST_F(ScreenActivitiesTest, AnInstallStatusTheGameDoesNotKnowIsSaidOnceAndOpensNothing) {
+  Settings::Instance().Set(GameSdksManager::kInstallSetting, "Non-organic!");
+  BootToMain();
+  EXPECT_FALSE(Record().ACTIVITE_MONEY_STATE());
+  EXPECT_EQ(Count(log, "--install must be organic or non-organic"), 1) << log;
+}
+
 TEST_F(ScreenActivitiesTest, TheShareRewardOnceADayAndThreeTimesInAllIntoTheVirtualBalance) {
   BootToMain();
   Attribution(GameSdksManager::kNonOrganicData);

@@ -109,7 +109,7 @@ const ShippedString kStrings[] = {
     {StringId::VIRTUAL_BALANCE, "Virtual in-game balance: it cannot be cashed out, withdrawn or redeemed.",
      "游戏内虚拟余额：不能提现、取出或兑换。", "遊戲內虛擬餘額：不能提現、取出或兌換。"},
     {StringId::IN_GAME_CODE, "Collectible in-game code: not a gift card of any shop, it cannot be redeemed.",
-     "游戏内收藏代码：不是任何商店的礼品卡，不能兑换。", "遊戲內收藏代碼：不是任何商店的禮品卡，不能兌換。"},
+     "游戏内收藏代码：并非任何商店的礼品卡，不可兑换。", "遊戲內收藏代碼：並非任何商店的禮品卡，不可兌換。"},
     {505, "Not redeemable", "不可兑换", "不可兌換"},
     {506, "Share the game, then watch a video: +$0.33 to your virtual in-game balance (not real money).",
      "分享游戏后观看视频：游戏内虚拟余额+$0.33（不是真实货币）。",

@@ -47,6 +47,11 @@ bool View_lottery::FreeSpinDue(const DateTime& p_last, const DateTime& p_now) {
   return (p_now - DeviceClock::ToLocal(p_last)).TotalHours() > kFreeSpinHours;
 }
 
+bool View_lottery::SpinWaiting(const GameData& p_record, const DateTime& p_now) {
+  if (FreeSpinDue(p_record.LOTTERY_TIME_FREE, p_now)) return true;
+  return RewardActivity::EarlierDay(p_record.LOTTERY_TIME_FREE_ADS, p_now) || p_record.LOTTERY_TIMES_FREE_ADS < kVideoSpinsPerDay;
+}
+
 void View_lottery::Awake() {
   scene().Provide(*this);
   ScreenWiring::OnClick(bt_lottery, [this] { ClickLotteryCallback(); });

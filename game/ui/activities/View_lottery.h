@@ -12,6 +12,7 @@
 
 namespace sky {
 
+class GameData;
 class Image;
 class Text;
 
@@ -41,6 +42,9 @@ class View_lottery : public Component {
   /// Whether the free spin is available at p_now after the last one at p_last: more than six
   /// hours later. A last spin after p_now (the clock went back) is not.
   static bool FreeSpinDue(const DateTime& p_last, const DateTime& p_now);
+  /// Whether a spin waits for the player at p_now (the red dot on the main screen's lottery
+  /// button): the free spin is due, or video spins are left today.
+  static bool SpinWaiting(const GameData& p_record, const DateTime& p_now);
 
   Node* zhen = nullptr;
   Node* selected = nullptr;
