@@ -202,8 +202,11 @@ TEST_F(ScreenActivitiesTest, TheShareRewardOnceADayAndThreeTimesInAllIntoTheVirt
     if (offered) {
       UIMananger::Show(&UIMananger::view_share, true);
       Frames(1);
+      const int shares = scene().Service<Rank_grade_shareMgr>().shares();
+      ASSERT_TRUE(Click("Canvas/View_share/panel/btShare"));
       ASSERT_TRUE(Click("Canvas/View_share/panel/btShare"));
       Seconds(0.5f);
+      EXPECT_EQ(scene().Service<Rank_grade_shareMgr>().shares(), shares + 1) << "two quick presses, one share";
       EXPECT_EQ(System().clipboard(), Rank_grade_shareMgr::ShareText());
       EXPECT_NE(System().clipboard().find("https://"), std::string::npos);
       EXPECT_TRUE(Shown("Canvas/ShareNote/note"));

@@ -28,6 +28,8 @@ class Rank_grade_shareMgr : public Component {
   /// Starts a share unless one is under way.
   void Share();
   bool isProcessing() const { return _processing; }
+  /// Shares put on the clipboard since the scene started.
+  int shares() const { return _shares; }
 
   void Awake() override;
   void Bind(Fields& p_fields) override;
