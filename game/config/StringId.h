@@ -32,5 +32,6 @@ inline constexpr int SHARE_NOT_COPIED = 502;
 inline constexpr int VIRTUAL_BALANCE = 503;
 inline constexpr int IN_GAME_CODE = 504;
 inline constexpr int LEVEL_MONEY_VIRTUAL = 514;
+inline constexpr int VIRTUAL_SHORT = 517;  // a caption under a small display of the balance
 
 }  // namespace sky::StringId

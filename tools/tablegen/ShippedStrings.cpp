@@ -126,6 +126,7 @@ const ShippedString kStrings[] = {
     {StringId::LEVEL_MONEY_VIRTUAL, "Event money from this level, for your virtual in-game balance (not real money)",
      "本关获得的活动金额，计入游戏内虚拟余额（不是真实货币）", "本關獲得的活動金額，計入遊戲內虛擬餘額（不是真實貨幣）"},
     {515, "Collect", "领取", "領取"},
+    {StringId::VIRTUAL_SHORT, "Virtual, not cash", "虚拟余额，非现金", "虛擬餘額，非現金"},
     {516, "Spin the wheel for boxes and gold", "转动转盘赢取宝箱和金币", "轉動轉盤贏取寶箱和金幣"},
     {520, "Day 1", "第1天", "第1天"},
     {521, "Day 2", "第2天", "第2天"},

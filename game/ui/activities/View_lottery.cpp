@@ -165,6 +165,8 @@ Task View_lottery::LotteryComplete() {
   rays->SetLocalScale(0.4f);
   Tween::Scale(rays, 1.0f, 0.4f).SetEase(Ease::OutBack);
   Tween::LocalRotate(rays, 90.0f, kFlash * 2 * kFlashes).SetEase(Ease::Linear);
+  // The won prize's icon and label jump while the sector flashes.
+  Tween::ShakeScale(ScreenWiring::ParentOf(counts[static_cast<size_t>(_rewardIndex)]), kFlash * 2 * kFlashes, {0.35f, 0.35f}, 6);
   for (int i = 0; i < kFlashes; ++i) {
     selected->SetActive(false);
     co_await Wait(kFlash);
