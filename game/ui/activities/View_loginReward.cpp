@@ -87,8 +87,8 @@ void View_loginReward::Draw() {
 void View_loginReward::ClickGetCallback() {
   GameDataManager& data = scene().Service<GameDataManager>();
   GameData& record = data.gameData();
-  if (record.DAY_GETED) return;
   ScreenWiring::PlayClick();
+  if (record.DAY_GETED) return;
   const int day = record.DAY_LOGIN;
   BigInteger gold;
   int boxes = 0;

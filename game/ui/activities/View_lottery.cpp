@@ -108,12 +108,11 @@ void View_lottery::SetFreeLook(bool p_available) {
   if (p_available) time_lottery->SetText(ScreenWiring::GetString(StringId::LOTTERY_FREE_NOW));
 }
 
-bool View_lottery::FreeLook() const { return _freeAvailable; }
-
 void View_lottery::ClickLotteryCallback() {
   ScreenWiring::PlayClick();
-  if (_lotterying || !FreeLook()) return;
   GameData& record = scene().Service<GameDataManager>().gameData();
+  // Asked of the clock now, not of the look drawn up to a second ago.
+  if (_lotterying || !FreeSpinDue(record.LOTTERY_TIME_FREE, DeviceClock::Now())) return;
   Lottery();
   record.LOTTERY_TIME_FREE = DeviceClock::Now();
   RefreshShow();

@@ -76,7 +76,6 @@ class View_lottery : public Component {
   void Lottery();
   Task LotteryComplete();
   void Pay();
-  bool FreeLook() const;
   void SetFreeLook(bool p_available);
 
   bool _lotterying = false;
