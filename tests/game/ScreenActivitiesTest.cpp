@@ -211,6 +211,7 @@ TEST_F(ScreenActivitiesTest, TheShareRewardOnceADayAndThreeTimesInAllIntoTheVirt
       EXPECT_NE(System().clipboard().find("https://"), std::string::npos);
       EXPECT_TRUE(Shown("Canvas/ShareNote/note"));
       EXPECT_EQ(Text("Canvas/ShareNote/note/text"), "Share text and link copied to the clipboard");
+      if (day == 0) Look("share_note.png");
       Seconds(2.0f);
       ASSERT_TRUE(Click("Canvas/View_share/panel/btGet"));
       ++paid;
