@@ -18,7 +18,7 @@ ls "$prefix"/share/skysplit/cooked/Audio/*.wav >/dev/null
 mkdir -p "$work/out" "$work/data"
 sed "s|\$OUT|$work/out|" "$source/tests/scripts/screens_level1_win.txt" >"$work/level1.txt"
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_DATA_DIRS=/nonexistent \
-  "$prefix/bin/skysplit" --headless --seed 4 --autoplay --log-level debug --data-dir "$work/data" --script "$work/level1.txt" \
+  "$prefix/bin/skysplit" --headless --seed 8 --autoplay --log-level debug --data-dir "$work/data" --script "$work/level1.txt" \
   >/dev/null 2>"$work/err" || { cat "$work/err" >&2; exit 1; }
 grep -q "assets from $prefix/share/skysplit/assets" "$work/data/skysplit.log" ||
   { echo "install-test: the moved game did not take its assets from $prefix" >&2; grep "assets from" "$work/data/skysplit.log" >&2; exit 1; }

@@ -15,6 +15,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/Screenshot.h"
 #include "engine/backend/ScriptRunner.h"
+#include "engine/scene/AppLifecycle.h"
 #include "engine/backend/SdlAudio.h"
 #include "engine/backend/WindowRunner.h"
 #include "engine/io/Files.h"
@@ -120,6 +121,10 @@ int RunWindow(Scene& p_scene, const CommandLine& p_cli, const WindowOptions& p_o
 }
 
 int RunHeadless(Scene& p_scene, const CommandLine& p_cli) {
+  // The end of a headless run is the app quitting, as the window's closing is.
+  struct QuitReport {
+    ~QuitReport() { AppLifecycle::Instance().Report(AppEvent::Quitting); }
+  } quit;
   ScriptRunner runner(p_scene, MakeHooks(p_scene));
   if (!p_cli.script.empty()) {
     if (p_cli.script == "-") return runner.Run(std::cin, "stdin");

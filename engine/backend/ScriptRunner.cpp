@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
+#include <utility>
 
+#include "engine/scene/AppLifecycle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Props.h"
@@ -223,9 +225,10 @@ int ScriptRunner::Expect(const std::vector<std::string>& p_words, std::string* p
 
 int ScriptRunner::Clock(const std::vector<std::string>& p_words, std::string* p_error) {
   double seconds = 0;
-  if (p_words.size() == 2 && p_words[1].size() > 1 && p_words[1][0] == '+' &&
-      std::isdigit(static_cast<unsigned char>(p_words[1][1])) && ParseNumber(p_words[1].substr(1), seconds)) {
-    DeviceClock::Advance(seconds);
+  const bool signedStep = p_words.size() == 2 && p_words[1].size() > 1 && (p_words[1][0] == '+' || p_words[1][0] == '-') &&
+                          std::isdigit(static_cast<unsigned char>(p_words[1][1]));
+  if (signedStep && ParseNumber(p_words[1].substr(1), seconds)) {
+    DeviceClock::Advance(p_words[1][0] == '-' ? -seconds : seconds);
     return kOk;
   }
   if (p_words.size() == 3 && p_words[1] == "set") {
@@ -236,7 +239,22 @@ int ScriptRunner::Clock(const std::vector<std::string>& p_words, std::string* p_
     *p_error = "clock set: \"" + p_words[2] + "\" is not a date-time like 2026-12-24T08:00:00";
     return kBadScript;
   }
-  *p_error = "usage: clock +SECONDS | clock set ISO-DATE-TIME";
+  *p_error = "usage: clock +SECONDS | clock -SECONDS | clock set ISO-DATE-TIME";
+  return kBadScript;
+}
+
+int ScriptRunner::App(const std::vector<std::string>& p_words, std::string* p_error) {
+  static constexpr std::pair<const char*, AppEvent> kEvents[] = {
+      {"pause", AppEvent::Paused},       {"resume", AppEvent::Resumed},          {"blur", AppEvent::FocusLost},
+      {"focus", AppEvent::FocusGained},
+  };
+  if (p_words.size() == 2)
+    for (const auto& [name, event] : kEvents)
+      if (p_words[1] == name) {
+        AppLifecycle::Instance().Report(event);
+        return kOk;
+      }
+  *p_error = "usage: app pause|resume|blur|focus";
   return kBadScript;
 }
 
@@ -295,6 +313,7 @@ int ScriptRunner::RunLine(const std::string& p_line, std::string* p_error) {
     return kOk;
   }
   if (command == "clock") return Clock(words, p_error);
+  if (command == "app") return App(words, p_error);
   if (command == "host") {
     if (words.size() < 2 || words.size() > 3) return bad("host MESSAGE [ARG]");
     if (!_hooks.host) {

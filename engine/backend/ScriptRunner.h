@@ -46,6 +46,8 @@ class ScriptRunner {
   int Click(const std::string& p_path, std::string* p_error);
   int Expect(const std::vector<std::string>& p_args, std::string* p_error);
   int Clock(const std::vector<std::string>& p_args, std::string* p_error);
+  /// What the operating system would tell the app: paused, resumed, focus lost or back.
+  int App(const std::vector<std::string>& p_args, std::string* p_error);
   Node* FindNode(const std::string& p_path) const;
 
   Scene& _scene;

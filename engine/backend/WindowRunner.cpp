@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/backend/Painter.h"
+#include "engine/backend/SdlSystemActions.h"
 #include "engine/backend/SdlLibraries.h"
 #include "engine/io/Log.h"
 #include "engine/render/Camera.h"
@@ -232,7 +233,11 @@ int RunWindowed(Scene& p_scene, const WindowOptions& p_options) {
     std::fprintf(stderr, "skysplit: %s\n", error.c_str());
     return 1;
   }
-  return window.Run(p_scene);
+  // The clipboard and the browser are the desktop's while the window is open.
+  SystemActions::Install(std::make_unique<SdlSystemActions>());
+  const int code = window.Run(p_scene);
+  SystemActions::Install(nullptr);
+  return code;
 }
 
 }  // namespace sky

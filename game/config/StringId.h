@@ -25,4 +25,13 @@ inline constexpr int ROLE_UNLOCK_DAYS = 125;  // {0}: days
 inline constexpr int ROLE_DESCRIPTION = 138;  // + role index
 inline constexpr int FIRST_SCREEN_LABEL = 200;
 
+// The reward screens (lottery, login, activity, share, rate): 500 to 599.
+inline constexpr int LOTTERY_FREE_NOW = 500;
+inline constexpr int SHARE_COPIED = 501;
+inline constexpr int SHARE_NOT_COPIED = 502;
+inline constexpr int VIRTUAL_BALANCE = 503;
+inline constexpr int IN_GAME_CODE = 504;
+inline constexpr int LEVEL_MONEY_VIRTUAL = 514;
+inline constexpr int VIRTUAL_SHORT = 517;  // a caption under a small display of the balance
+
 }  // namespace sky::StringId

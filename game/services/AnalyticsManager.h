@@ -1,7 +1,9 @@
 #pragma once
-// What the game reports to analytics: level starts, finishes and failures ("level12") and one
-// event per rewarded video that paid ("hb006", ...). The events are appended as JSON lines to
-// analytics.jsonl in the data directory, one object per line with the time, the kind and the name.
+// What the game reports to analytics: its start (with the application key and the channel, both
+// deployment settings), level starts, finishes and failures ("level12"), one event per rewarded
+// video that paid ("hb006", ...) and the app's pauses, resumes and quit. The events are appended
+// as JSON lines to analytics.jsonl in the data directory, one object per line with the time, the
+// kind and the name; nothing in them tells who plays, and the file never leaves the device.
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,13 @@ namespace sky {
 class AnalyticsManager : public Component {
  public:
   static constexpr const char* kFileName = "analytics.jsonl";
+  static constexpr const char* kKeySetting = "analytics-key";
+  static constexpr const char* kChannelSetting = "analytics-channel";
+
+  /// Declares the application key and the channel name.
+  static void DefineSettings();
+  /// Whether p_key has the form of an application key: 24 lower-case hexadecimal digits.
+  static bool IsApplicationKey(const std::string& p_key);
 
   /// The manager; set when it is created.
   static AnalyticsManager* Instance();
@@ -36,9 +45,13 @@ class AnalyticsManager : public Component {
   static std::string FilePath();
 
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   void Write(std::string_view p_kind, std::string_view p_name);
+  void Start(const std::string& p_key, const std::string& p_channel);
+
+  int _lifecycle = 0;  // the app-event subscription
 
 };
 

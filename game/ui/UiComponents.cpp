@@ -5,8 +5,7 @@
 #include "game/battle/Bg.h"
 #include "game/battle/BgManager.h"
 #include "game/ui/SimulatedHost.h"
-#include "game/ui/activities/View_money.h"
-#include "game/ui/activities/View_yamaxun.h"
+#include "game/ui/activities/ActivityComponents.h"
 #include "game/ui/battle/StringEnable.h"
 #include "game/ui/battle/UIScaleAnimation.h"
 #include "game/ui/battle/View_buffTimer.h"
@@ -43,8 +42,7 @@ void RegisterUiComponents() {
   registry.Add<View_teach_bt>("View_teach_bt");
   registry.Add<View_prompt>("View_prompt");
   registry.Add<SimulatedHost>("SimulatedHost");
-  registry.Add<View_money>("View_money");
-  registry.Add<View_yamaxun>("View_yamaxun");
+  RegisterActivityComponents();
   registry.Add<PanelScreen>("PanelScreen");
   registry.Add<WuQiIcon>("WuQiIcon");
   registry.Add<StringEnable>("StringEnable");

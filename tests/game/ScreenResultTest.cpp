@@ -145,7 +145,8 @@ TEST_F(ScreenResultTest, TheMoneyPanelBanksTheLevelsCashOnlyByTheVideo) {
   Finish(4, true, 100, 0.25f);
   ASSERT_TRUE(Shown("Canvas/View_over/money_get_view"));
   EXPECT_EQ(Text("Canvas/View_over/money_get_view/count"), "$0.25");
-  EXPECT_EQ(Text("Canvas/View_over/money_get_view/tip"), "Event cash found in this level");
+  EXPECT_EQ(Text("Canvas/View_over/money_get_view/tip"),
+            "Event money from this level, for your virtual in-game balance (not real money)");
   ASSERT_TRUE(Click("Canvas/View_over/money_get_view/bt_money_get"));
   EXPECT_EQ(host.calls().back().Text(), "CreateRewardVideo(\"dollar\")");
   EXPECT_FLOAT_EQ(Record().MONEY_COUNT(), 1.0f);

@@ -103,7 +103,7 @@ class ScreenScripts : public ::testing::Test {
 
 TEST_F(ScreenScripts, LevelOneFromTheTitleToTheWinAndBackToTheMainScreen) {
   std::string out;
-  ASSERT_EQ(Run("screens_level1_win.txt", {"--seed", "4", "--autoplay"}, out), 0) << out;
+  ASSERT_EQ(Run("screens_level1_win.txt", {"--seed", "8", "--autoplay"}, out), 0) << out;
   const long gold = std::stol(Field(out, "levelGold"));
   EXPECT_GT(gold, 0);
   EXPECT_EQ(Field(out, "GOLD_COUNT"), std::to_string(500 + gold)) << "the level's gold is booked once";
@@ -113,13 +113,13 @@ TEST_F(ScreenScripts, LevelOneFromTheTitleToTheWinAndBackToTheMainScreen) {
 
 TEST_F(ScreenScripts, ARevivePaidByTheSimulatedHostsVideo) {
   std::string out;
-  ASSERT_EQ(Run("screens_revive_video.txt", {"--seed", "3", "--level", "20", "--host", "simulated"}, out), 0) << out;
+  ASSERT_EQ(Run("screens_revive_video.txt", {"--seed", "10", "--level", "20", "--host", "simulated"}, out), 0) << out;
   ExpectScreenshot("revive.png");
 }
 
 TEST_F(ScreenScripts, AReviveLeftAloneRunsOutInRealTimeAndTheLevelIsLost) {
   std::string out;
-  ASSERT_EQ(Run("screens_revive_runs_out.txt", {"--seed", "3", "--level", "20"}, out), 0) << out;
+  ASSERT_EQ(Run("screens_revive_runs_out.txt", {"--seed", "10", "--level", "20"}, out), 0) << out;
   EXPECT_NE(Field(out, "fail").find("% of the enemies were left"), std::string::npos) << out;
 }
 
@@ -136,6 +136,40 @@ TEST_F(ScreenScripts, WinningLevelFortyNineBringsTheThreeStarBox) {
   std::string out;
   ASSERT_EQ(Run("screens_star_box.txt", {"--seed", "2", "--autoplay"}, out), 0) << out;
   ExpectScreenshot("star_box.png");
+}
+
+TEST_F(ScreenScripts, TheLotteryFreeEverySixHoursAndThreeVideoSpinsADayByTheDeviceClock) {
+  PrepareRecord(7);
+  std::string out;
+  ASSERT_EQ(Run("lottery_clock.txt", {"--seed", "1"}, out), 0) << out;
+  for (const char* shot : {"lottery.png", "lottery_spinning.png", "lottery_prize.png", "lottery_spent.png"})
+    ExpectScreenshot(shot);
+}
+
+TEST_F(ScreenScripts, TheLoginRewardAcrossMissedDaysAClockMovedBackAndTheWrapAfterDaySeven) {
+  std::string out;
+  ASSERT_EQ(Run("login_days.txt", {"--seed", "1"}, out), 0) << out;
+  // Days 3 and 5 paid one and two boxes, day 7 a second sub-weapon.
+  EXPECT_EQ(Field(out, "BOX_COUNT"), "3");
+  EXPECT_EQ(Field(out, "FUWUQI_POOL"), "2");
+  ExpectScreenshot("login.png");
+}
+
+TEST_F(ScreenScripts, LevelSevenEnteredAndWonReachesTheLocalAnalyticsFileWithThePausesAndTheQuit) {
+  PrepareRecord(7);
+  std::string out;
+  ASSERT_EQ(Run("analytics_level7.txt", {"--seed", "2", "--autoplay"}, out), 0) << out;
+  std::ifstream in(_dir / "data" / "analytics.jsonl");
+  std::vector<std::string> kinds;
+  for (std::string line; std::getline(in, line);) {
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(line, match, std::regex(R"re(\{"time": [0-9.]+, "kind": "(\w+)", "name": "(\w+)"\})re"))) << line;
+    kinds.push_back(match[1].str() + " " + match[2].str());
+  }
+  // The record's preparation booted the game once before the run (a start, but no quit).
+  const std::vector<std::string> wanted = {"start GoogleStore", "start GoogleStore",  "app pause", "app resume",
+                                           "level_start level7", "level_finish level7", "app quit"};
+  EXPECT_EQ(kinds, wanted);
 }
 
 }  // namespace

@@ -92,9 +92,11 @@ TEST_F(ScriptedRun, ClockMovesTheDeviceClock) {
   const DateTime now = DeviceClock::Now();
   EXPECT_EQ(now.Hour(), 9);
   EXPECT_EQ(now.Day(), 24);
+  EXPECT_EQ(Run("clock -1800\n"), 0);
+  EXPECT_EQ(DeviceClock::Now().Minute(), 30) << "a clock moved back";
   testing::internal::CaptureStderr();
   EXPECT_EQ(Run("clock set tomorrow\n"), 1);
-  EXPECT_EQ(Run("clock -5\n"), 1);
+  EXPECT_EQ(Run("clock 5\n"), 1);
   testing::internal::GetCapturedStderr();
   DeviceClock::Reset();
 }

@@ -1,5 +1,6 @@
 #include "game/ui/activities/View_money.h"
 
+#include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 #include "game/core/God.h"
 
@@ -12,8 +13,18 @@ void View_money::Awake() {
   ActivityScreen::Awake();
 }
 
-void View_money::TimeUp() {
-  scene().Service<God>().CutActivite();
+void View_money::FillExtra() {
+  // The first-time layout is never used: every opening shows the normal one.
+  obj_first->SetActive(false);
+  obj_normal->SetActive(true);
+}
+
+void View_money::TimeUp() { scene().Service<God>().CutActivite(); }
+
+void View_money::Bind(Fields& p_fields) {
+  ActivityScreen::Bind(p_fields);
+  p_fields.Ref("obj_first", obj_first);
+  p_fields.Ref("obj_normal", obj_normal);
 }
 
 }  // namespace sky

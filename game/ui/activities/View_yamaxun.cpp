@@ -4,7 +4,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameDataManager.h"
-#include "game/ui/ScreenWiring.h"
 
 namespace sky {
 
@@ -24,6 +23,7 @@ void View_yamaxun::FillExtra() {
 void View_yamaxun::Bind(Fields& p_fields) {
   ActivityScreen::Bind(p_fields);
   p_fields.Ref("text_cdKey", text_cdKey);
+  p_fields.Show("code", [this] { return text_cdKey->text(); });
 }
 
 }  // namespace sky

@@ -1,6 +1,6 @@
 #pragma once
-// The gift-card phase of the cash-reward activity: the balance, the gift-card code and the time
-// left. Registers itself when the registry wakes it.
+// The code phase of the reward activity: the virtual balance, the collectible in-game code and the
+// time left. Registers itself when the registry wakes it.
 #include "game/ui/activities/ActivityScreen.h"
 
 namespace sky {
@@ -12,12 +12,10 @@ class View_yamaxun : public ActivityScreen {
   Text* text_cdKey = nullptr;
 
   void Awake() override;
+  void Bind(Fields& p_fields) override;
 
  protected:
   void FillExtra() override;
-  void Bind(Fields& p_fields) override;
-
- private:
 };
 
 }  // namespace sky

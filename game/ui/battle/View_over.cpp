@@ -12,6 +12,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/pickups/GoldAnimation.h"
 #include "game/services/AdsManager.h"
+#include "game/services/RewardActivity.h"
 #include "game/ui/LevelRow.h"
 #include "game/ui/ScreenWiring.h"
 #include "game/ui/main/RoleScrollerManager.h"
@@ -88,8 +89,8 @@ void View_over::ShowMoneyPanel() {
   CancelInvoke("ActiveMoneyTime");
   InvokeRepeating("ActiveMoneyTime", 1.0f, 1.0f, [this] { ActiveMoneyTime(); });
   money_get_view->SetActive(true);
-  const bool giftCard = Record().activiteType() != 0;
-  text_tip->SetText(ScreenWiring::GetString(giftCard ? StringId::GIFT_CARD_HINT : StringId::CASH_HINT));
+  // Both phases bank into the same virtual balance, and the panel says that it is not money.
+  text_tip->SetText(ScreenWiring::GetString(StringId::LEVEL_MONEY_VIRTUAL));
   image_money->SetActive(false);
   text_money_count->SetText(ScreenWiring::Dollars(_level->get_money_count()));
 }
@@ -201,9 +202,11 @@ void View_over::Click_GetMoney_Callback() {
 void View_over::ADfinish_GetMoney_Callback() {
   const float money = _level->get_money_count();
   if (money > 0) {
-    GameData& record = Record();
-    record.SetMONEY_COUNT(record.MONEY_COUNT() + money);
-    scene().Service<View_getWuQi>().Set_money(money);
+    GameDataManager& data = scene().Service<GameDataManager>();
+    const float added = RewardActivity::AddToBalance(data.gameData(), money);
+    // Saved before it shows: a crash now neither loses it nor lets the video pay it again.
+    data.Save();
+    scene().Service<View_getWuQi>().Set_money(added);
   }
   money_get_view->SetActive(false);
   image_money->SetPosition(bt_money_get->position());

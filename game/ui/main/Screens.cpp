@@ -9,6 +9,10 @@
 #include "game/core/HostBridge.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/AttributionCallbacks.h"
+#include "game/services/GameSdksManager.h"
+#include "game/services/ServiceComponents.h"
+#include "game/ui/activities/ActivityComponents.h"
 
 namespace sky {
 namespace {
@@ -28,6 +32,10 @@ bool BuildServices(Scene& p_scene) {
   Node* services = p_scene.CreateNode("AdsManager");
   services->AddComponent<AdsManager>();
   services->AddComponent<AnalyticsManager>();
+  // The attribution callbacks sit on the object the attribution service is told to call.
+  Node* sdks = p_scene.CreateNode("GameSdks");
+  sdks->AddComponent<AttributionCallbacks>();
+  sdks->AddComponent<GameSdksManager>();
   const std::string host = Settings::Instance().Get(kHostSetting);
   if (host == "none") return true;
   if (host != "simulated") {
@@ -52,7 +60,8 @@ void DefineScreenSettings() {
   settings.Define(kLangSetting, "", "language of the texts: en, zh-Hans or zh-Hant (default: the locale's)");
   settings.Define(kHostSetting, "none",
                   "the app's native side: none (videos pay at once) or simulated (placeholder ads that answer)");
-  AdsManager::DefineSettings();
+  DefineServiceSettings();
+  DefineActivitySettings();
 }
 
 bool BuildScreens(Scene& p_scene) {
