@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -171,14 +172,15 @@ int App::Main(int p_argc, char** p_argv) {
   SetUpLog();
   Random::Seed(static_cast<uint64_t>(Settings::Instance().GetInt("seed", 1)));
   SdlAudio::InstallFromSettings(cli.headless);  // before the boot, which starts the music
-  Scene scene;
-  if (!BootScene(scene)) return 1;
+  // On the heap: in a browser the frames go on after this function has been left.
+  auto scene = std::make_unique<Scene>();
+  if (!BootScene(*scene)) return 1;
   if (const auto refused = LevelRefused()) {
     std::fprintf(stderr, "skysplit: %s\n", refused->c_str());
     return 2;
   }
   RunSaveStorm();
-  const int code = cli.headless ? RunHeadless(scene, cli) : RunWindow(scene, cli, window);
+  const int code = cli.headless ? RunHeadless(*scene, cli) : RunWindow(*scene, cli, window);
   AudioDevice::Install(nullptr);  // the sound device closes before the program's statics go
   return code;
 }

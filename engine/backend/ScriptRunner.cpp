@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
+#include "engine/io/CharConv.h"
 #include <cmath>
 #include <cstdlib>
 #include <iostream>

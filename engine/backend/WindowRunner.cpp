@@ -1,6 +1,9 @@
 #include "engine/backend/WindowRunner.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -8,10 +11,13 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/backend/BrowserProbe.h"
 #include "engine/backend/Painter.h"
 #include "engine/backend/SdlSystemActions.h"
 #include "engine/backend/SdlLibraries.h"
+#include "engine/backend/WebSystemActions.h"
 #include "engine/io/Log.h"
+#include "engine/io/Portable.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/AppLifecycle.h"
@@ -38,11 +44,18 @@ class Window {
 
   bool Open(std::string* p_error);
   int Run(Scene& p_scene);
+  /// Before the first frame: the scene draws from now on and the frame clock starts.
+  void Start(Scene& p_scene);
+  /// One frame: the events, a step of the scene, its picture. False once the window has closed.
+  bool Frame();
+  /// After the last frame: the app quits and the scene stops drawing.
+  void Finish();
 
  private:
   void HandleEvent(const SDL_Event& p_event);
   void HandleWindowEvent(const SDL_WindowEvent& p_event);
   void HandleKey(const SDL_KeyboardEvent& p_event);
+  void LoseFocus();
   /// Window coordinates (points) to the world, through the letterbox of the output pixels.
   Vec2 ToWorld(float p_x, float p_y) const;
   void PushPointer(PointerEvent::Type p_type, Vec2 p_world) { Input::Instance().Push({p_type, p_world}); }
@@ -58,6 +71,9 @@ class Window {
   bool _fingerDown = false;
   bool _vsync = false;
   bool _running = true;
+  Scene* _scene = nullptr;
+  Uint64 _frequency = 1;
+  Uint64 _last = 0;
 };
 
 bool Window::Open(std::string* p_error) {
@@ -121,16 +137,25 @@ void Window::HandleKey(const SDL_KeyboardEvent& p_event) {
   Input::Instance().SetKey(name, down);
 }
 
+void Window::LoseFocus() {
+  // Keys held and the touch are lost with the focus: nothing stays pressed.
+  _fingerDown = false;
+  Input::Instance().Clear();
+  AppLifecycle::Instance().Report(AppEvent::FocusLost);
+}
+
 void Window::HandleWindowEvent(const SDL_WindowEvent& p_event) {
   switch (p_event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: RefreshSize(); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-      // Keys held and the touch are lost with the focus: nothing stays pressed.
-      _fingerDown = false;
-      Input::Instance().Clear();
-      AppLifecycle::Instance().Report(AppEvent::FocusLost);
-      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: LoseFocus(); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: AppLifecycle::Instance().Report(AppEvent::FocusGained); break;
+    // A hidden browser tab keeps its focus but can't be seen or played: the game takes it as a focus loss.
+    case SDL_WINDOWEVENT_HIDDEN:
+      if constexpr (kInBrowser) LoseFocus();
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+      if constexpr (kInBrowser) AppLifecycle::Instance().Report(AppEvent::FocusGained);
+      break;
     case SDL_WINDOWEVENT_MINIMIZED: AppLifecycle::Instance().Report(AppEvent::Paused); break;
     case SDL_WINDOWEVENT_RESTORED:
       if (AppLifecycle::Instance().paused()) AppLifecycle::Instance().Report(AppEvent::Resumed);
@@ -181,35 +206,59 @@ void Window::HandleEvent(const SDL_Event& p_event) {
   }
 }
 
-int Window::Run(Scene& p_scene) {
+void Window::Start(Scene& p_scene) {
+  _scene = &p_scene;
   p_scene.SetDrawing(true);
-  RenderSystem& render = p_scene.System<RenderSystem>();
-  const Uint64 frequency = SDL_GetPerformanceFrequency();
-  Uint64 last = SDL_GetPerformanceCounter();
+  _frequency = SDL_GetPerformanceFrequency();
+  _last = SDL_GetPerformanceCounter();
+}
+
+bool Window::Frame() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event);
+  if (!_running) return false;
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const float delta = std::min(kLongestFrame, static_cast<float>(now - _last) / static_cast<float>(_frequency));
+  _last = now;
+  _scene->Step(delta);
+  const ScreenRect picture = Letterbox(_outputWidth, _outputHeight, CameraView::kDefaultAspect);
+  _painter->Paint(_scene->System<RenderSystem>().list(), Camera::MainView(), picture, Camera::MainBackground());
+  SDL_RenderPresent(_renderer);
+  return true;
+}
+
+void Window::Finish() {
+  AppLifecycle::Instance().Report(AppEvent::Quitting);
+  _scene->SetDrawing(false);
+}
+
+int Window::Run(Scene& p_scene) {
+  Start(p_scene);
   long frames = 0;
-  while (_running) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) HandleEvent(event);
-    if (!_running) break;
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const float delta = std::min(kLongestFrame, static_cast<float>(now - last) / static_cast<float>(frequency));
-    last = now;
-    p_scene.Step(delta);
-    const ScreenRect picture = Letterbox(_outputWidth, _outputHeight, CameraView::kDefaultAspect);
-    _painter->Paint(render.list(), Camera::MainView(), picture, Camera::MainBackground());
-    SDL_RenderPresent(_renderer);
+  for (;;) {
+    if (!Frame()) break;
     if (!_vsync) {
       // Without vsync, don't spin: about 60 frames a second is plenty.
-      const Uint64 spent = SDL_GetPerformanceCounter() - now;
-      const double left = 1.0 / 60.0 - static_cast<double>(spent) / static_cast<double>(frequency);
+      const Uint64 spent = SDL_GetPerformanceCounter() - _last;
+      const double left = 1.0 / 60.0 - static_cast<double>(spent) / static_cast<double>(_frequency);
       if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
     }
     if (_options.frames >= 0 && ++frames >= _options.frames) break;
   }
-  AppLifecycle::Instance().Report(AppEvent::Quitting);
-  p_scene.SetDrawing(false);
+  Finish();
   return 0;
 }
+
+#ifdef __EMSCRIPTEN__
+/// In a browser the page calls a frame at each animation frame (that follows the display, as vsync
+/// does) and the program's main never returns to its caller: the window lives as long as the page.
+[[noreturn]] void RunInBrowser(Scene& p_scene, Window& p_window) {
+  p_window.Start(p_scene);
+  AnswerBrowserProbes(p_scene);
+  emscripten_set_main_loop_arg([](void* p_window) { static_cast<Window*>(p_window)->Frame(); }, &p_window, 0, 1);
+  __builtin_unreachable();
+}
+#endif
 
 }  // namespace
 
@@ -227,12 +276,22 @@ bool WindowOptions::ParseSize(const std::string& p_text, int& p_width, int& p_he
 }
 
 int RunWindowed(Scene& p_scene, const WindowOptions& p_options) {
+#ifdef __EMSCRIPTEN__
+  // Kept for the page's life: the browser's main loop calls it after this function has gone.
+  auto& window = *new Window(p_options);
+#else
   Window window(p_options);
+#endif
   std::string error;
   if (!window.Open(&error)) {
     std::fprintf(stderr, "skysplit: %s\n", error.c_str());
     return 1;
   }
+#ifdef __EMSCRIPTEN__
+  // The browser shares through its share sheet (or the clipboard) and opens links in a tab.
+  SystemActions::Install(std::make_unique<WebSystemActions>());
+  RunInBrowser(p_scene, window);
+#endif
   // The clipboard and the browser are the desktop's while the window is open.
   SystemActions::Install(std::make_unique<SdlSystemActions>());
   const int code = window.Run(p_scene);

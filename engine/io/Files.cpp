@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "engine/io/Log.h"
+#include "engine/io/Portable.h"
 
 namespace sky {
 namespace {
@@ -86,7 +87,9 @@ bool Files::WriteAtomic(const std::string& p_path, std::string_view p_bytes, std
     ::unlink(temporary.c_str());
     return false;
   }
-  return SyncDirectory(p_path, p_error);
+  if (!SyncDirectory(p_path, p_error)) return false;
+  PersistWrites();
+  return true;
 }
 
 Files::MoveOutcome Files::MoveWithoutReplacing(const std::string& p_from, const std::string& p_to,

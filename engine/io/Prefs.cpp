@@ -1,6 +1,6 @@
 #include "engine/io/Prefs.h"
 
-#include <charconv>
+#include "engine/io/CharConv.h"
 #include <filesystem>
 
 #include "engine/io/Files.h"

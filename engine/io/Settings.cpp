@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <charconv>
+#include "engine/io/CharConv.h"
 #include <climits>
 #include <cstdlib>
 #include <cstring>

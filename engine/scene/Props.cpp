@@ -1,7 +1,7 @@
 #include "engine/scene/Props.h"
 
 #include <algorithm>
-#include <charconv>
+#include "engine/io/CharConv.h"
 
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"

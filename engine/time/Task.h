@@ -6,7 +6,7 @@
 //
 // A Task may await another Task; the inner one runs to its end before the outer goes on.
 // Stopping a routine, or its end, frees its frames at once.
-#include <coroutine>
+#include "engine/time/Coroutine.h"
 #include <cstddef>
 #include <cstdint>
 #include <functional>

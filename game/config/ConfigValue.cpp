@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
+#include "engine/io/CharConv.h"
 #include <cmath>
 #include <system_error>
 

@@ -6,10 +6,9 @@
 #include <ostream>
 
 #include "engine/io/Log.h"
+#include "game/core/Gmp64.h"
 
 namespace sky {
-
-static_assert(sizeof(long) == sizeof(int64_t), "GMP's si/ui calls carry the inline value whole");
 
 namespace {
 
@@ -114,19 +113,21 @@ void BigInteger::SetUnsigned(uint64_t p_value) {
     _small = static_cast<int64_t>(p_value);
     return;
   }
-  mpz_init_set_ui(_big, p_value);
+  mpz_init(_big);
+  gmp64::SetU(_big, p_value);
   _isBig = true;
 }
 
 void BigInteger::ToBig() {
   if (_isBig) return;
-  mpz_init_set_si(_big, _small);
+  mpz_init(_big);
+  gmp64::Set(_big, _small);
   _isBig = true;
 }
 
 void BigInteger::Normalize() {
-  if (!_isBig || !mpz_fits_slong_p(_big)) return;
-  _small = mpz_get_si(_big);
+  if (!_isBig || !gmp64::FitsSigned(_big)) return;
+  _small = gmp64::GetSigned(_big);
   Release();
 }
 
@@ -143,7 +144,7 @@ void BigInteger::BigOp(const BigInteger& p_other, Op p_op) {
       ~Scratch() { mpz_clear(value); }
     };
     static thread_local Scratch scratch;
-    mpz_set_si(scratch.value, p_other._small);
+    gmp64::Set(scratch.value, p_other._small);
     p_op(_big, _big, scratch.value);
   }
   Normalize();
@@ -189,7 +190,7 @@ size_t BigInteger::WriteDecimal(std::span<char> p_out) const {
 uint64_t BigInteger::ToUInt64() const {
   if (!_isBig) return _small < 0 ? 0 : static_cast<uint64_t>(_small);
   if (mpz_sgn(_big) < 0) return 0;
-  if (mpz_fits_ulong_p(_big)) return mpz_get_ui(_big);
+  if (gmp64::FitsUnsigned(_big)) return gmp64::GetUnsigned(_big);
   return std::numeric_limits<uint64_t>::max();
 }
 
@@ -211,10 +212,10 @@ int BigInteger::Compare(const BigInteger& p_a, const BigInteger& p_b) {
     return (c > 0) - (c < 0);
   }
   if (p_a._isBig) {
-    int c = mpz_cmp_si(p_a._big, p_b._small);
+    int c = gmp64::Compare(p_a._big, p_b._small);
     return (c > 0) - (c < 0);
   }
-  int c = mpz_cmp_si(p_b._big, p_a._small);
+  int c = gmp64::Compare(p_b._big, p_a._small);
   return (c < 0) - (c > 0);
 }
 

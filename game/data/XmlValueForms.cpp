@@ -1,6 +1,6 @@
 #include "game/data/XmlValueForms.h"
 
-#include <charconv>
+#include "engine/io/CharConv.h"
 #include <cmath>
 #include <limits>
 

@@ -96,8 +96,9 @@ void View_main::WireEntryButtons() {
       {bt_lottery, &UIMananger::view_lottery},
       {bt_timeLevel, &UIMananger::view_timeLevel},
   };
-  for (const auto& [button, screen] : entries) {
-    ScreenWiring::OnClick(button, [screen] {
+  for (const auto& entry : entries) {
+    Node* UIMananger::*screen = entry.second;
+    ScreenWiring::OnClick(entry.first, [screen] {
       ScreenWiring::PlayClick();
       UIMananger::Show(screen, true);
     });
