@@ -224,6 +224,9 @@ bool Window::Frame() {
   const ScreenRect picture = Letterbox(_outputWidth, _outputHeight, CameraView::kDefaultAspect);
   _painter->Paint(_scene->System<RenderSystem>().list(), Camera::MainView(), picture, Camera::MainBackground());
   SDL_RenderPresent(_renderer);
+  // SDL rescales a finger's position to the renderer's viewport as the event is queued; with the
+  // letterbox's viewport left set, touches between frames would land off by the bars.
+  SDL_RenderSetViewport(_renderer, nullptr);
   return true;
 }
 
