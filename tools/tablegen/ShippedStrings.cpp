@@ -100,6 +100,9 @@ const ShippedString kStrings[] = {
      "影片還沒準備好，請稍後再試"},
     {240, "Gift card code", "礼品卡兑换码", "禮品卡兌換碼"},
     {241, "Hold to keep flying", "按住屏幕继续战斗", "按住螢幕繼續戰鬥"},
+    // The sub-weapon panel and its list cells.
+    {350, "NEW", "新", "新"},
+    {351, "Sells for", "出售价格", "出售價格"},
 };
 
 }  // namespace

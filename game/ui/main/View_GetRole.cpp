@@ -11,6 +11,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/ScreenWiring.h"
+#include "game/ui/main/RoleFragments.h"
 #include "game/ui/main/RoleScrollerManager.h"
 
 namespace sky {
@@ -20,18 +21,6 @@ constexpr std::array<const char*, 5> kFragmentPictures = {
     "Fragment/Player_Role_William", "Fragment/Player_Role_Howard", "Fragment/Player_Role_Alice",
     "Fragment/Player_Role_PeachCat", "Fragment/Player_Role_FlashDog",
 };
-
-/// The fragment counter of collectable role p_role (1 to 5).
-int* FragmentField(GameData& p_record, int p_role) {
-  switch (p_role) {
-    case 1: return &p_record.FRAGMENT_WILLIAM;
-    case 2: return &p_record.FRAGMENT_HOWARD;
-    case 3: return &p_record.FRAGMENT_ALICE;
-    case 4: return &p_record.FRAGMENT_CAT;
-    case 5: return &p_record.FRAGMENT_DOG;
-    default: return nullptr;
-  }
-}
 
 }  // namespace
 
@@ -47,7 +36,7 @@ std::string View_GetRole::FragmentPicture(int p_role) {
 std::string View_GetRole::GrantFragment(GameData& p_record) {
   const int role = p_record.FRAGMENT_QUORRIN;
   std::string picture;
-  if (int* fragments = FragmentField(p_record, role)) {
+  if (int* fragments = RoleFragments::Field(p_record, role)) {
     *fragments += 1;
     const FragmentConfig* row = ConfigLoadManager::fragmentConfig.GetData(role);
     if (row && *fragments >= row->fcount) p_record.FRAGMENT_QUORRIN += 1;
