@@ -156,6 +156,7 @@ TEST_F(ScreenWuQiPanelTest, UpgradingARowTakesItsPriceRaisesTheSellPriceAndOffer
 
 TEST_F(ScreenWuQiPanelTest, ARowAtItsTopShowsTheMaxStateAndSellsNothingWhileTheNextRowStillSells) {
   GameData saved;
+  ConfigLoadManager::LoadLocalConfig();  // the top level comes from the tables the game will load
   FuWuQiProperty wuQi = Owned(0, {0, 1, 3});
   wuQi.PROPERTY_ATK_LV = WuQiInventory::MaxLevel(0, FuWuQiProperty::kAttack);
   saved.FUWUQI_POOL = {wuQi};

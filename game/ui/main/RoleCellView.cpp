@@ -21,7 +21,11 @@ void RoleCellView::SetData(const RoleData& p_data) {
   const int on = roles.OnReload ? record.CURRENT_ROLE : roles.current_show;
   toggle->SetOnInGroup(role_index == on, p_data.toggleGroup);
   icon->SetSprite(roles.GetHead(RoleScrollerManager::HeadKey(role_index)));
-  lockTag->SetActive(!RoleFragments::IsUnlocked(record, role_index));
+  RefreshCellView();
+}
+
+void RoleCellView::RefreshCellView() {
+  lockTag->SetActive(!RoleFragments::IsUnlocked(scene().Service<GameDataManager>().gameData(), role_index));
 }
 
 void RoleCellView::Bind(Fields& p_fields) {

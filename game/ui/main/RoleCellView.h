@@ -17,6 +17,8 @@ class RoleCellView : public ScrollCell {
   Node* lockTag = nullptr;
 
   void SetData(const RoleData& p_data);
+  /// Redraws the lock, which a role reward may have opened since the list was built.
+  void RefreshCellView() override;
 
   void Awake() override;
   void Bind(Fields& p_fields) override;

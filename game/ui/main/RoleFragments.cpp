@@ -28,6 +28,8 @@ int* RoleFragments::Field(GameData& p_record, int p_role) { return FieldOf(p_rec
 const int* RoleFragments::Field(const GameData& p_record, int p_role) { return FieldOf(p_record, p_role); }
 
 bool RoleFragments::IsUnlocked(const GameData& p_record, int p_role) {
+  // The first role is everyone's, also on a record whose count has not been made yet.
+  if (p_role == static_cast<int>(RoleIndex::Tom)) return true;
   if (p_role == static_cast<int>(RoleIndex::Quorrin)) return p_record.FRAGMENT_QUORRIN >= kQuorrinNeeds;
   return p_role >= 0 && p_role < p_record.FRAGMENT_QUORRIN && IsRoleIndex(p_role);
 }

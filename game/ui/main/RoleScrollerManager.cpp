@@ -40,7 +40,18 @@ const Sprite* RoleScrollerManager::GetHead(const std::string& p_key) {
   return cached->second;
 }
 
+// The list lays its cells out in its own rect, which is ready once its node has woken: the first
+// showing redraws before the first frame, the later ones as the panel comes back.
+void RoleScrollerManager::Start() {
+  _started = true;
+  Reload();
+}
+
 void RoleScrollerManager::OnEnable() {
+  if (_started) Reload();
+}
+
+void RoleScrollerManager::Reload() {
   OnReload = true;
   _data.clear();
   for (int i = 0; i < kRoleCount; ++i) _data.push_back({i, tg});
@@ -72,6 +83,7 @@ void RoleScrollerManager::Preview(int p_role) {
   SwapShip(p_role);
   if (Player* ship = scene().Service<PlayerManager>().player; ship && ship->uiAnimation)
     ship->uiAnimation->SetAnimation(PlayerUIAnimationType::role_panel);
+  scroller->RefreshActiveCellViews();
   const bool quorrin = p_role == static_cast<int>(RoleIndex::Quorrin);
   f_icon->SetActive(!quorrin);
   p_icon->SetActive(quorrin);

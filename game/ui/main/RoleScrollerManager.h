@@ -60,12 +60,15 @@ class RoleScrollerManager : public Component, public ScrollListDataSource {
   ScrollCell* GetCellView(ScrollList& p_list, int p_dataIndex, int p_cellIndex) override;
 
   void Awake() override;
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
   void Bind(Fields& p_fields) override;
 
  private:
   GameData& Record();
+  /// Rebuilds the seven entries and the list, and shows the chosen role's header.
+  void Reload();
   void Preview(int p_role);
   /// Replaces the main ship by one of p_role (-1: the selected role) and its sub-weapon.
   void SwapShip(int p_role);
@@ -73,6 +76,7 @@ class RoleScrollerManager : public Component, public ScrollListDataSource {
 
   std::vector<RoleData> _data;
   std::map<std::string, const Sprite*> head_dict;
+  bool _started = false;
 };
 
 }  // namespace sky

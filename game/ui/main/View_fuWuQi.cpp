@@ -65,7 +65,16 @@ void View_fuWuQi::Awake() {
   ScreenWiring::OnClick(bt_sell, [this] { Sell(); });
 }
 
-void View_fuWuQi::OnEnable() { RefreshWuQiView(); }
+// The list lays its cells out in its own rect, which is ready once its node has woken: the first
+// showing redraws before the first frame, the later ones as the panel comes back.
+void View_fuWuQi::Start() {
+  _started = true;
+  RefreshWuQiView();
+}
+
+void View_fuWuQi::OnEnable() {
+  if (_started) RefreshWuQiView();
+}
 
 void View_fuWuQi::RefreshWuQiView() {
   GameData& record = Record();

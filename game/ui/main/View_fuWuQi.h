@@ -60,6 +60,7 @@ class View_fuWuQi : public Component, public ScrollListDataSource {
   ScrollCell* GetCellView(ScrollList& p_list, int p_dataIndex, int p_cellIndex) override;
 
   void Awake() override;
+  void Start() override;
   void OnEnable() override;
   void Bind(Fields& p_fields) override;
 
@@ -69,6 +70,8 @@ class View_fuWuQi : public Component, public ScrollListDataSource {
   void LayOut(int p_kinds);
   /// The record changed: the main screen's counters and marks, the sub-weapon beside the ship.
   void AfterChange(bool p_rebuildWuQi);
+
+  bool _started = false;
 };
 
 }  // namespace sky
