@@ -154,8 +154,7 @@ void View_fuWuQi::UpgradeProperty(int p_row) {
   ScreenWiring::PlayClick();
   if (WuQiInventory::UpgradeRow(Record(), p_row) == WuQiInventory::Upgrade::Bought) {
     const Text* count = text_property_count[static_cast<size_t>(p_row)];
-    if (EffectManager* effects = EffectManager::Instance())
-      effects->Play(kUpgradeEffect, RectTransform::ClickPoint(count->node()));
+    scene().Service<EffectManager>().Play(kUpgradeEffect, RectTransform::ClickPoint(count->node()));
     ScreenWiring::PlaySound(kUpgradeSound);
     AfterChange(false);
   }
