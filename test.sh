@@ -7,6 +7,7 @@ tools/bootstrap.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 ctest --preset "$preset" -j "$(nproc)"
+
 # A few seconds of each fuzz target (tools/fuzz.sh runs a million inputs each).
 if [ "$preset" = debug ] && command -v clang++ >/dev/null; then
   tools/fuzz.sh --seconds "${FUZZ_SECONDS:-3}"

@@ -75,7 +75,7 @@ class GameHarness {
   sky::Scene& scene() { return *_scene; }
   void Step() { _scene->Step(kFrame); }
 
-  static bool Started() { return sky::BackgroundManager::Instance() && sky::BackgroundManager::instance->isStart; }
+  static bool Started() { return sky::BackgroundManager::Instance() && sky::BackgroundManager::Instance()->isStart; }
 
   /// Enters p_level as the main screen's start touch does.
   void Enter(int p_level) {

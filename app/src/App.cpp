@@ -1,8 +1,11 @@
 #include "app/src/App.h"
 
+#include <climits>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,13 +17,16 @@
 #include "engine/backend/ScriptRunner.h"
 #include "engine/backend/SdlAudio.h"
 #include "engine/backend/WindowRunner.h"
+#include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
+#include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/HostBridge.h"
+#include "game/data/GameDataManager.h"
 #include "game/data/SaveKey.h"
 
 namespace sky {
@@ -34,8 +40,30 @@ void DefineSettings() {
   settings.Define("window", "540x960", "window size WxH");
   settings.Define("fullscreen", "false", "start fullscreen (F11 toggles)");
   settings.Define("audio", "auto", "sound device: auto (sound windowed, silent headless), sdl or null");
+  settings.Define("save-storm", "0", "testing: save the record N times after the boot, then run on");
   SaveKey::Define();
   DefineGameSettings();
+  settings.Restrict("save-storm", Settings::Whole(0, INT_MAX));
+  settings.Restrict("seed", Settings::Whole(INT_MIN, INT_MAX));
+  settings.Restrict("data-dir", {"a directory", [](const std::string& p_value) { return !p_value.empty(); }});
+  settings.Restrict("log-level", Settings::OneOf({"debug", "info", "warning", "error"}));
+  settings.Restrict("window", {"WIDTHxHEIGHT, 90 to 8192 each", [](const std::string& p_value) {
+                                 int width = 0, height = 0;
+                                 return WindowOptions::ParseSize(p_value, width, height);
+                               }});
+  settings.Restrict("fullscreen", Settings::Switch());
+  settings.Restrict("audio", Settings::OneOf({"auto", "sdl", "null"}));
+}
+
+/// The first thing the run needs from outside that can't be used, as one line; nothing when all is fine.
+std::optional<std::string> RefusedBeforeStart(const CommandLine& p_cli) {
+  if (auto refused = Settings::Instance().FirstRefused()) return refused;
+  if (!p_cli.script.empty() && p_cli.script != "-" && !std::filesystem::is_regular_file(p_cli.script))
+    return "--script got \"" + p_cli.script + "\", takes a script file (or - for standard input)";
+  std::string error;
+  if (!SaveKey::Read(&error)) return error;
+  if (p_cli.dumpSave.empty() && !Settings::Instance().PrepareDataDir(&error)) return error;
+  return std::nullopt;
 }
 
 void SetUpLog() {
@@ -43,7 +71,11 @@ void SetUpLog() {
   if (level == "debug") Log::SetLevel(LogLevel::Debug);
   else if (level == "warning") Log::SetLevel(LogLevel::Warning);
   else if (level == "error") Log::SetLevel(LogLevel::Error);
-  Log::SetFile(Settings::Instance().DataDir() + "/skysplit.log");
+  const std::string dataDir = Settings::Instance().DataDir();
+  Log::SetFile(dataDir + "/skysplit.log");
+  // A run killed in the middle of a save leaves the temporary it was writing; the save itself is whole.
+  Files::RemoveLeftovers(dataDir);
+  Log::Debug("assets from {}", Resources::Instance().roots().front());
 }
 
 ScriptHooks MakeHooks(Scene& p_scene) {
@@ -58,17 +90,23 @@ ScriptHooks MakeHooks(Scene& p_scene) {
   return hooks;
 }
 
-/// The window from the settings; false (printed) when "window" is not WxH.
-bool ReadWindowOptions(const CommandLine& p_cli, WindowOptions& p_options) {
-  const std::string size = Settings::Instance().Get("window");
-  if (!WindowOptions::ParseSize(size, p_options.width, p_options.height)) {
-    std::fprintf(stderr, "skysplit: --window must be WIDTHxHEIGHT (90 to 8192 each), not \"%s\"\n", size.c_str());
-    return false;
-  }
+/// The window from the settings (checked before the start).
+void ReadWindowOptions(const CommandLine& p_cli, WindowOptions& p_options) {
+  WindowOptions::ParseSize(Settings::Instance().Get("window"), p_options.width, p_options.height);
   p_options.fullscreen = Settings::Instance().GetBool("fullscreen");
   p_options.frames = p_cli.frames;
   Camera::SetScreenSize(p_options.width, p_options.height);  // screenshots are taken at this size
-  return true;
+}
+
+/// The kill trials' storm: saves back to back, so a kill lands in the middle of one.
+void RunSaveStorm() {
+  const int saves = Settings::Instance().GetInt("save-storm", 0);
+  GameDataManager* data = GameDataManager::Instance();
+  if (saves <= 0 || !data) return;
+  std::fprintf(stderr, "save storm: %d saves\n", saves);
+  int failed = 0;
+  for (int i = 0; i < saves; ++i) failed += data->Save() ? 0 : 1;
+  std::fprintf(stderr, "save storm: done, %d failed\n", failed);
 }
 
 int RunWindow(Scene& p_scene, const CommandLine& p_cli, const WindowOptions& p_options) {
@@ -87,7 +125,7 @@ int RunHeadless(Scene& p_scene, const CommandLine& p_cli) {
     if (p_cli.script == "-") return runner.Run(std::cin, "stdin");
     std::ifstream file(p_cli.script);
     if (!file) {
-      std::fprintf(stderr, "skysplit: cannot read script %s\n", p_cli.script.c_str());
+      std::fprintf(stderr, "skysplit: --script got \"%s\", which cannot be read\n", p_cli.script.c_str());
       return 2;
     }
     return runner.Run(file, p_cli.script);
@@ -111,25 +149,30 @@ int App::Main(int p_argc, char** p_argv) {
   CommandLine cli;
   std::string error;
   if (!cli.Parse(std::vector<std::string>(p_argv + 1, p_argv + p_argc), &error)) {
-    std::fprintf(stderr, "skysplit: %s\n%s", error.c_str(), CommandLine::Usage().c_str());
+    std::fprintf(stderr, "skysplit: %s\n", error.c_str());
     return 2;
   }
   if (cli.help) {
     std::fputs(CommandLine::Usage().c_str(), stdout);
     return 0;
   }
-  if (!SaveKey::Read(&error)) {
-    std::fprintf(stderr, "skysplit: %s\n", error.c_str());
+  if (const auto refused = RefusedBeforeStart(cli)) {
+    std::fprintf(stderr, "skysplit: %s\n", refused->c_str());
     return 2;
   }
   if (!cli.dumpSave.empty()) return DumpSave(cli.dumpSave);
   WindowOptions window;
-  if (!ReadWindowOptions(cli, window)) return 2;
+  ReadWindowOptions(cli, window);
   SetUpLog();
   Random::Seed(static_cast<uint64_t>(Settings::Instance().GetInt("seed", 1)));
   SdlAudio::InstallFromSettings(cli.headless);  // before the boot, which starts the music
   Scene scene;
   if (!BootScene(scene)) return 1;
+  if (const auto refused = LevelRefused()) {
+    std::fprintf(stderr, "skysplit: %s\n", refused->c_str());
+    return 2;
+  }
+  RunSaveStorm();
   const int code = cli.headless ? RunHeadless(scene, cli) : RunWindow(scene, cli, window);
   AudioDevice::Install(nullptr);  // the sound device closes before the program's statics go
   return code;

@@ -1,7 +1,10 @@
 #include "app/src/Boot.h"
 
+#include <climits>
+#include <optional>
 #include <string>
 
+#include "app/src/AssetCheck.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/bullets/BulletComponents.h"
 #include "engine/demo/DemoScene.h"
@@ -17,6 +20,7 @@
 #include "game/battle/BattleComponents.h"
 #include "game/battle/LevelLauncher.h"
 #include "game/boot/BootComponents.h"
+#include "game/config/ConfigLoadManager.h"
 #include "game/core/GameDataComponents.h"
 #include "game/core/God.h"
 #include "game/fx/FxComponents.h"
@@ -41,16 +45,10 @@ void BuildDemo(Scene& p_scene) {
 }
 
 /// The developer switches: enter a level at once, steer by itself.
-bool AddDevelopmentDrivers(Node* p_god) {
-  const std::string level = Settings::Instance().Get(kLevelSetting);
-  const int number = Settings::Instance().GetInt(kLevelSetting, -1);
-  if (number < 0) {
-    Log::Error("--level needs a level number, not \"{}\"", level);
-    return false;
-  }
+void AddDevelopmentDrivers(Node* p_god) {
+  const int number = Settings::Instance().GetInt(kLevelSetting, 0);
   if (number > 0) p_god->AddComponent<LevelLauncher>()->SetLevel(number);
   if (Settings::Instance().GetBool(kAutoplaySetting)) p_god->AddComponent<AutoPlay>();
-  return true;
 }
 
 }  // namespace
@@ -62,6 +60,13 @@ void DefineGameSettings() {
   settings.Define(kSceneSetting, "game", "what to boot: game, or demo (the engine's own demo scene)");
   RoleSkillManager::DefineSettings();
   DefineScreenSettings();
+  settings.Restrict(kLevelSetting, Settings::Whole(0, INT_MAX));
+  settings.Restrict(kAutoplaySetting, Settings::Switch());
+  settings.Restrict(kSceneSetting, Settings::OneOf({"game", "demo"}));
+  settings.Restrict(RoleSkillManager::kRoleSetting, Settings::Whole(0, 6));
+  settings.Restrict("lang", Settings::OneOf({"en", "zh-Hans", "zh-Hant"}));
+  settings.Restrict("host", Settings::OneOf({"none", "simulated"}));
+  settings.Restrict("ads", Settings::Switch());
 }
 
 void RegisterAllComponents() {
@@ -81,23 +86,30 @@ void RegisterAllComponents() {
   RegisterDemoComponents();
 }
 
+std::optional<std::string> LevelRefused() {
+  if (Settings::Instance().Get(kSceneSetting) != "game") return std::nullopt;
+  const int number = Settings::Instance().GetInt(kLevelSetting, 0);
+  if (number <= 0 || ConfigLoadManager::levelConfig.GetData(number)) return std::nullopt;
+  return "--level got " + std::to_string(number) + ", takes a level the level table has (1 to " +
+         std::to_string(ConfigLoadManager::levelConfig.Count()) + ")";
+}
+
 bool BootScene(Scene& p_scene) {
-  const std::string which = Settings::Instance().Get(kSceneSetting);
-  if (which == "demo") {
+  if (Settings::Instance().Get(kSceneSetting) == "demo") {
     BuildDemo(p_scene);
     return true;
   }
-  if (which != "game") {
-    Log::Error("--scene must be game or demo, not \"{}\"", which);
+  if (const auto broken = FirstBrokenAsset()) {
+    Log::Error("{}; the game cannot start", *broken);
     return false;
   }
   // The camera first: God measures the world through it.
   p_scene.CreateNode("Main Camera")->AddComponent<Camera>();
   Node* god = p_scene.CreateNode("God");
   god->AddComponent<God>();  // boots the game in its fixed order
-  if (!God::Instance()) return false;
-  if (!BuildScreens(p_scene)) return false;
-  return AddDevelopmentDrivers(god);
+  if (!God::Instance() || !BuildScreens(p_scene)) return false;
+  AddDevelopmentDrivers(god);
+  return true;
 }
 
 }  // namespace sky

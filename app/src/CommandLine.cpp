@@ -1,6 +1,6 @@
 #include "app/src/CommandLine.h"
 
-#include <cstdlib>
+#include <climits>
 
 #include "engine/io/Settings.h"
 
@@ -8,10 +8,22 @@ namespace sky {
 namespace {
 
 bool ParseCount(const std::string& p_text, long& p_out) {
-  if (p_text.empty()) return false;
-  char* end = nullptr;
-  p_out = std::strtol(p_text.c_str(), &end, 10);
-  return *end == '\0' && p_out >= 0;
+  long long count = 0;
+  if (!Settings::ParseWhole(p_text, count) || count < 0 || count > LONG_MAX) return false;
+  p_out = static_cast<long>(count);
+  return true;
+}
+
+/// A flag alone is on; with "=VALUE" it takes true or false.
+bool ParseFlag(const std::string& p_name, bool p_hasValue, const std::string& p_value, bool& p_out,
+               std::string* p_error) {
+  if (!p_hasValue || p_value == "true") p_out = true;
+  else if (p_value == "false") p_out = false;
+  else {
+    *p_error = "--" + p_name + " got \"" + p_value + "\", takes true or false (or nothing)";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -52,15 +64,25 @@ bool CommandLine::Parse(const std::vector<std::string>& p_args, std::string* p_e
       value = p_args[++i];
       return true;
     };
-    if (name == "headless") headless = true;
-    else if (name == "help") help = true;
-    else if (name == "script") { if (!next()) return false; script = value; }
-    else if (name == "screenshot") { if (!next()) return false; screenshot = value; }
-    else if (name == "dump-save") { if (!next()) return false; dumpSave = value; }
+    // The options naming a file: an empty name is a mistake, never "no file".
+    auto file = [&](std::string& p_out) -> bool {
+      if (!next()) return false;
+      if (value.empty()) {
+        *p_error = "--" + name + " got \"\", takes a file name" + (name == "script" ? " (or - for standard input)" : "");
+        return false;
+      }
+      p_out = value;
+      return true;
+    };
+    if (name == "headless") { if (!ParseFlag(name, hasValue, value, headless, p_error)) return false; }
+    else if (name == "help") { if (!ParseFlag(name, hasValue, value, help, p_error)) return false; }
+    else if (name == "script") { if (!file(script)) return false; }
+    else if (name == "screenshot") { if (!file(screenshot)) return false; }
+    else if (name == "dump-save") { if (!file(dumpSave)) return false; }
     else if (name == "frames") {
       if (!next()) return false;
       if (!ParseCount(value, frames)) {
-        *p_error = "--frames needs a count, not \"" + value + "\"";
+        *p_error = "--frames got \"" + value + "\", takes a whole number 0 to " + std::to_string(LONG_MAX);
         return false;
       }
     } else if (Settings::Instance().IsDefined(name)) {
@@ -69,7 +91,7 @@ bool CommandLine::Parse(const std::vector<std::string>& p_args, std::string* p_e
       else if (!next()) return false;
       Settings::Instance().Set(name, value);
     } else {
-      *p_error = "unknown option --" + name;
+      *p_error = "unknown option --" + name + " (skysplit --help lists them)";
       return false;
     }
   }

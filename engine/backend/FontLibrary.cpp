@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/backend/SdlLibraries.h"
 #include "engine/io/Files.h"
@@ -53,6 +54,40 @@ std::pair<std::string, int> Match(const char* p_pattern, bool p_bold, std::initi
   }
   FcPatternDestroy(match);
   return found;
+}
+
+// What each face must cover: the main one the game's Chinese, the fallback Latin.
+constexpr const char* kPatterns[FontLibrary::kFaces] = {"sans-serif:lang=zh-cn", "sans-serif"};
+const std::initializer_list<FcChar32> kCoverage[FontLibrary::kFaces] = {{'A', 0x4e2d, 0x6587}, {'A', 'z', '0'}};
+
+/// Every installed face fontconfig ranks for p_pattern that has every one of p_needed, best first.
+std::vector<std::pair<std::string, int>> Ranked(const char* p_pattern, bool p_bold,
+                                                std::initializer_list<FcChar32> p_needed) {
+  std::vector<std::pair<std::string, int>> faces;
+  if (!FcInit()) return faces;
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(p_pattern));
+  if (pattern) {
+    FcPatternAddInteger(pattern, FC_WEIGHT, p_bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcFontSet* set = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result)) {
+      for (int i = 0; i < set->nfont; ++i) {
+        FcChar8* file = nullptr;
+        FcCharSet* charset = nullptr;
+        int index = 0;
+        bool covers = FcPatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &charset) == FcResultMatch;
+        for (FcChar32 c : p_needed) covers = covers && FcCharSetHasChar(charset, c);
+        if (!covers || FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
+        FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &index);
+        faces.emplace_back(reinterpret_cast<const char*>(file), index);
+      }
+      FcFontSetDestroy(set);
+    }
+    FcPatternDestroy(pattern);
+  }
+  FcFini();
+  return faces;
 }
 
 }  // namespace
@@ -115,9 +150,28 @@ TTF_Font* FontLibrary::Get(int p_face, int p_pixels, bool p_bold, int p_outline)
   const auto key = std::make_tuple(face, pixels, p_bold, outline);
   if (auto it = _open.find(key); it != _open.end()) return it->second;
   TTF_Font* font = Open(_files[face][p_bold ? 1 : 0], pixels);
+  if (!font) font = Replace(face, p_bold, pixels);
   if (font && outline > 0) TTF_SetFontOutline(font, outline);
   _open.emplace(key, font);  // a failure is kept too, so it is reported once
   return font;
+}
+
+TTF_Font* FontLibrary::Replace(int p_face, bool p_bold, int p_pixels) {
+  FaceFile& slot = _files[p_face][p_bold ? 1 : 0];
+  const std::string broken = slot.path;
+  for (const auto& [path, index] : Ranked(kPatterns[p_face], p_bold, kCoverage[p_face])) {
+    if (path == broken) continue;
+    TTF_Font* font = TTF_OpenFontIndex(path.c_str(), p_pixels, index);
+    if (!font) continue;
+    Log::Warning("text: {} cannot be opened; {} sets its texts instead", broken, path);
+    for (auto& faces : _files)
+      for (FaceFile& file : faces)
+        if (file.path == broken) file = {path, index};
+    // Fonts already open from the broken file stay failed in the cache: drop them so they reopen.
+    std::erase_if(_open, [](const auto& p_entry) { return p_entry.second == nullptr; });
+    return font;
+  }
+  return nullptr;
 }
 
 int FontLibrary::FaceFor(uint32_t p_codepoint, bool p_bold) {

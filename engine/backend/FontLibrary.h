@@ -1,7 +1,8 @@
 #pragma once
 // The type faces labels are set in, found once with fontconfig: a sans face with CJK coverage
 // (Latin included) as the main face, and a plain sans face for any glyph the main one lacks.
-// Fonts are opened per pixel size, weight and outline width and kept open.
+// Fonts are opened per pixel size, weight and outline width and kept open; a face file that
+// can't be opened is replaced by the next installed face that covers the same texts.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -37,6 +38,9 @@ class FontLibrary {
   };
   void Discover();
   TTF_Font* Open(const FaceFile& p_file, int p_pixels);
+  /// When p_face's file can't be opened: the next face fontconfig ranks that covers the same
+  /// texts takes its place (logged once); null when none opens.
+  TTF_Font* Replace(int p_face, bool p_bold, int p_pixels);
 
   FaceFile _files[kFaces][2];  // [face][bold]
   std::map<std::tuple<int, int, bool, int>, TTF_Font*> _open;

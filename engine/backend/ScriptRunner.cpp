@@ -1,5 +1,11 @@
 #include "engine/backend/ScriptRunner.h"
 
+#include <SDL_keyboard.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -20,8 +26,9 @@ namespace {
 // A game-time wait at time scale 0 would never end; past this much real time it is an error.
 constexpr double kWaitRealLimit = 3600.0;
 
-/// Splits on blanks; "double quotes" keep a word with blanks together.
-std::vector<std::string> Words(const std::string& p_line) {
+/// Splits on blanks; "double quotes" keep a word with blanks together. Nothing when a quote is
+/// left open.
+std::optional<std::vector<std::string>> Words(const std::string& p_line) {
   std::vector<std::string> words;
   std::string word;
   bool quoted = false, any = false;
@@ -38,6 +45,7 @@ std::vector<std::string> Words(const std::string& p_line) {
       any = true;
     }
   }
+  if (quoted) return std::nullopt;
   if (any) words.push_back(word);
   return words;
 }
@@ -54,6 +62,20 @@ bool ParseNumber(const std::string& p_text, double& p_out) {
   char* end = nullptr;
   p_out = std::strtod(p_text.c_str(), &end);
   return *end == '\0' && std::isfinite(p_out);
+}
+
+/// A count written whole: digits only, no sign, no fraction, no overflow.
+bool ParseCount(const std::string& p_text, long& p_out) {
+  const char* end = p_text.data() + p_text.size();
+  const auto [stop, error] = std::from_chars(p_text.data(), end, p_out);
+  return !p_text.empty() && p_text.front() != '-' && error == std::errc() && stop == end;
+}
+
+/// A key by the name the window gives it (SDL's, in lower case).
+bool IsKeyName(const std::string& p_name) {
+  if (p_name.empty() || std::any_of(p_name.begin(), p_name.end(), [](unsigned char c) { return std::isupper(c); }))
+    return false;
+  return SDL_GetKeyFromName(p_name.c_str()) != SDLK_UNKNOWN;
 }
 
 void JsonString(std::string& p_out, const std::string& p_text) {
@@ -150,11 +172,14 @@ int ScriptRunner::Frames(long p_count) {
 }
 
 int ScriptRunner::WaitGameTime(double p_seconds, std::string* p_error) {
-  const double until = Time::time() + p_seconds - 1e-6;
+  const double start = Time::time();
+  const double until = start + p_seconds - 1e-6;
   const double realStart = Time::realtimeSinceStartup();
   while (Time::time() < until) {
     if (Time::realtimeSinceStartup() - realStart > kWaitRealLimit) {
-      *p_error = "wait: game time stands still (time scale 0); use frames to pass real time";
+      *p_error = fmt::format("wait: the real-time limit of {} s passed with {:.3f} of {} s of game time gone (time scale {}); "
+                             "use frames to pass real time",
+                             kWaitRealLimit, Time::time() - start, p_seconds, Time::timeScale());
       return kExpectFailed;
     }
     _scene.Step(kFrame);
@@ -199,7 +224,7 @@ int ScriptRunner::Expect(const std::vector<std::string>& p_words, std::string* p
 int ScriptRunner::Clock(const std::vector<std::string>& p_words, std::string* p_error) {
   double seconds = 0;
   if (p_words.size() == 2 && p_words[1].size() > 1 && p_words[1][0] == '+' &&
-      ParseNumber(p_words[1].substr(1), seconds)) {
+      std::isdigit(static_cast<unsigned char>(p_words[1][1])) && ParseNumber(p_words[1].substr(1), seconds)) {
     DeviceClock::Advance(seconds);
     return kOk;
   }
@@ -216,7 +241,12 @@ int ScriptRunner::Clock(const std::vector<std::string>& p_words, std::string* p_
 }
 
 int ScriptRunner::RunLine(const std::string& p_line, std::string* p_error) {
-  const std::vector<std::string> words = Words(p_line);
+  const std::optional<std::vector<std::string>> split = Words(p_line);
+  if (!split) {
+    *p_error = "a double quote is left open";
+    return kBadScript;
+  }
+  const std::vector<std::string>& words = *split;
   if (words.empty() || words[0].front() == '#') return kOk;
   const std::string& command = words[0];
   auto number = [&](size_t p_index, double& p_out) {
@@ -228,11 +258,16 @@ int ScriptRunner::RunLine(const std::string& p_line, std::string* p_error) {
   };
   double a = 0, b = 0;
   if (command == "frames") {
-    if (!number(1, a) || a < 0 || words.size() != 2) return bad("frames N");
-    return Frames(static_cast<long>(a));
+    long count = 0;
+    if (words.size() != 2 || !ParseCount(words[1], count)) return bad("frames N (a whole number of frames)");
+    return Frames(count);
   }
   if (command == "wait") {
     if (!number(1, a) || a < 0 || words.size() != 2) return bad("wait SECONDS");
+    if (a > kWaitRealLimit) {
+      *p_error = fmt::format("wait: {} s is past the real-time limit of {} s a wait may take", words[1], kWaitRealLimit);
+      return kBadScript;
+    }
     return WaitGameTime(a, p_error);
   }
   if (command == "click") {
@@ -252,6 +287,10 @@ int ScriptRunner::RunLine(const std::string& p_line, std::string* p_error) {
   }
   if (command == "key") {
     if (words.size() != 3 || (words[2] != "down" && words[2] != "up")) return bad("key NAME down|up");
+    if (!IsKeyName(words[1])) {
+      *p_error = "key: \"" + words[1] + "\" names no key (left, right, up, down, a, space, escape, return, ...)";
+      return kBadScript;
+    }
     Input::Instance().SetKey(words[1], words[2] == "down");
     return kOk;
   }

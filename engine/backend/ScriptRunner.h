@@ -25,7 +25,8 @@ struct ScriptHooks {
 class ScriptRunner {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;
-  enum Exit { kOk = 0, kExpectFailed = 1, kBadScript = 2 };
+  // A line that can't be run fails the script as a failed expect does; the message says which.
+  enum Exit { kOk = 0, kExpectFailed = 1, kBadScript = 1 };
 
   ScriptRunner(Scene& p_scene, ScriptHooks p_hooks);
 

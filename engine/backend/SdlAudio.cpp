@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <string_view>
 
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
@@ -64,6 +68,27 @@ void SdlAudio::InstallFromSettings(bool p_headless) {
   AudioDevice::Install(std::move(device));
 }
 
+// SDL loads a WAV whose sound data ends early without a word; its header says how long it was.
+std::optional<std::string> SdlAudio::WavCutOff(const std::string& p_file) {
+  std::ifstream in(p_file, std::ios::binary);
+  char riff[12];
+  if (!in.read(riff, sizeof riff) || std::string_view(riff, 4) != "RIFF" || std::string_view(riff + 8, 4) != "WAVE")
+    return std::nullopt;
+  char header[8];
+  while (in.read(header, sizeof header)) {
+    uint32_t size = 0;
+    for (int i = 3; i >= 0; --i) size = size << 8 | static_cast<unsigned char>(header[4 + i]);
+    const std::streamoff start = in.tellg();
+    in.seekg(0, std::ios::end);
+    const std::streamoff left = in.tellg() - start;
+    if (left < static_cast<std::streamoff>(size))
+      return fmt::format("its {} chunk holds {} of {} bytes", std::string_view(header, 4), left, size);
+    if (std::string_view(header, 4) == "data") return std::nullopt;
+    in.seekg(start + static_cast<std::streamoff>(size + (size & 1)));
+  }
+  return std::nullopt;
+}
+
 SdlAudio::SdlAudio(double p_bytesPerSecond) : _bytesPerSecond(p_bytesPerSecond) {
   _generations.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
 }
@@ -82,8 +107,10 @@ AudioDevice::ClipId SdlAudio::LoadClip(const std::string& p_file, float& p_lengt
     p_error = Mix_GetError();
     return kNoClip;
   }
+  if (const auto cut = WavCutOff(p_file)) Log::Warning("audio: {} is cut off ({}); it plays what is left", p_file, *cut);
   p_length = static_cast<float>(chunk->alen / _bytesPerSecond);
   _chunks.push_back(chunk);
+  _files.push_back(p_file);
   return static_cast<ClipId>(_chunks.size() - 1);
 }
 
@@ -93,7 +120,7 @@ AudioDevice::VoiceId SdlAudio::Play(ClipId p_clip, float p_volume, bool p_loop) 
   if (channel < 0) return kNoVoice;
   Mix_Volume(channel, MixerVolume(p_volume));  // before it starts, so no first samples are too loud
   if (Mix_PlayChannel(channel, _chunks[static_cast<size_t>(p_clip)], p_loop ? -1 : 0) < 0) {
-    Log::Error("audio: a sound failed to start: {}", Mix_GetError());
+    Log::Error("audio: the sound {} failed to start: {}", _files[static_cast<size_t>(p_clip)], Mix_GetError());
     return kNoVoice;
   }
   const uint32_t generation = ++_generations[static_cast<size_t>(channel)];

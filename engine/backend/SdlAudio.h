@@ -2,6 +2,7 @@
 // The sound device on SDL_mixer: clips decoded whole into memory (WAV and OGG), each voice on a
 // mixer channel of its own, more channels made when all are busy.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ class SdlAudio : public AudioDevice {
   void SetVolume(VoiceId p_voice, float p_volume) override;
   bool IsPlaying(VoiceId p_voice) const override;
 
+  /// What is missing of a WAV file cut off before the end its header gives, or nothing.
+  static std::optional<std::string> WavCutOff(const std::string& p_file);
+
  private:
   explicit SdlAudio(double p_bytesPerSecond);
   /// The channel that p_voice still owns, or -1.
@@ -40,6 +44,7 @@ class SdlAudio : public AudioDevice {
 
   double _bytesPerSecond;
   std::vector<Mix_Chunk*> _chunks;     // by clip id
+  std::vector<std::string> _files;     // by clip id, for the messages
   std::vector<uint32_t> _generations;  // by channel: bumped at each Play on it
   bool _warnedFull = false;
 };

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/io/Log.h"
+
 namespace sky {
 namespace {
 
@@ -22,6 +24,20 @@ Files::MoveOutcome OutcomeOfErrno(int p_errno, std::string* p_error) {
   if (p_errno == ENOENT) return Files::MoveOutcome::SourceMissing;
   SetError(p_error, std::strerror(p_errno));
   return Files::MoveOutcome::Failed;
+}
+
+/// Flushes the directory holding p_path, so a rename in it is on disk too.
+bool SyncDirectory(const std::string& p_path, std::string* p_error) {
+  const std::string dir = std::filesystem::path(p_path).parent_path().string();
+  const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    SetError(p_error, dir + ": " + std::strerror(errno));
+    return false;
+  }
+  const bool synced = ::fsync(fd) == 0;
+  if (!synced) SetError(p_error, dir + ": " + std::strerror(errno));
+  ::close(fd);
+  return synced;
 }
 
 }  // namespace
@@ -42,7 +58,7 @@ std::optional<std::string> Files::Read(const std::string& p_path, std::string* p
 }
 
 bool Files::WriteAtomic(const std::string& p_path, std::string_view p_bytes, std::string* p_error) {
-  const std::string temporary = p_path + ".tmp";
+  const std::string temporary = p_path + std::string(kTemporarySuffix);
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) {
     SetError(p_error, temporary + ": " + std::strerror(errno));
@@ -70,7 +86,7 @@ bool Files::WriteAtomic(const std::string& p_path, std::string_view p_bytes, std
     ::unlink(temporary.c_str());
     return false;
   }
-  return true;
+  return SyncDirectory(p_path, p_error);
 }
 
 Files::MoveOutcome Files::MoveWithoutReplacing(const std::string& p_from, const std::string& p_to,
@@ -85,6 +101,16 @@ Files::MoveOutcome Files::MoveWithoutReplacing(const std::string& p_from, const 
 bool Files::Exists(const std::string& p_path) {
   std::error_code error;
   return std::filesystem::exists(p_path, error);
+}
+
+void Files::RemoveLeftovers(const std::string& p_dir) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(p_dir, error)) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file(error) || !name.ends_with(kTemporarySuffix)) continue;
+    if (std::filesystem::remove(entry.path(), error)) Log::Info("removed {}, left by a write that was cut off", entry.path().string());
+    else Log::Warning("cannot remove {}, left by a write that was cut off: {}", entry.path().string(), error.message());
+  }
 }
 
 }  // namespace sky

@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reads and the one way files are written: to a temporary beside the target,
-// flushed to disk, then renamed over it, so an interrupted write never leaves half a file.
+// flushed to disk, then renamed over it and the directory flushed, so an interrupted write never
+// leaves half a file and a finished one survives a power cut.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ class Files {
   /// the outcome is Failed.
   static MoveOutcome MoveWithoutReplacing(const std::string& p_from, const std::string& p_to,
                                           std::string* p_error = nullptr);
+  /// Removes the temporaries interrupted writes left in p_dir (each logged once).
+  static void RemoveLeftovers(const std::string& p_dir);
+
+  static constexpr std::string_view kTemporarySuffix = ".tmp";
 };
 
 }  // namespace sky

@@ -1,5 +1,8 @@
 #include "engine/io/Resources.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Template.h"
@@ -11,7 +14,40 @@ Resources& Resources::Instance() {
   return resources;
 }
 
-Resources::Resources() : _roots{SKYSPLIT_DEFAULT_ASSETS, SKYSPLIT_DEFAULT_COOKED} {}
+namespace {
+
+/// The two roots (source assets, cooked ones) of an installed tree's data folder, if it has them.
+bool AddInstalled(std::vector<std::string>& p_roots, const std::filesystem::path& p_share) {
+  const std::filesystem::path dir = p_share / "skysplit";
+  std::error_code error;
+  if (!std::filesystem::is_directory(dir / "assets", error)) return false;
+  p_roots = {(dir / "assets").string(), (dir / "cooked").string()};
+  return true;
+}
+
+}  // namespace
+
+// An installed game finds its data beside the executable (PREFIX/bin/../share/skysplit), so the
+// tree can move; a build finds its own source tree (never an installed copy); anything else
+// looks in the data folders of XDG_DATA_DIRS.
+std::vector<std::string> Resources::DefaultRoots() {
+  std::vector<std::string> roots;
+  std::error_code error;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error && AddInstalled(roots, exe.parent_path().parent_path() / "share")) return roots;
+  if (std::filesystem::is_directory(SKYSPLIT_DEFAULT_ASSETS, error)) return {SKYSPLIT_DEFAULT_ASSETS, SKYSPLIT_DEFAULT_COOKED};
+  const char* dirs = std::getenv("XDG_DATA_DIRS");
+  std::string_view list = dirs && *dirs ? dirs : "/usr/local/share:/usr/share";
+  while (!list.empty()) {
+    const size_t colon = list.find(':');
+    const std::string_view dir = list.substr(0, colon);
+    if (!dir.empty() && AddInstalled(roots, std::filesystem::path(dir))) return roots;
+    list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
+  }
+  return {SKYSPLIT_DEFAULT_ASSETS, SKYSPLIT_DEFAULT_COOKED};  // where the messages will point
+}
+
+Resources::Resources() : _roots(DefaultRoots()) {}
 
 void Resources::SetRoots(std::vector<std::string> p_roots) {
   _roots = std::move(p_roots);

@@ -29,6 +29,8 @@ class Resources {
   std::optional<std::string> FindFile(std::string_view p_path, const std::vector<std::string>& p_extensions) const;
 
   static bool IsSafePath(std::string_view p_path);
+  /// Where an installed game or a build finds its assets, in that order.
+  static std::vector<std::string> DefaultRoots();
   /// Forgets parsed templates (tests that write their own).
   void ClearCache();
 

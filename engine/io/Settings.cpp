@@ -1,7 +1,14 @@
 #include "engine/io/Settings.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/io/Log.h"
@@ -21,7 +28,57 @@ std::string Settings::EnvName(const std::string& p_name) {
 
 void Settings::Define(const std::string& p_name, const std::string& p_default, const std::string& p_help,
                       bool p_secret) {
-  _entries[p_name] = Entry{p_default, p_help, p_secret};
+  Entry& entry = _entries[p_name];
+  entry.defaultValue = p_default;
+  entry.help = p_help;
+  entry.secret = p_secret;
+}
+
+void Settings::Restrict(const std::string& p_name, SettingRule p_rule) { _entries[p_name].rule = std::move(p_rule); }
+
+std::optional<std::pair<std::string, std::string>> Settings::Given(const std::string& p_name) const {
+  if (auto it = _overrides.find(p_name); it != _overrides.end()) return std::make_pair(it->second, "--" + p_name);
+  const std::string env = EnvName(p_name);
+  if (const char* value = std::getenv(env.c_str())) return std::make_pair(std::string(value), env);
+  return std::nullopt;
+}
+
+std::optional<std::string> Settings::FirstRefused() const {
+  for (const auto& [name, entry] : _entries) {
+    if (!entry.rule) continue;
+    const auto given = Given(name);
+    if (!given || entry.rule->accepts(given->first)) continue;
+    // A secret's value is never echoed, not even a wrong one.
+    const std::string got = entry.secret ? "a value" : "\"" + given->first + "\"";
+    return given->second + " got " + got + ", takes " + entry.rule->takes;
+  }
+  return std::nullopt;
+}
+
+SettingRule Settings::OneOf(std::vector<std::string> p_values) {
+  std::string takes;
+  for (size_t i = 0; i < p_values.size(); ++i)
+    takes += (i == 0 ? "" : i + 1 == p_values.size() ? " or " : ", ") + p_values[i];
+  return {takes, [values = std::move(p_values)](const std::string& p_value) {
+            return std::find(values.begin(), values.end(), p_value) != values.end();
+          }};
+}
+
+SettingRule Settings::Whole(long long p_min, long long p_max) {
+  return {"a whole number " + std::to_string(p_min) + " to " + std::to_string(p_max),
+          [p_min, p_max](const std::string& p_value) {
+            long long number = 0;
+            return ParseWhole(p_value, number) && number >= p_min && number <= p_max;
+          }};
+}
+
+SettingRule Settings::Switch() { return OneOf({"true", "false", "1", "0", "yes", "no", "on", "off"}); }
+
+bool Settings::ParseWhole(std::string_view p_text, long long& p_out) {
+  if (p_text.empty()) return false;
+  const char* end = p_text.data() + p_text.size();
+  const auto [stop, error] = std::from_chars(p_text.data(), end, p_out);
+  return error == std::errc() && stop == end;
 }
 
 void Settings::Set(const std::string& p_name, const std::string& p_value) { _overrides[p_name] = p_value; }
@@ -40,10 +97,9 @@ std::string Settings::Get(const std::string& p_name) const {
 int Settings::GetInt(const std::string& p_name, int p_fallback) const {
   const std::string value = Get(p_name);
   if (value.empty()) return p_fallback;
-  char* end = nullptr;
-  const long parsed = std::strtol(value.c_str(), &end, 10);
-  if (*end != '\0') {
-    Log::Warning("setting {} is not a number: using {}", p_name, p_fallback);
+  long long parsed = 0;
+  if (!ParseWhole(value, parsed) || parsed < INT_MIN || parsed > INT_MAX) {
+    Log::Warning("setting {} is not a whole number that fits: using {}", p_name, p_fallback);
     return p_fallback;
   }
   return static_cast<int>(parsed);
@@ -54,7 +110,7 @@ bool Settings::GetBool(const std::string& p_name) const {
   return value == "1" || value == "true" || value == "yes" || value == "on";
 }
 
-std::string Settings::DataDir() const {
+std::filesystem::path Settings::DataDirPath() const {
   std::filesystem::path dir = Get("data-dir");
   if (dir.empty()) {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
@@ -65,6 +121,31 @@ std::string Settings::DataDir() const {
       dir = "skysplit-data";
     }
   }
+  return dir;
+}
+
+bool Settings::PrepareDataDir(std::string* p_error) const {
+  const std::filesystem::path dir = DataDirPath();
+  const std::string where = Given("data-dir") ? Given("data-dir")->second : std::string("the data directory");
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  if (error) {
+    *p_error = where + " " + dir.string() + " cannot be made: " + error.message();
+    return false;
+  }
+  if (!std::filesystem::is_directory(dir, error)) {
+    *p_error = where + " " + dir.string() + " is not a directory";
+    return false;
+  }
+  if (::access(dir.c_str(), W_OK | X_OK) != 0) {
+    *p_error = where + " " + dir.string() + " cannot be written: " + std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+std::string Settings::DataDir() const {
+  const std::filesystem::path dir = DataDirPath();
   std::error_code error;
   std::filesystem::create_directories(dir, error);
   if (error) Log::Error("cannot create data directory {}: {}", dir.string(), error.message());

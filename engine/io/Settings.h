@@ -1,11 +1,23 @@
 #pragma once
 // Settings by name: a value given on the command line wins over the environment
-// (SKYSPLIT_<NAME>, dashes as underscores), which wins over the default.
+// (SKYSPLIT_<NAME>, dashes as underscores), which wins over the default. A setting may carry a
+// rule for the values it takes; every given value is checked against it before anything starts.
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace sky {
+
+/// What a setting takes: a phrase for the message ("a whole number 0 to 6") and the check.
+struct SettingRule {
+  std::string takes;
+  std::function<bool(const std::string& p_value)> accepts;
+};
 
 class Settings {
  public:
@@ -19,6 +31,18 @@ class Settings {
   void Set(const std::string& p_name, const std::string& p_value);
   bool IsDefined(const std::string& p_name) const;
 
+  /// Values given for p_name (command line or environment) must pass p_rule.
+  void Restrict(const std::string& p_name, SettingRule p_rule);
+  /// One line naming the first given value a rule refuses (where it came from, what it got,
+  /// what it takes), or nothing when every value is fine.
+  std::optional<std::string> FirstRefused() const;
+
+  static SettingRule OneOf(std::vector<std::string> p_values);
+  static SettingRule Whole(long long p_min, long long p_max);
+  static SettingRule Switch();
+  /// A decimal integer written whole: no blanks, no trailing text, no overflow.
+  static bool ParseWhole(std::string_view p_text, long long& p_out);
+
   std::string Get(const std::string& p_name) const;
   int GetInt(const std::string& p_name, int p_fallback) const;
   bool GetBool(const std::string& p_name) const;
@@ -26,6 +50,8 @@ class Settings {
   /// The game's data directory: the setting "data-dir", else $XDG_DATA_HOME/skysplit, else
   /// ~/.local/share/skysplit. Created on first use.
   std::string DataDir() const;
+  /// Makes the data directory and checks the game may write in it; false with p_error if not.
+  bool PrepareDataDir(std::string* p_error) const;
 
   /// One line per setting for the usage text.
   std::string Help() const;
@@ -40,7 +66,11 @@ class Settings {
     std::string defaultValue;
     std::string help;
     bool secret = false;
+    std::optional<SettingRule> rule;
   };
+  /// The given value of p_name and where it came from ("--name" or the variable), if given.
+  std::optional<std::pair<std::string, std::string>> Given(const std::string& p_name) const;
+  std::filesystem::path DataDirPath() const;
   std::map<std::string, Entry> _entries;
   std::map<std::string, std::string> _overrides;
 };

@@ -9,7 +9,7 @@
 //     p_fields.Ref("text_gold", text_gold);                 // a Text on the node found
 //     p_fields.Ref("bossTag", bossTag, Fields::Optional);   // the layout may leave it out
 //     p_fields.Value("moveSpeed", _moveSpeed);              // a number, kept when absent
-//     p_fields.Show("gold", [this] { return ScreenWiring::TextOf(text_gold); });
+//     p_fields.Show("gold", [this] { return text_gold->text(); });
 //   }
 #include <array>
 #include <concepts>

@@ -31,17 +31,18 @@ constexpr float kTooClose = 0.3f;      // clearance below this is a near miss, a
 constexpr float kStandOff = 3.5f;      // what splits right above the ship comes down too fast to dodge
 constexpr float kKeep = 0.6f;          // the spot already chosen is worth a little: no dithering
 
-Player* Ship() {
-  PlayerManager* players = PlayerManager::Instance();
-  return players ? players->player : nullptr;
-}
-
 }  // namespace
 
+void AutoPlay::Start() {
+  _god = &scene().Service<God>();
+  _level = &scene().Service<LevelManager>();
+  _enemies = &scene().Service<EnemyManager>();
+  _players = &scene().Service<PlayerManager>();
+}
+
 void AutoPlay::Update() {
-  LevelManager* level = LevelManager::Instance();
-  Player* ship = Ship();
-  if (!level || !ship || !level->leveling || !ship->node()->activeInHierarchy()) {
+  Player* ship = _players->player;
+  if (!ship || !_level->leveling || !ship->node()->activeInHierarchy()) {
     Release();
     return;
   }
@@ -69,15 +70,12 @@ void AutoPlay::Release() {
 void AutoPlay::OnDisable() { Release(); }
 
 Vec2 AutoPlay::ChooseTarget(Vec2 p_ship) {
-  const God* god = God::Instance();
-  EnemyManager* enemies = EnemyManager::Instance();
-  if (!god || !enemies) return p_ship;
   bool slowed = false;
   // Aim under the lowest enemy above the ship: it is the nearest to coming down.
   float lowest = 1e9f;
   float aimX = p_ship.x;
   _threats.clear();
-  for (Enemy* enemy : enemies->activeEnemies()) {
+  for (Enemy* enemy : _enemies->activeEnemies()) {
     const Vec2 pos = enemy->node()->position();
     if (enemy->type() == EnemyType::Enemy05 && enemy->player()) slowed = true;
     if (pos.y > p_ship.y + 1.5f && pos.y < lowest) {
@@ -94,9 +92,9 @@ Vec2 AutoPlay::ChooseTarget(Vec2 p_ship) {
   }
   const float speed = slowed ? Player::kMoveSpeedLimit : Player::kMoveSpeedNormal;
   _shipRadius = kMargin;
-  if (const auto* hull = Ship()->GetComponent<CircleCollider2D>()) _shipRadius += hull->WorldRadius();
-  _left = god->MIN_WORLD.x;
-  _right = god->MAX_WORLD.x;
+  if (const auto* hull = _players->player->GetComponent<CircleCollider2D>()) _shipRadius += hull->WorldRadius();
+  _left = _god->MIN_WORLD.x;
+  _right = _god->MAX_WORLD.x;
   const float left = _left + _shipRadius;
   const float right = _right - _shipRadius;
   Vec2 best = p_ship;

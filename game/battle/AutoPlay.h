@@ -11,6 +11,10 @@
 namespace sky {
 
 class Enemy;
+class EnemyManager;
+class God;
+class LevelManager;
+class PlayerManager;
 
 class AutoPlay : public Component {
  public:
@@ -21,6 +25,7 @@ class AutoPlay : public Component {
   Vec2 target() const { return _target; }
   bool holding() const { return _holding; }
 
+  void Start() override;
   void Update() override;
   void OnDisable() override;
   void Bind(Fields& p_fields) override;
@@ -49,6 +54,10 @@ class AutoPlay : public Component {
   float _right = 0.0f;  // kept between frames: choosing allocates nothing once warm
   Vec2 _target{};
   bool _holding = false;
+  God* _god = nullptr;
+  LevelManager* _level = nullptr;
+  EnemyManager* _enemies = nullptr;
+  PlayerManager* _players = nullptr;
 };
 
 }  // namespace sky

@@ -21,11 +21,6 @@ constexpr Color Rgb(int p_r, int p_g, int p_b) {
   return Color(static_cast<float>(p_r) / 255.0f, static_cast<float>(p_g) / 255.0f, static_cast<float>(p_b) / 255.0f, 1.0f);
 }
 
-Player* MainShip() {
-  PlayerManager* players = PlayerManager::Instance();
-  return players ? players->player : nullptr;
-}
-
 }  // namespace
 
 BGScene BackgroundManager::ThemeForLevel(int p_unlockLevel) {
@@ -50,10 +45,9 @@ void BackgroundManager::ShowOnly(BGScene p_scene) {
   current_bg = p_scene;
 }
 
-void BackgroundManager::InitBg() {
-  const GameDataManager* data = GameDataManager::Instance();
-  ShowOnly(ThemeForLevel(data ? data->gameData().UNLOCK_LEVEL_COUNT : 1));
-}
+void BackgroundManager::InitBg() { ShowOnly(ThemeForLevel(_data->gameData().UNLOCK_LEVEL_COUNT)); }
+
+Player* BackgroundManager::MainShip() const { return _players->player; }
 
 void BackgroundManager::ChangeBackground() {
   ShowOnly(static_cast<BGScene>((static_cast<int>(current_bg) + 1) % kThemeCount));
@@ -76,12 +70,13 @@ void BackgroundManager::RecountQuorrinFragments(GameData& p_record) {
 
 void BackgroundManager::Awake() {
   scene().Provide(*this);
-  instance = this;
   // Built here rather than with the opening: enemies may be set up before this manager's first frame.
   enemy_color = {Rgb(255, 255, 255), Rgb(15, 214, 24), Rgb(0, 198, 241), Rgb(205, 34, 248), Rgb(199, 17, 33)};
 }
 
 void BackgroundManager::Start() {
+  _data = &scene().Service<GameDataManager>();
+  _players = &scene().Service<PlayerManager>();
   isStart = false;
   bg_earth = node()->FindChild(kThemeNames[0]);
   bg_ice_bounce = node()->FindChild(kThemeNames[1]);
@@ -95,7 +90,7 @@ void BackgroundManager::Start() {
   Invoke("StartShot", kStartShotDelay, [this] { StartShot(); });
   Invoke("StopShot", kStartShotDelay + kStopShotDelay, [this] { StopShot(); });
   Invoke("HideLogo", kStartShotDelay + kStopShotDelay + kHideLogoDelay, [this] { HideLogo(); });
-  if (GameDataManager* data = GameDataManager::Instance()) RecountQuorrinFragments(data->gameData());
+  RecountQuorrinFragments(_data->gameData());
 }
 
 void BackgroundManager::StartShot() {
@@ -110,10 +105,6 @@ void BackgroundManager::HideLogo() {
   if (LogoPanel) LogoPanel->SetActive(false);
   CallHost("HideSplash");
   isStart = true;
-}
-
-void BackgroundManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 void BackgroundManager::Bind(Fields& p_fields) {

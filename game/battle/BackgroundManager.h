@@ -14,12 +14,13 @@
 namespace sky {
 
 class GameData;
+class GameDataManager;
+class Player;
+class PlayerManager;
 
 class BackgroundManager : public HostBridge {
  public:
   static BackgroundManager* Instance() { return Scene::Current() ? Scene::Current()->FindService<BackgroundManager>() : nullptr; }
-  /// Kept for the main screen, which still reads it directly; everything else asks the scene.
-  static inline BackgroundManager* instance = nullptr;
 
   /// Themes one after another: earth, ice, space, volcano, earth ...
   static constexpr int kThemeCount = 4;
@@ -56,7 +57,6 @@ class BackgroundManager : public HostBridge {
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
   void Bind(Fields& p_fields) override;
 
  private:
@@ -64,6 +64,11 @@ class BackgroundManager : public HostBridge {
   void StartShot();
   void StopShot();
   void HideLogo();
+  Player* MainShip() const;
+
+  // Looked up at Start.
+  GameDataManager* _data = nullptr;
+  PlayerManager* _players = nullptr;
 };
 
 }  // namespace sky

@@ -6,8 +6,7 @@
 #include "engine/io/Random.h"
 #include "engine/io/Resources.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/Props.h"
-#include "engine/scene/Report.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 
@@ -78,21 +77,22 @@ void BgManager::DriftPieces(float p_step) {
   }
 }
 
-void BgManager::Load(const Props& p_props) {
-  _moveSpeed = p_props.Float("moveSpeed", _moveSpeed);
+void BgManager::Bind(Fields& p_fields) {
+  p_fields.Value("moveSpeed", _moveSpeed);
+  p_fields.Set<std::string>("bg_chip", [this](const std::string& p_list) { AddPieceTemplates(p_list); });
+  p_fields.Show("tiles", [this] { return static_cast<int>(_bgs.size()); });
+  p_fields.Show("isRotate", [this] { return _isRotate; });
+  p_fields.Show("moveSpeed", [this] { return _moveSpeed; });
+}
+
+void BgManager::AddPieceTemplates(const std::string& p_list) {
   // A comma-separated list of piece templates.
-  std::stringstream list(p_props.String("bg_chip"));
+  std::stringstream list(p_list);
   std::string path;
   while (std::getline(list, path, ',')) {
     if (path.empty()) continue;
     if (const Template* chip = Resources::Instance().LoadTemplate(path)) bg_chip.push_back(chip);
   }
-}
-
-void BgManager::Describe(Report& p_report) const {
-  p_report.Add("tiles", static_cast<int>(_bgs.size()));
-  p_report.Add("isRotate", _isRotate);
-  p_report.Add("moveSpeed", _moveSpeed);
 }
 
 }  // namespace sky

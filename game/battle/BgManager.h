@@ -3,6 +3,7 @@
 // the screen goes back on top) and drifts four decorative pieces past at twice the speed, each
 // reborn above the screen at a new place and size once it has left at the bottom.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -32,10 +33,10 @@ class BgManager : public Component {
 
   void Start() override;
   void Update() override;
-  void Load(const Props& p_props) override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
+  void AddPieceTemplates(const std::string& p_list);
   void CollectTiles();
   void CreatePieces();
   void ScrollTiles(float p_step);

@@ -44,11 +44,6 @@ namespace {
 
 bool Has(std::string_view p_name, std::string_view p_part) { return p_name.find(p_part) != std::string_view::npos; }
 
-bool PropRuns(PropType p_type) {
-  PropManager* props = PropManager::Instance();
-  return props && props->ContainProp(p_type);
-}
-
 /// The enemy a body or warning trigger belongs to: the Enemy on the collider node's parent.
 Enemy* OwnerOf(const Collider2D* p_collider) {
   Node* parent = p_collider->node()->parent();
@@ -76,6 +71,7 @@ bool Enemy::captured() const {
 // ---- set-up -------------------------------------------------------------------------------
 
 void Enemy::Init(int p_layer) {
+  LookUpManagers();
   _objP = node()->FindChild("p");
   _warning = node()->FindChild(NAME_WARNING);
   _bodyCollider = node()->FindChild(God::NAME_ENEMY);
@@ -102,11 +98,24 @@ void Enemy::Init(int p_layer) {
     for (int k = 0; k < 5; ++k) _startPoint[k] = _ornament->FindChild(kStartPoints[k]);
   WireTriggers();
   SetDrawingOrder(p_layer);
-  if (PropManager* props = PropManager::Instance()) {
-    _bigListener = props->event_prop_direnBianDa.Add([this] { CheckProp_big(); });
-    _bigSubscribed = true;
-  }
+  _bigListener = _props->event_prop_direnBianDa.Add([this] { CheckProp_big(); });
+  _bigSubscribed = true;
 }
+
+void Enemy::LookUpManagers() {
+  _god = &scene().Service<God>();
+  _data = &scene().Service<GameDataManager>();
+  _level = &scene().Service<LevelManager>();
+  _enemies = &scene().Service<EnemyManager>();
+  _props = &scene().Service<PropManager>();
+  _players = &scene().Service<PlayerManager>();
+  _backgrounds = &scene().Service<BackgroundManager>();
+  _gold = &scene().Service<GoldAnimation>();
+  _audio = &scene().Service<AudioManager>();
+  _effects = &scene().Service<EffectManager>();
+}
+
+bool Enemy::PropRuns(PropType p_type) const { return _props->ContainProp(p_type); }
 
 void Enemy::WireTriggers() {
   Trigger2DEventListener* warning = Trigger2DEventListener::Get(_warning);
@@ -200,16 +209,13 @@ void Enemy::SetHp(const BigInteger& p_hp) {
 }
 
 void Enemy::ApplyColor() {
-  BackgroundManager* backgrounds = BackgroundManager::instance;
-  if (!_text || !backgrounds) return;
-  const auto& colors = backgrounds->enemy_color;
+  if (!_text) return;
+  const auto& colors = _backgrounds->enemy_color;
   if (_colorLv >= 0 && _colorLv < static_cast<int>(colors.size())) _text->SetColor(colors[_colorLv]);
 }
 
 int Enemy::CheckColorLv(const BigInteger& p_hp) const {
-  LevelManager* level = LevelManager::Instance();
-  if (!level) return 0;
-  const BigInteger a = level->player_atk();
+  const BigInteger a = _level->player_atk();
   if (p_hp > a * 100) return 4;
   if (p_hp > a * 80) return 3;
   if (p_hp > a * 50) return 2;
@@ -239,25 +245,22 @@ void Enemy::Update() {
 }
 
 void Enemy::LookAtShip() {
-  PlayerManager* players = PlayerManager::Instance();
-  if (!players || !players->player) return;
-  const Vec2 to = players->player->node()->position() - _pupil->position();
+  if (!_players->player) return;
+  const Vec2 to = _players->player->node()->position() - _pupil->position();
   if (to.SqrLength() < 1e-6f) return;
   // The pupil's up side points at the ship.
   _pupil->SetRotation(std::atan2(to.y, to.x) * 57.29578f - 90.0f);
 }
 
 void Enemy::Move() {
-  const God* god = God::Instance();
-  if (!god) return;
   Vec2 pos = node()->position();
-  if (pos.x < god->MIN_WORLD.x) _direction.x = std::abs(_direction.x);
-  if (pos.x > god->MAX_WORLD.x) _direction.x = -std::abs(_direction.x);
-  if (pos.y > god->MAX_WORLD.y) _direction.y = -std::abs(_direction.y);
+  if (pos.x < _god->MIN_WORLD.x) _direction.x = std::abs(_direction.x);
+  if (pos.x > _god->MAX_WORLD.x) _direction.x = -std::abs(_direction.x);
+  if (pos.y > _god->MAX_WORLD.y) _direction.y = -std::abs(_direction.y);
   if (!_moveStop) {
     bool moves = true;
     if (_moveTemptation) {
-      moves = pos.y < god->MAX_WORLD.y;
+      moves = pos.y < _god->MAX_WORLD.y;
       if (moves) _direction.y = std::abs(_direction.y);
     }
     if (moves) {
@@ -265,7 +268,7 @@ void Enemy::Move() {
       pos += _direction * (_moveSpeed * boost * Time::deltaTime());
     }
   }
-  if (pos.y < god->MIN_WORLD.y - 2.0f) pos.y = god->MAX_WORLD.y + 2.0f;
+  if (pos.y < _god->MIN_WORLD.y - 2.0f) pos.y = _god->MAX_WORLD.y + 2.0f;
   node()->SetPosition(pos);
 }
 
@@ -292,7 +295,7 @@ void Enemy::OnBulletHit(Collider2D* p_other) {
   Bullet* bullet = Bullet::Of(p_other->node());
   if (Has(p_other->node()->name(), God::NAME_WUQI_BULLET)) OnSubWeaponHit(p_other, bullet);
   else OnShipBulletHit(p_other, bullet);
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play("Laser_Shoot2_", 0.1f);
+  _audio->Play("Laser_Shoot2_", 0.1f);
   if (_animator) _animator->SetEnabled(true);
   _moveSpeed = _moveSpeedRecord * 0.7f;
   CancelInvoke("DisAnimator");
@@ -311,10 +314,9 @@ void Enemy::OnSubWeaponHit(Collider2D* p_other, Bullet* p_bullet) {
   const BigInteger damage(PlayerManager::EquippedWuQiAtk());
   if (!rule.effect.empty()) {
     const Vec2 at = p_other->node()->position() + Vec2{Random::Range(-0.2f, 0.2f), Random::Range(0.0f, 0.4f)};
-    if (EffectManager* effects = EffectManager::Instance()) effects->Play(rule.effect, at);
+    _effects->Play(rule.effect, at);
   }
-  if (!rule.sound.empty())
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play(rule.sound, rule.volume);
+  if (!rule.sound.empty()) _audio->Play(rule.sound, rule.volume);
   if (rule.blast > 0.0f) Blast(p_bullet, dynamic_cast<CircleCollider2D*>(p_other), rule.blast, damage);
   else if (rule.damage) Hurt(damage);
   if (rule.push) _direction.y = std::abs(_direction.y);
@@ -339,23 +341,20 @@ void Enemy::Blast(Bullet* p_bullet, CircleCollider2D* p_circle, float p_radius, 
 }
 
 void Enemy::OnShipBulletHit(Collider2D* p_other, Bullet* p_bullet) {
-  LevelManager* level = LevelManager::Instance();
-  if (!level) return;
   BigInteger damage;
   const char* effect = "MagicSwordHitBlue";
   if (RoleSkillManager::isBurstGain() && Random::Range(0, 100) < 15) {
-    damage = level->orgin_player_atk() * (PropRuns(PropType::HuoLi_QiangHua) ? 3 : 2);
+    damage = _level->orgin_player_atk() * (PropRuns(PropType::HuoLi_QiangHua) ? 3 : 2);
     effect = "MagicSwordHitBlue_big";
   } else {
-    damage = level->player_atk();
+    damage = _level->player_atk();
   }
   Hurt(damage);
   const Vec2 at = p_other->node()->position();
   if (at != Vec2{}) {
     const Vec2 spot = at + Vec2{Random::Range(-0.1f, 0.1f), Random::Range(0.0f, 0.2f)};
-    if (EffectManager* effects = EffectManager::Instance()) effects->Play(effect, spot);
-    if (PropRuns(PropType::DianShiChengJin))
-      if (GoldAnimation* gold = GoldAnimation::Instance()) gold->CreateGold(spot, 1, BigInteger(1));
+    _effects->Play(effect, spot);
+    if (PropRuns(PropType::DianShiChengJin)) _gold->CreateGold(spot, 1, BigInteger(1));
   }
   if (p_bullet) p_bullet->Release();
 }
@@ -366,8 +365,7 @@ void Enemy::OnWarningEnter(Collider2D* p_other) {
     Enemy* enemy = OwnerOf(p_other);
     if (!enemy) return;
     _warningEnemy.push_back(enemy);
-    if (_type == EnemyType::Enemy02)
-      if (EnemyManager* enemies = EnemyManager::Instance()) enemies->CreateHpLine(node(), enemy->node(), _warningDistance);
+    if (_type == EnemyType::Enemy02) _enemies->CreateHpLine(node(), enemy->node(), _warningDistance);
     return;
   }
   if (!Has(other, God::NAME_PLAYER) || Has(other, God::NAME_PLAYER_BULLET)) return;
@@ -375,7 +373,7 @@ void Enemy::OnWarningEnter(Collider2D* p_other) {
   if (!ship) return;
   if (!_player) _player = ship;
   if (_type != EnemyType::Enemy05) return;
-  if (EnemyManager* enemies = EnemyManager::Instance()) enemies->CreateBuffLine(node(), ship->hpBody, _warningDistance);
+  _enemies->CreateBuffLine(node(), ship->hpBody, _warningDistance);
   ship->AddSpeedLimit(this);
 }
 
@@ -424,22 +422,17 @@ void Enemy::Die() {
   if (_type == EnemyType::Enemy05 && _player) _player->RemoveSpeedLimit(this);
   if (_type == EnemyType::Enemy08) StartCoroutine(Enemy08Bomb());
   DropPowerUp();
-  if (_type != EnemyType::Enemy08)
-    if (EnemyManager* enemies = EnemyManager::Instance()) enemies->Recycle(this);
+  if (_type != EnemyType::Enemy08) _enemies->Recycle(this);
 }
 
 void Enemy::DropBox() {
-  LevelManager* level = LevelManager::Instance();
-  if (_bigLv != 5 || !level || level->get_box_count() > 0) return;
-  if (PropManager* props = PropManager::Instance()) props->Create(PropType::Box, node()->position());
+  if (_bigLv != 5 || _level->get_box_count() > 0) return;
+  _props->Create(PropType::Box, node()->position());
 }
 
 void Enemy::DropMoneyOrRoleBox() {
-  LevelManager* level = LevelManager::Instance();
-  PropManager* props = PropManager::Instance();
-  const God* god = God::Instance();
-  if (!level || !props || !god || !GameDataManager::Instance()) return;
-  const GameData& record = GameDataManager::Instance()->gameData();
+  LevelManager* level = _level;
+  const GameData& record = _data->gameData();
   // The draw in [1, count] that drops when it comes out below 10; once the counter runs out
   // the draw is always 1.
   auto draw = [level] {
@@ -448,56 +441,51 @@ void Enemy::DropMoneyOrRoleBox() {
     level->role_box_count -= 10;
     return false;
   };
-  if (god->isMoneyLevel) {
+  if (_god->isMoneyLevel) {
     const DateTime end = record.ACTIVITE_ENDTIME_MONEY;
     const bool activity = end != DateTime::MinValue() && end > DeviceClock::Now();
     if (record.MONEY_COUNT() < record.MONEY_COUNT_LIMIT() - 2 && !level->money_create && activity &&
         level->get_money_count() <= 0 && draw()) {
       level->money_create = true;
-      props->Create(PropType::Money, node()->position());
+      _props->Create(PropType::Money, node()->position());
     }
     return;
   }
   if (level->role_box_create || !draw()) return;
   level->role_box_create = true;
-  props->Create(PropType::RoleBox, node()->position());
+  _props->Create(PropType::RoleBox, node()->position());
 }
 
 void Enemy::Shake() {
-  God* god = God::Instance();
-  GameDataManager* data = GameDataManager::Instance();
-  if (!god || !data || data->gameData().SWITCH_SHOT_SHAKE != 0 || god->shakeing()) return;
-  god->Setshakeing(true);
+  if (_data->gameData().SWITCH_SHOT_SHAKE != 0 || _god->shakeing()) return;
+  _god->Setshakeing(true);
   CallHost("Shake", {_bigLv >= 4 ? 50 : 25});
   if (Camera* camera = Camera::main()) Tween::ShakePosition(camera->node(), 0.1f, _shakeValue);
 }
 
 void Enemy::SplitOrGold() {
-  LevelManager* level = LevelManager::Instance();
-  EnemyManager* enemies = EnemyManager::Instance();
-  if (!level || !enemies) return;
   const Vec2 at = node()->position();
   if (_bigLv >= 2) {
     _bigLv -= 1;
     int pieces = 2;
     if (_type == EnemyType::Enemy12) {
       pieces = 3;
-      level->AddEnemyTotalCount(_bigLv);
+      _level->AddEnemyTotalCount(_bigLv);
     }
     const BigInteger half = _maxHp / BigInteger(2);
     for (int i = 0; i < pieces; ++i)
-      enemies->Create(_type, at, _bigLv, half, EnemyManager::GetRandomDirection(_type == EnemyType::Enemy03));
+      _enemies->Create(_type, at, _bigLv, half, EnemyManager::GetRandomDirection(_type == EnemyType::Enemy03));
     return;
   }
-  const GoldConfig* gold = level->cache_goldConfig();
+  const GoldConfig* gold = _level->cache_goldConfig();
   if (!gold) return;
-  if (GoldAnimation* coins = GoldAnimation::Instance()) coins->CreateGold(at, BigInteger(gold->glod_value));
+  _gold->CreateGold(at, BigInteger(gold->glod_value));
 }
 
 void Enemy::Explode() {
   const char* effect = _bigLv == 1 ? "bombLv1_beiF" : _bigLv <= 3 ? "bombLv2_beiF" : "bombLv3_beiF";
-  if (EffectManager* effects = EffectManager::Instance()) effects->Play(effect, node()->position());
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play("bome3", 0.3f);
+  _effects->Play(effect, node()->position());
+  _audio->Play("bome3", 0.3f);
 }
 
 void Enemy::ReleaseCaptured() {
@@ -508,14 +496,12 @@ void Enemy::ReleaseCaptured() {
 }
 
 void Enemy::DropPowerUp() {
-  LevelManager* level = LevelManager::Instance();
-  PropManager* props = PropManager::Instance();
-  const LevelConfig* row = level ? level->levelConfig() : nullptr;
-  if (!row || !props) return;
+  const LevelConfig* row = _level->levelConfig();
+  if (!row) return;
   if (Random::Range(0, 100) >= row->Probability) return;
   PropType type = PropType::ShotSpeed_FanBei;
   if (row->id != 2 && row->id != 3) {
-    const bool late = GameDataManager::Instance() && GameDataManager::Instance()->gameData().UNLOCK_LEVEL_COUNT >= 16;
+    const bool late = _data->gameData().UNLOCK_LEVEL_COUNT >= 16;
     switch (Random::Range(0, 6)) {
       case 0: type = PropType::HuoLi_QiangHua; break;
       case 1: type = PropType::ShotSpeed_FanBei; break;
@@ -531,7 +517,7 @@ void Enemy::DropPowerUp() {
       default: type = PropType::ZhaoHuanDuiYou; break;
     }
   }
-  props->Create(type, node()->position());
+  _props->Create(type, node()->position());
 }
 
 // ---- delayed steps ------------------------------------------------------------------------
@@ -585,9 +571,8 @@ Task Enemy::Enemy07Split() {
   co_await Wait(3.0f);
   EndCloneSkill();
   _moveSpeed = _tempSpeed;
-  if (LevelManager* level = LevelManager::Instance()) level->AddEnemyTotalCount(_bigLv);
-  if (EnemyManager* enemies = EnemyManager::Instance())
-    enemies->Create(_type, node()->position(), _bigLv, _hp, EnemyManager::GetRandomDirection(true));
+  _level->AddEnemyTotalCount(_bigLv);
+  _enemies->Create(_type, node()->position(), _bigLv, _hp, EnemyManager::GetRandomDirection(true));
 }
 
 void Enemy::EndCloneSkill() {
@@ -606,7 +591,7 @@ Task Enemy::Enemy08Bomb() {
   if (_bomb_self) _bomb_self->SetActive(true);
   co_await Wait(0.2f);
   EndBlast();
-  if (EnemyManager* enemies = EnemyManager::Instance()) enemies->Recycle(this);
+  _enemies->Recycle(this);
 }
 
 void Enemy::EndBlast() {
@@ -623,12 +608,9 @@ Task Enemy::Enemy09Star() {
 Task Enemy::Enemy11Split() {
   while (true) {
     co_await Wait(2.0f);
-    LevelManager* level = LevelManager::Instance();
-    EnemyManager* enemies = EnemyManager::Instance();
-    if (!level || !enemies) continue;
     for (int i = 0; i < 2; ++i) {
-      level->AddEnemyTotalCount(1);
-      enemies->Create(_type, node()->position(), 1, _maxHp / BigInteger(10), EnemyManager::GetRandomDirection(true));
+      _level->AddEnemyTotalCount(1);
+      _enemies->Create(_type, node()->position(), 1, _maxHp / BigInteger(10), EnemyManager::GetRandomDirection(true));
     }
   }
 }
@@ -646,8 +628,9 @@ void Enemy::OnDisable() {
 }
 
 void Enemy::OnDestroy() {
+  // The scene's tear-down may have put the pickups' manager away first.
   if (_bigSubscribed)
-    if (PropManager* props = PropManager::Instance()) props->event_prop_direnBianDa.Remove(_bigListener);
+    if (PropManager* props = scene().FindService<PropManager>()) props->event_prop_direnBianDa.Remove(_bigListener);
   _bigSubscribed = false;
 }
 

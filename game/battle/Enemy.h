@@ -17,16 +17,27 @@
 #include "engine/scene/Vec2.h"
 #include "game/battle/EnemyType.h"
 #include "game/core/BigInteger.h"
+#include "game/flow/PropType.h"
 #include "engine/scene/CallbackList.h"
 #include "game/player/WuQiTarget.h"
 
 namespace sky {
 
 class Animator;
+class AudioManager;
+class BackgroundManager;
 class Bullet;
 class CircleCollider2D;
 class Collider2D;
+class EffectManager;
+class EnemyManager;
+class GameDataManager;
+class God;
+class GoldAnimation;
+class LevelManager;
 class Player;
+class PlayerManager;
+class PropManager;
 class Text;
 
 class Enemy : public WuQiTarget {
@@ -88,6 +99,9 @@ class Enemy : public WuQiTarget {
 
  private:
   void Init(int p_layer);
+  /// The managers, looked up once when the enemy is first set up.
+  void LookUpManagers();
+  bool PropRuns(PropType p_type) const;
   void WireTriggers();
   void SetDrawingOrder(int p_layer);
   void ApplyColor();
@@ -160,6 +174,16 @@ class Enemy : public WuQiTarget {
   bool _cloning = false;     // the clone skill has the body trigger hidden
   ListenerId _bigListener = 0;  // the enlargement notice this enemy listens to
   bool _bigSubscribed = false;
+  God* _god = nullptr;
+  GameDataManager* _data = nullptr;
+  LevelManager* _level = nullptr;
+  EnemyManager* _enemies = nullptr;
+  PropManager* _props = nullptr;
+  PlayerManager* _players = nullptr;
+  BackgroundManager* _backgrounds = nullptr;
+  GoldAnimation* _gold = nullptr;
+  AudioManager* _audio = nullptr;
+  EffectManager* _effects = nullptr;
 };
 
 }  // namespace sky

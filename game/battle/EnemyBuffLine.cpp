@@ -8,7 +8,7 @@
 namespace sky {
 
 void EnemyBuffLine::Set(Node* p_pointA, Node* p_pointB, float p_distance) {
-  Bind(p_pointA, p_pointB, p_distance);
+  Link(p_pointA, p_pointB, p_distance);
   _enemyA = p_pointA ? p_pointA->GetComponent<Enemy>() : nullptr;
   _player = p_pointB ? p_pointB->GetComponentInParent<Player>() : nullptr;
   if (!_pointA) Log::Debug("_pointA == null:true");
@@ -20,7 +20,7 @@ void EnemyBuffLine::Set(Node* p_pointA, Node* p_pointB, float p_distance) {
 bool EnemyBuffLine::EndsAlive() const { return _enemyA && _player && _enemyA->hp() > 0 && _player->hp() > 0; }
 
 void EnemyBuffLine::ReturnToPool() {
-  if (EnemyManager* enemies = EnemyManager::Instance()) enemies->RecycleBuffLine(this);
+  scene().Service<EnemyManager>().RecycleBuffLine(this);
 }
 
 }  // namespace sky

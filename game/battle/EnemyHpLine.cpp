@@ -6,7 +6,7 @@
 namespace sky {
 
 void EnemyHpLine::Set(Node* p_pointA, Node* p_pointB, float p_distance) {
-  Bind(p_pointA, p_pointB, p_distance);
+  Link(p_pointA, p_pointB, p_distance);
   _enemyA = p_pointA ? p_pointA->GetComponent<Enemy>() : nullptr;
   _enemyB = p_pointB ? p_pointB->GetComponent<Enemy>() : nullptr;
 }
@@ -14,7 +14,7 @@ void EnemyHpLine::Set(Node* p_pointA, Node* p_pointB, float p_distance) {
 bool EnemyHpLine::EndsAlive() const { return _enemyA && _enemyB && _enemyA->hp() > 0 && _enemyB->hp() > 0; }
 
 void EnemyHpLine::ReturnToPool() {
-  if (EnemyManager* enemies = EnemyManager::Instance()) enemies->RecycleHpLine(this);
+  scene().Service<EnemyManager>().RecycleHpLine(this);
 }
 
 }  // namespace sky

@@ -6,7 +6,7 @@
 
 namespace sky {
 
-void EnemyLinkLine::Bind(Node* p_pointA, Node* p_pointB, float p_distance) {
+void EnemyLinkLine::Link(Node* p_pointA, Node* p_pointB, float p_distance) {
   if (!_line) _line = GetComponent<LineRenderer>();
   _pointA = p_pointA;
   _pointB = p_pointB;

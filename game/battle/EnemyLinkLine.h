@@ -21,8 +21,8 @@ class EnemyLinkLine : public Component {
   void Bind(Fields& p_fields) override;
 
  protected:
-  /// Binds both ends; the kinds find their own things on them afterwards.
-  void Bind(Node* p_pointA, Node* p_pointB, float p_distance);
+  /// Links both ends; the kinds find their own things on them afterwards.
+  void Link(Node* p_pointA, Node* p_pointB, float p_distance);
   /// Both ends' owners still live (hit points above 0).
   virtual bool EndsAlive() const = 0;
   virtual void ForgetEnds() = 0;

@@ -23,6 +23,7 @@ void EnemyManager::Awake() {
 }
 
 void EnemyManager::Start() {
+  _level = &scene().Service<LevelManager>();
   LoadTemplates();
   WarmUp();
 }
@@ -86,12 +87,11 @@ void EnemyManager::Recycle(Enemy* p_enemy) {
   object->SetParent(nullptr, true);
   object->SetActive(false);
   _enemyPool.Return(object->name(), p_enemy);
-  if (LevelManager* level = LevelManager::Instance()) level->Setenemy_count_death(level->enemy_count_death() + 1);
+  _level->Setenemy_count_death(_level->enemy_count_death() + 1);
   if (_enemysCache.empty()) return;
   auto it = std::find(_enemysCache.begin(), _enemysCache.end(), p_enemy);
   if (it != _enemysCache.end()) _enemysCache.erase(it);
-  if (_enemysCache.empty())
-    if (LevelManager* level = LevelManager::Instance()) level->CheckAllEnemyDeath();
+  if (_enemysCache.empty()) _level->CheckAllEnemyDeath();
 }
 
 void EnemyManager::ClearAllEnemy() {

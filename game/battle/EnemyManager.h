@@ -19,6 +19,7 @@
 namespace sky {
 
 class Enemy;
+class LevelManager;
 class EnemyBuffLine;
 class EnemyHpLine;
 class Template;
@@ -76,6 +77,7 @@ class EnemyManager : public Component {
   std::string _hpLinePath;    // the two line templates' resource paths
   std::string _buffLinePath;
   int _createdCount = 0;
+  LevelManager* _level = nullptr;  // looked up at Start: it is attached after this one
 };
 
 }  // namespace sky

@@ -9,13 +9,13 @@
 namespace sky {
 
 void LevelLauncher::Update() {
-  BackgroundManager* backgrounds = BackgroundManager::instance;
-  LevelManager* level = LevelManager::Instance();
+  BackgroundManager& backgrounds = scene().Service<BackgroundManager>();
+  LevelManager& level = scene().Service<LevelManager>();
   // The same gate and the same steps as the main screen's start touch.
-  if (!backgrounds || !backgrounds->isStart || !level || !ScreenFlow::Instance()) return;
+  if (!backgrounds.isStart) return;
   ScreenFlow::Show(ScreenFlow::Screen::view_main, false);
-  level->EnterLevel(_level);
-  if (level->leveling) ScreenFlow::Show(ScreenFlow::Screen::view_game, true);
+  level.EnterLevel(_level);
+  if (level.leveling) ScreenFlow::Show(ScreenFlow::Screen::view_game, true);
   else Log::Error("--level {}: the level could not be entered", _level);
   scene().Destroy(this);
 }

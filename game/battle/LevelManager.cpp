@@ -6,6 +6,7 @@
 
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Props.h"
 #include "engine/scene/Report.h"
 #include "engine/time/Time.h"
@@ -34,16 +35,6 @@ namespace {
 // points far below the total) is cut there rather than filling memory.
 constexpr size_t kPoolLimit = 20000;
 
-Player* MainShip() {
-  PlayerManager* players = PlayerManager::Instance();
-  return players ? players->player : nullptr;
-}
-
-GameData* Record() {
-  GameDataManager* data = GameDataManager::Instance();
-  return data ? &data->gameData() : nullptr;
-}
-
 }  // namespace
 
 int LevelManager::SplitCount(int p_bigLv) {
@@ -55,7 +46,22 @@ void LevelManager::Awake() {
   scene().Provide<LevelFlow>(*this);
 }
 
-void LevelManager::Start() { StartCoroutine(CheckRoutine()); }
+void LevelManager::Start() {
+  // At Start: the screens, the backdrop and the services are built after the boot's Awake.
+  _god = &scene().Service<God>();
+  _data = &scene().Service<GameDataManager>();
+  _players = &scene().Service<PlayerManager>();
+  _enemies = &scene().Service<EnemyManager>();
+  _props = &scene().Service<PropManager>();
+  _audio = &scene().Service<AudioManager>();
+  _effects = &scene().Service<EffectManager>();
+  _screens = &scene().Service<ScreenFlow>();
+  _backgrounds = &scene().Service<BackgroundManager>();
+  _analytics = &scene().Service<AnalyticsManager>();
+  StartCoroutine(CheckRoutine());
+}
+
+Player* LevelManager::MainShip() const { return _players->player; }
 
 Task LevelManager::CheckRoutine() {
   while (true) {
@@ -67,37 +73,36 @@ Task LevelManager::CheckRoutine() {
 // ---- entering a level ---------------------------------------------------------------------
 
 void LevelManager::DecideLevelKind() {
-  God* god = God::Instance();
-  if (!god) return;
   // At most two levels in a row are not money levels.
-  if (god->noMoneylevel > 1 || Random::Range(0, 100) < 50) {
-    god->isMoneyLevel = true;
-    god->noMoneylevel = 0;
+  if (_god->noMoneylevel > 1 || Random::Range(0, 100) < 50) {
+    _god->isMoneyLevel = true;
+    _god->noMoneylevel = 0;
   } else {
-    god->isMoneyLevel = false;
-    god->noMoneylevel += 1;
+    _god->isMoneyLevel = false;
+    _god->noMoneylevel += 1;
   }
 }
 
 void LevelManager::EnterLevel(int p_lv) {
   const LevelConfig* row = ConfigLoadManager::levelConfig.GetData(p_lv);
-  GameData* record = Record();
-  if (!row || !record) {
-    Log::Error("EnterLevel({}): {}", p_lv, row ? "no player record" : "the level table has no such level");
+  if (!row) {
+    Log::Error("EnterLevel({}): the level table has no such level", p_lv);
     return;
   }
+  GameData& record = _data->gameData();
   RoleSkillManager::RefreshRevive();
   role_box_create = false;
   get_role_box = false;
   role_box_count = 100;
+  // The ads service still keeps its own instance until it is a scene service too.
   if (AdsManager* ads = AdsManager::Instance()) ads->LoadInterstitial();
   DecideLevelKind();
-  if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->StartLevel(p_lv);
+  _analytics->StartLevel(p_lv);
   levelSettle = SettleType::Null;
   _createEnemying = false;
-  if (p_lv >= 0 && p_lv <= 3 && record->teach[p_lv] == 0) {
-    record->teach[p_lv] = 1;
-    if (ScreenFlow* screens = ScreenFlow::Instance()) screens->Teach(p_lv);
+  if (p_lv >= 0 && p_lv <= 3 && record.teach[p_lv] == 0) {
+    record.teach[p_lv] = 1;
+    _screens->Teach(p_lv);
   }
   _enemyCreateIndex = 0;
   _enemyCreateTargetIndex = 0;
@@ -107,7 +112,7 @@ void LevelManager::EnterLevel(int p_lv) {
   _currentLevel = p_lv;
 
   _levelConfig = row;
-  ReadRows(*record);
+  ReadRows(record);
   SplitKinds();
   InitEnemyInfo();
 
@@ -118,7 +123,7 @@ void LevelManager::EnterLevel(int p_lv) {
   money_create = false;
   StartCreateEnemy();
   RefreshProgress();
-  if (PlayerManager* players = PlayerManager::Instance()) players->SetShot(true);
+  _players->SetShot(true);
 }
 
 void LevelManager::ReadRows(const GameData& p_record) {
@@ -144,11 +149,9 @@ void LevelManager::SplitKinds() {
   }
 }
 
-Vec2 LevelManager::SpawnPoint() {
+Vec2 LevelManager::SpawnPoint() const {
   // Somewhere on the top edge of the visible area.
-  const God* god = God::Instance();
-  if (!god) return {};
-  return {Random::Range(god->MIN_WORLD.x, god->MAX_WORLD.x), god->MAX_WORLD.y};
+  return {Random::Range(_god->MIN_WORLD.x, _god->MAX_WORLD.x), _god->MAX_WORLD.y};
 }
 
 void LevelManager::InitEnemyInfo() {
@@ -174,7 +177,7 @@ void LevelManager::InitEnemyInfo() {
     Log::Error("level {}: foeid names no enemy kind", _levelConfig->id);
   }
   if (_levelConfig->bossid != 0) {
-    const PlayerConfig* ship = ConfigLoadManager::playerConfig.GetData(Record()->PLAYER_ATK_LV);
+    const PlayerConfig* ship = ConfigLoadManager::playerConfig.GetData(_data->gameData().PLAYER_ATK_LV);
     const BigInteger atk = ship ? BigInteger(ship->atk) : BigInteger(1);
     EnemyCreateInfo boss;
     boss.pos = SpawnPoint();
@@ -196,7 +199,7 @@ void LevelManager::ResetEnemyCreateTarget() {
   _enemyCreateTargetIndex += step;
   if (_enemyCreateTargetIndex >= size || _enemyCreateTargetIndex + step >= size) {
     _enemyCreateTargetIndex = size;
-    if (ScreenFlow* screens = ScreenFlow::Instance()) screens->ShowPrompt(_levelConfig && _levelConfig->bossid != 0);
+    _screens->ShowPrompt(_levelConfig && _levelConfig->bossid != 0);
   }
 }
 
@@ -215,9 +218,8 @@ Task LevelManager::CreateEnemy() {
     const bool last = _enemyCreateTargetIndex == size;
     co_await Wait(last ? Random::Range(0.1f, 0.2f) : Random::Range(0.1f, 1.0f));
     if (!leveling) continue;
-    EnemyManager* enemies = EnemyManager::Instance();
     const EnemyCreateInfo& info = _enemy_init_pool[_enemyCreateIndex];
-    if (enemies) enemies->Create(info.type, info.pos, info.bigLv, info.hp, EnemyManager::GetRandomDirection(true));
+    _enemies->Create(info.type, info.pos, info.bigLv, info.hp, EnemyManager::GetRandomDirection(true));
     ++_enemyCreateIndex;
     if (_enemyCreateIndex == _enemyCreateTargetIndex) _createEnemying = false;
   }
@@ -225,8 +227,7 @@ Task LevelManager::CreateEnemy() {
 }
 
 void LevelManager::CheckAllEnemyDeath() {
-  EnemyManager* enemies = EnemyManager::Instance();
-  if ((enemies && enemies->activeEnemyCount() > 0) || _createEnemying) return;
+  if (_enemies->activeEnemyCount() > 0 || _createEnemying) return;
   if (_enemyCreateTargetIndex == static_cast<int>(_enemy_init_pool.size())) {
     _levelProgress = 100;
     Win();
@@ -256,8 +257,7 @@ void LevelManager::Setenemy_count_death(int p_value) {
 void LevelManager::AddEnemyTotalCount(int p_bigLv) { level_enemy_count_total += SplitCount(p_bigLv); }
 
 BigInteger LevelManager::player_atk() const {
-  PropManager* props = PropManager::Instance();
-  if (props && props->ContainProp(PropType::HuoLi_QiangHua)) return _player_atk * 2;
+  if (_props->ContainProp(PropType::HuoLi_QiangHua)) return _player_atk * 2;
   return _player_atk;
 }
 
@@ -336,10 +336,8 @@ void LevelManager::Death() {
 
 Task LevelManager::IEDeath() {
   Player* ship = MainShip();
-  if (ship) {
-    if (EffectManager* effects = EffectManager::Instance()) effects->Play("ExplosionFireballBlue", ship->node()->position());
-  }
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play("Sound_death");
+  if (ship) _effects->Play("ExplosionFireballBlue", ship->node()->position());
+  _audio->Play("Sound_death");
   if (ship) ship->SetShot(false);
   co_await Wait(0.2f);
   if (Player* again = MainShip())
@@ -363,20 +361,19 @@ void LevelManager::Revive(bool isSkill) {
 // ---- leaving a level ----------------------------------------------------------------------
 
 void LevelManager::ExitLevel(bool p_win, bool jump) {
-  AnalyticsManager* analytics = AnalyticsManager::Instance();
   const int id = _levelConfig ? _levelConfig->id : _currentLevel;
   if (p_win) {
-    if (analytics) analytics->FinishLevel(id);
+    _analytics->FinishLevel(id);
     levelSettle = SettleType::Win;
   } else {
-    if (!jump && analytics) analytics->FailLevel(id);
+    if (!jump) _analytics->FailLevel(id);
     levelSettle = SettleType::Fail;
   }
   HideGameBlack();
   leveling = false;
   Player* ship = MainShip();
   if (ship) ship->EndReviveEffect();
-  if (PlayerManager* players = PlayerManager::Instance()) players->SetShot(false);
+  _players->SetShot(false);
   StopCoroutine(_createRoutine);
   StopSequences();
   CancelInvoke("ReviveView");
@@ -388,43 +385,40 @@ void LevelManager::ExitLevel(bool p_win, bool jump) {
     ScreenFlow::Show(ScreenFlow::Screen::view_main, true);
     return;
   }
-  GameData* record = Record();
+  GameData& record = _data->gameData();
   if (p_win) {
-    if (record) {
-      record->UNLOCK_LEVEL_COUNT += 1;
-      if (record->UNLOCK_LEVEL_COUNT % 10 == 1)
-        if (BackgroundManager* backgrounds = BackgroundManager::instance) backgrounds->ChangeBackground();
-    }
+    record.UNLOCK_LEVEL_COUNT += 1;
+    if (record.UNLOCK_LEVEL_COUNT % 10 == 1) _backgrounds->ChangeBackground();
   } else if (ship && ship->uiAnimation) {
     ship->uiAnimation->SetInitPosition();
   }
-  if (record) record->SetBOX_COUNT(record->BOX_COUNT() + _get_box_count);
+  record.SetBOX_COUNT(record.BOX_COUNT() + _get_box_count);
   ScreenFlow::Show(ScreenFlow::Screen::view_over, true);
-  if (GameDataManager* data = GameDataManager::Instance()) data->Save();
+  _data->Save();
 }
 
 void LevelManager::ClearLevel() {
   if (Player* ship = MainShip())
     if (ship->uiAnimation) ship->uiAnimation->SetInitPosition();
-  if (EnemyManager* enemies = EnemyManager::Instance()) enemies->ClearAllEnemy();
-  if (PropManager* props = PropManager::Instance()) props->ClearAllProp();
+  _enemies->ClearAllEnemy();
+  _props->ClearAllProp();
 }
 
-void LevelManager::Describe(Report& p_report) const {
+void LevelManager::Bind(Fields& p_fields) {
   // Prefixed: the God node carries every manager and a dump merges their fields.
-  p_report.Add("levelNumber", _currentLevel);
-  p_report.Add("leveling", leveling);
-  p_report.Add("levelSettle", static_cast<int>(levelSettle));
-  p_report.Add("levelProgress", _levelProgress);
-  p_report.Add("levelPool", static_cast<int>(_enemy_init_pool.size()));
-  p_report.Add("levelSpawned", _enemyCreateIndex);
-  p_report.Add("levelWaveEnd", _enemyCreateTargetIndex);
-  p_report.Add("levelDestroyed", _enemy_count_death);
-  p_report.Add("levelNeeded", level_enemy_count_total);
-  p_report.Add("levelGold", _get_gold_count.ToString());
-  p_report.Add("levelBoxes", _get_box_count);
-  p_report.Add("levelMoney", static_cast<double>(_get_money_count));
-  p_report.Add("reviveTimes", reviveTimes);
+  p_fields.Show("levelNumber", [this] { return _currentLevel; });
+  p_fields.Show("leveling", [this] { return leveling; });
+  p_fields.Show("levelSettle", [this] { return static_cast<int>(levelSettle); });
+  p_fields.Show("levelProgress", [this] { return _levelProgress; });
+  p_fields.Show("levelPool", [this] { return static_cast<int>(_enemy_init_pool.size()); });
+  p_fields.Show("levelSpawned", [this] { return _enemyCreateIndex; });
+  p_fields.Show("levelWaveEnd", [this] { return _enemyCreateTargetIndex; });
+  p_fields.Show("levelDestroyed", [this] { return _enemy_count_death; });
+  p_fields.Show("levelNeeded", [this] { return level_enemy_count_total; });
+  p_fields.Show("levelGold", [this] { return _get_gold_count.ToString(); });
+  p_fields.Show("levelBoxes", [this] { return _get_box_count; });
+  p_fields.Show("levelMoney", [this] { return static_cast<double>(_get_money_count); });
+  p_fields.Show("reviveTimes", [this] { return reviveTimes; });
 }
 
 }  // namespace sky

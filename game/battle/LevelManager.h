@@ -18,7 +18,18 @@
 
 namespace sky {
 
+class AnalyticsManager;
+class AudioManager;
+class BackgroundManager;
+class EffectManager;
+class EnemyManager;
 class GameData;
+class GameDataManager;
+class God;
+class Player;
+class PlayerManager;
+class PropManager;
+class ScreenFlow;
 struct LevelConfig;
 struct GoldConfig;
 
@@ -96,16 +107,17 @@ class LevelManager : public Component, public LevelFlow {
 
   void Awake() override;
   void Start() override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
+  Player* MainShip() const;
   void DecideLevelKind();
   /// The gold row of kill rewards and the ship's attack for this level.
   void ReadRows(const GameData& p_record);
   /// The level's enemy kinds from its foeid list (a kind listed twice drawn twice as often).
   void SplitKinds();
   void InitEnemyInfo();
-  static Vec2 SpawnPoint();
+  Vec2 SpawnPoint() const;
   void ResetEnemyCreateTarget();
   void RefreshProgress();
   void StartCreateEnemy();
@@ -137,6 +149,18 @@ class LevelManager : public Component, public LevelFlow {
 
   CoroutineHandle _createRoutine;
   CoroutineHandle _sequenceRoutine;  // the win, hit or death sequence that is running
+
+  // The managers, looked up at Start.
+  God* _god = nullptr;
+  GameDataManager* _data = nullptr;
+  PlayerManager* _players = nullptr;
+  EnemyManager* _enemies = nullptr;
+  PropManager* _props = nullptr;
+  AudioManager* _audio = nullptr;
+  EffectManager* _effects = nullptr;
+  ScreenFlow* _screens = nullptr;
+  BackgroundManager* _backgrounds = nullptr;
+  AnalyticsManager* _analytics = nullptr;
 };
 
 }  // namespace sky

@@ -6,14 +6,19 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Report.h"
 #include "engine/scene/Scene.h"
+#include "game/battle/BackgroundManager.h"
 #include "game/battle/Border.h"
 #include "game/battle/EnemyManager.h"
 #include "game/battle/LevelManager.h"
 #include "game/config/ConfigLoadManager.h"
 #include "game/core/God.h"
 #include "game/data/GameDataManager.h"
+#include "game/flow/LevelFlow.h"
+#include "game/flow/PropFlow.h"
+#include "game/flow/ScreenFlow.h"
 #include "game/fx/AudioManager.h"
 #include "game/fx/EffectManager.h"
+#include "game/pickups/GoldAnimation.h"
 #include "game/pickups/PropManager.h"
 #include "game/pickups/ScorePromptMgr.h"
 #include "game/player/Player.h"
@@ -21,6 +26,7 @@
 #include "game/player/PlayerType.h"
 #include "game/player/PlayerUIAnimation.h"
 #include "game/player/PlayerUIAnimationType.h"
+#include "game/services/AnalyticsManager.h"
 
 namespace sky {
 
@@ -33,13 +39,34 @@ void God::Awake() {
   scene().Provide(*this);
   AttachManagers();
   ConfigLoadManager::LoadLocalConfig();
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayBG("bgmusic");
-  PlayerManager* players = PlayerManager::Instance();
-  if (!players) return;
-  players->Create(PlayerType::Player1, PlayerUIAnimation::POSITION_PLAYER_INIT, -1);
-  if (players->player && players->player->uiAnimation)
-    players->player->uiAnimation->SetAnimation(PlayerUIAnimationType::normal);
-  players->RefreshWuQi();
+  scene().Service<AudioManager>().PlayBG("bgmusic");
+  PlayerManager& players = scene().Service<PlayerManager>();
+  players.Create(PlayerType::Player1, PlayerUIAnimation::POSITION_PLAYER_INIT, -1);
+  if (players.player && players.player->uiAnimation)
+    players.player->uiAnimation->SetAnimation(PlayerUIAnimationType::normal);
+  players.RefreshWuQi();
+}
+
+void God::Start() { RequireManagers(); }
+
+void God::RequireManagers() const {
+  // Asked for by type: a missing one throws MissingService with its name, which ends the run.
+  // Those after the level manager come with the screens, built after this Awake.
+  Scene& game = scene();
+  game.Service<AudioManager>();
+  game.Service<EffectManager>();
+  game.Service<PropManager>();
+  game.Service<PropFlow>();
+  game.Service<EnemyManager>();
+  game.Service<PlayerManager>();
+  game.Service<GameDataManager>();
+  game.Service<LevelManager>();
+  game.Service<LevelFlow>();
+  game.Service<ScorePromptMgr>();
+  game.Service<ScreenFlow>();
+  game.Service<BackgroundManager>();
+  game.Service<GoldAnimation>();
+  game.Service<AnalyticsManager>();
 }
 
 void God::MeasureWorld() {

@@ -81,12 +81,16 @@ class God : public HostBridge {
 
   /// The boot, in its fixed order.
   void Awake() override;
+  /// Before the first frame, when the screens are built too: every manager the game needs is in
+  /// the scene, or the boot fails naming the first one missing (MissingService).
+  void Start() override;
   void Bind(Fields& p_fields) override;
 
  private:
   void MeasureWorld();
   void CreateBorders();
   void AttachManagers();
+  void RequireManagers() const;
 
   bool _shakeing = false;
   mutable std::set<int> _missingStrings;  // ids already reported missing

@@ -4,7 +4,7 @@
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
 #include "engine/io/Settings.h"
-#include "engine/scene/Report.h"
+#include "engine/scene/Fields.h"
 #include "game/data/DeviceId.h"
 #include "game/data/SaveKey.h"
 
@@ -126,16 +126,16 @@ bool GameDataManager::Save() {
   return true;
 }
 
-void GameDataManager::Describe(Report& p_report) const {
-  const GameData& record = *_gameData;
-  p_report.Add("GOLD_COUNT", record.GOLD_COUNT());
-  p_report.Add("UNLOCK_LEVEL_COUNT", record.UNLOCK_LEVEL_COUNT);
-  p_report.Add("FUWUQI_ID", record.FUWUQI_ID);
-  p_report.Add("FUWUQI_POOL", record.FUWUQI_POOL ? static_cast<int>(record.FUWUQI_POOL->size()) : 0);
-  p_report.Add("CURRENT_ROLE", record.CURRENT_ROLE);
-  p_report.Add("BOX_COUNT", record.BOX_COUNT());
-  p_report.Add("BOX_COUNT_3STAR", record.BOX_COUNT_3STAR());
-  p_report.Add("MONEY_COUNT", static_cast<double>(record.MONEY_COUNT()));
+void GameDataManager::Bind(Fields& p_fields) {
+  // Read when the dump is made: the record is built in Awake and replaced by the save's.
+  p_fields.Show("GOLD_COUNT", [this] { return _gameData->GOLD_COUNT(); });
+  p_fields.Show("UNLOCK_LEVEL_COUNT", [this] { return _gameData->UNLOCK_LEVEL_COUNT; });
+  p_fields.Show("FUWUQI_ID", [this] { return _gameData->FUWUQI_ID; });
+  p_fields.Show("FUWUQI_POOL", [this] { return _gameData->FUWUQI_POOL ? static_cast<int>(_gameData->FUWUQI_POOL->size()) : 0; });
+  p_fields.Show("CURRENT_ROLE", [this] { return _gameData->CURRENT_ROLE; });
+  p_fields.Show("BOX_COUNT", [this] { return _gameData->BOX_COUNT(); });
+  p_fields.Show("BOX_COUNT_3STAR", [this] { return _gameData->BOX_COUNT_3STAR(); });
+  p_fields.Show("MONEY_COUNT", [this] { return static_cast<double>(_gameData->MONEY_COUNT()); });
 }
 
 }  // namespace sky

@@ -30,7 +30,7 @@ class GameDataManager : public Component {
 
   /// Builds the record, loads the save over it and completes the first-run values.
   void Awake() override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
   GameData& gameData() { return *_gameData; }
   const GameData& gameData() const { return *_gameData; }

@@ -29,17 +29,13 @@ std::string God::GetString(int p_id) const {
 }
 
 void God::CutActivite() {
-  GameDataManager* data = GameDataManager::Instance();
-  if (!data) {
-    Log::Error("God.CutActivite: no player record");
-    return;
-  }
-  GameData& record = data->gameData();
+  GameDataManager& data = scene().Service<GameDataManager>();
+  GameData& record = data.gameData();
   if (record.activiteType() != 0) return;
   record.SetMONEY_COUNT(0.0f);
   record.ACTIVITE_ENDTIME_MONEY = DeviceClock::Now().AddDays(3);
   record.SetactiviteType(1);
-  data->Save();
+  data.Save();
 }
 
 }  // namespace sky

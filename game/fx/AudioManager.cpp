@@ -5,7 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/io/Prefs.h"
-#include "engine/scene/Report.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 #include "game/fx/Sound.h"
 
@@ -140,14 +140,16 @@ void AudioManager::SetMusicSwitch(int p_value) {
   }
 }
 
-void AudioManager::Describe(Report& p_report) const {
-  p_report.Add("audioSwitch", AudioSwitch());
-  p_report.Add("musicSwitch", MusicSwitch());
-  p_report.Add("music", _mSource && _mSource->clip() ? _mSource->clip()->name() : std::string());
-  p_report.Add("musicPlaying", _mSource && _mSource->isPlaying());
-  int playingCount = 0;
-  for (const auto& [name, list] : _audioCount) playingCount += static_cast<int>(list.size());
-  p_report.Add("playing", playingCount);
+void AudioManager::Bind(Fields& p_fields) {
+  p_fields.Show("audioSwitch", [this] { return AudioSwitch(); });
+  p_fields.Show("musicSwitch", [this] { return MusicSwitch(); });
+  p_fields.Show("music", [this] { return _mSource && _mSource->clip() ? _mSource->clip()->name() : std::string(); });
+  p_fields.Show("musicPlaying", [this] { return _mSource && _mSource->isPlaying(); });
+  p_fields.Show("playing", [this] {
+    int playingCount = 0;
+    for (const auto& [name, list] : _audioCount) playingCount += static_cast<int>(list.size());
+    return playingCount;
+  });
 }
 
 }  // namespace sky

@@ -60,7 +60,7 @@ class AudioManager : public Component {
   std::vector<Sound*> pooled(std::string_view p_fileName) const;
 
   void Awake() override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   using SoundLists = std::map<std::string, std::vector<Sound*>, std::less<>>;

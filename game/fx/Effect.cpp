@@ -7,6 +7,7 @@ namespace sky {
 
 void Effect::Init(ParticleSystem* p_particle) {
   _particle = p_particle;
+  _manager = &scene().Service<EffectManager>();
   Play();
 }
 
@@ -19,7 +20,7 @@ void Effect::Play() {
 void Effect::Recycle() {
   CancelInvoke(INVOKE_RECYCLE);
   if (_particle) _particle->Stop(true);
-  if (EffectManager* manager = EffectManager::Instance()) manager->Recycle(this);
+  _manager->Recycle(this);
 }
 
 }  // namespace sky

@@ -5,6 +5,7 @@
 
 namespace sky {
 
+class EffectManager;
 class ParticleSystem;
 
 class Effect : public Component {
@@ -21,6 +22,7 @@ class Effect : public Component {
 
  private:
   ParticleSystem* _particle = nullptr;
+  EffectManager* _manager = nullptr;  // the one that made it
 };
 
 }  // namespace sky

@@ -6,7 +6,7 @@
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/scene/Report.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 #include "game/fx/AudioManager.h"
 #include "game/fx/Effect.h"
@@ -70,11 +70,11 @@ int EffectManager::pooledCount(std::string_view p_fileName) const {
 void EffectManager::PlayBurstEffect(std::string_view p_name, Vec2 p_position) { Play(p_name, p_position); }
 
 void EffectManager::PlayBurstSound(std::string_view p_name, Vec2 /*p_position*/) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play(p_name);
+  scene().Service<AudioManager>().Play(p_name);
 }
 
-void EffectManager::Describe(Report& p_report) const {
-  p_report.Add("pooled", _effectPool.Total());
+void EffectManager::Bind(Fields& p_fields) {
+  p_fields.Show("pooled", [this] { return _effectPool.Total(); });
 }
 
 }  // namespace sky

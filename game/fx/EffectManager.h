@@ -34,7 +34,7 @@ class EffectManager : public Component, public BulletBurstHandler {
 
   void Awake() override;
   void OnDestroy() override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   /// A new effect of p_fileName playing at p_pos, or null (logged) when it can't be built.

@@ -8,6 +8,7 @@ namespace sky {
 
 void Sound::Init(AudioSource* p_source) {
   _source = p_source;
+  _manager = &scene().Service<AudioManager>();
   Play();
 }
 
@@ -20,12 +21,13 @@ void Sound::Play() {
 
 void Sound::Recycle() {
   CancelInvoke(INVOKE_RECYCLE);
-  if (AudioManager* manager = AudioManager::Instance()) manager->Recycle(this);
+  _manager->Recycle(this);
 }
 
 void Sound::OnDestroy() {
   // Built under an emitter that is going away: the manager must not hand this one out again.
-  if (AudioManager* manager = AudioManager::Instance()) manager->Forget(this);
+  // The scene's tear-down may have put the manager away first.
+  if (AudioManager* manager = scene().FindService<AudioManager>()) manager->Forget(this);
 }
 
 }  // namespace sky

@@ -6,6 +6,7 @@
 
 namespace sky {
 
+class AudioManager;
 class AudioSource;
 
 class Sound : public Component {
@@ -25,6 +26,7 @@ class Sound : public Component {
 
  private:
   AudioSource* _source = nullptr;
+  AudioManager* _manager = nullptr;  // the one that made it
 };
 
 }  // namespace sky

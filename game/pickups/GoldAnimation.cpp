@@ -7,8 +7,7 @@
 #include "engine/bullets/ShotController.h"
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
-#include "engine/scene/Props.h"
-#include "engine/scene/Report.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 #include "game/player/RoleSkillManager.h"
 
@@ -26,12 +25,15 @@ constexpr float kRingSpread = 36.0f;
 
 void GoldAnimation::Awake() { scene().Provide(*this); }
 
-void GoldAnimation::Load(const Props& p_props) {
-  _pathShotCtrl = p_props.String("shotCtrl");
-  _pathShot = p_props.String("shot");
-  _pathTargetGame = p_props.String("target_game");
-  _pathTargetView = p_props.String("target_view");
-  _pathViewCenter = p_props.String("view_center");
+void GoldAnimation::Bind(Fields& p_fields) {
+  // Paths, not references: the counters are in screens that may be built apart from the launcher.
+  p_fields.Value("shotCtrl", _pathShotCtrl);
+  p_fields.Value("shot", _pathShot);
+  p_fields.Value("target_game", _pathTargetGame);
+  p_fields.Value("target_view", _pathTargetView);
+  p_fields.Value("view_center", _pathViewCenter);
+  p_fields.Show("mainGoldCount", [this] { return mainGoldCount.ToString(); });
+  p_fields.Show("gameGoldCount", [this] { return gameGoldCount.ToString(); });
 }
 
 Node* GoldAnimation::Resolve(const std::string& p_path) const {
@@ -97,11 +99,6 @@ void GoldAnimation::Launch(Vec2 p_from, int p_count, float p_spread, Node* p_tar
   shot->SetHomingTarget(p_target);
   shot->SetHomingDelay(p_homingDelay);
   shotCtrl->StartShotRoutine();
-}
-
-void GoldAnimation::Describe(Report& p_report) const {
-  p_report.Add("mainGoldCount", mainGoldCount.ToString());
-  p_report.Add("gameGoldCount", gameGoldCount.ToString());
 }
 
 }  // namespace sky

@@ -53,8 +53,7 @@ class GoldAnimation : public Component {
 
   void Awake() override;
   void Start() override;
-  void Load(const Props& p_props) override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   Node* Resolve(const std::string& p_path) const;

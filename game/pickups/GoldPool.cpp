@@ -3,8 +3,8 @@
 #include "engine/bullets/Bullet.h"
 #include "engine/io/Log.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/scene/Props.h"
-#include "engine/scene/Report.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 #include "game/data/GameData.h"
 #include "game/data/GameDataManager.h"
@@ -21,20 +21,18 @@ constexpr float kPulseSeconds = 0.01f;
 
 }  // namespace
 
-void GoldPool::Load(const Props& p_props) {
-  const std::string kind = p_props.String("type", "GameView");
-  if (kind == "MainView" || kind == "0") {
-    type = GoldPoolView::MainView;
-  } else if (kind == "GameView" || kind == "1") {
-    type = GoldPoolView::GameView;
-  } else {
-    Log::Error("{}: GoldPool type '{}' is neither MainView nor GameView", p_props.path(), kind);
-  }
-  if (p_props.Has("gold_pos")) gold_pos = p_props.NodeRef("gold_pos");
-  if (p_props.Has("goldIcon")) goldIcon = p_props.NodeRef("goldIcon");
+void GoldPool::Bind(Fields& p_fields) {
+  p_fields.Named("type", type, {"MainView", "GameView"}, Fields::Shown);
+  p_fields.Ref("gold_pos", gold_pos, Fields::Optional);
+  p_fields.Ref("goldIcon", goldIcon, Fields::Optional);
 }
 
 void GoldPool::Start() {
+  // At Start: the catchers are built with the screens, before the coin launcher.
+  _coins = &scene().Service<GoldAnimation>();
+  _level = &scene().Service<LevelFlow>();
+  _data = &scene().Service<GameDataManager>();
+  _audio = &scene().Service<AudioManager>();
   if (gold_pos) node()->SetPosition(gold_pos->position());
 }
 
@@ -43,7 +41,7 @@ void GoldPool::OnTriggerEnter2D(Collider2D* p_other) {
   _tempColliderTransform = p_other->node();
   if (_tempColliderTransform->name().find(NAME_COIN) == std::string::npos) return;
   if (Bullet* coin = Bullet::Of(_tempColliderTransform)) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play("Sound_money");
+    _audio->Play("Sound_money");
     coin->Release();
   }
   _tempColliderTransform = nullptr;
@@ -55,27 +53,16 @@ void GoldPool::OnTriggerEnter2D(Collider2D* p_other) {
 }
 
 void GoldPool::Book() {
-  GoldAnimation* coins = GoldAnimation::Instance();
-  if (!coins) return;
   if (type == GoldPoolView::GameView) {
-    if (LevelFlow* level = LevelFlow::Instance()) level->AddGold(coins->gameGoldCount);
+    _level->AddGold(_coins->gameGoldCount);
     return;
   }
-  if (coins->mainGoldCount.IsZero()) return;
-  GameDataManager* data = GameDataManager::Instance();
-  if (!data) {
-    Log::Error("GoldPool: no player record to book {} gold into", coins->mainGoldCount.ToString());
-    return;
-  }
-  GameData& record = data->gameData();
+  if (_coins->mainGoldCount.IsZero()) return;
+  GameData& record = _data->gameData();
   const BigInteger held(record.GOLD_COUNT());
-  record.SetGOLD_COUNT((held + coins->mainGoldCount).ToString());
-  data->Save();
-  coins->mainGoldCount = BigInteger();
-}
-
-void GoldPool::Describe(Report& p_report) const {
-  p_report.Add("type", type == GoldPoolView::MainView ? "MainView" : "GameView");
+  record.SetGOLD_COUNT((held + _coins->mainGoldCount).ToString());
+  _data->Save();
+  _coins->mainGoldCount = BigInteger();
 }
 
 }  // namespace sky

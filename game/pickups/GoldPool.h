@@ -13,6 +13,11 @@
 
 namespace sky {
 
+class AudioManager;
+class GameDataManager;
+class GoldAnimation;
+class LevelFlow;
+
 class GoldPool : public Component {
  public:
   /// Object names that count as coins contain this.
@@ -26,13 +31,16 @@ class GoldPool : public Component {
 
   void Start() override;
   void OnTriggerEnter2D(Collider2D* p_other) override;
-  void Load(const Props& p_props) override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   void Book();
 
   Node* _tempColliderTransform = nullptr;
+  GoldAnimation* _coins = nullptr;
+  LevelFlow* _level = nullptr;
+  GameDataManager* _data = nullptr;
+  AudioManager* _audio = nullptr;
 };
 
 }  // namespace sky

@@ -33,6 +33,10 @@ bool Contains(const std::string& p_name, std::string_view p_part) {
 }  // namespace
 
 void Prop::Awake() {
+  // Pickups are made by their manager during a level, when the whole game is up.
+  _manager = &scene().Service<PropManager>();
+  _level = &scene().Service<LevelFlow>();
+  _players = &scene().Service<PlayerManager>();
   // The visible parts go under "aniP" so the blink scales them while the collider stays.
   Node* self = node();
   std::vector<Node*> parts;
@@ -62,12 +66,10 @@ void Prop::Play() {
 }
 
 void Prop::Update() {
-  const LevelFlow* level = LevelFlow::Instance();
-  const PlayerManager* players = PlayerManager::Instance();
-  const Player* ship = players ? players->player : nullptr;
+  const Player* ship = _players->player;
   const float dt = Time::deltaTime();
   Node* self = node();
-  if (level && level->levelSettle == SettleType::Win && ship) {
+  if (_level->levelSettle == SettleType::Win && ship) {
     const Vec2 toShip = ship->node()->position() - self->position();
     self->SetPosition(self->position() + toShip * (_speed * kHomeFactor * dt));
     return;
@@ -92,9 +94,8 @@ void Prop::OnTriggerEnter2D(Collider2D* p_other) {
 }
 
 void Prop::Recycle_auto() {
-  PropManager* manager = PropManager::Instance();
   if (!node()->activeInHierarchy()) {
-    if (manager) manager->Recycle(this);
+    _manager->Recycle(this);
     return;
   }
   StopBlink();
@@ -110,13 +111,13 @@ Task Prop::Blink() {
     co_await Wait(kBlinkHalf);
   }
   _blinking = false;
-  if (PropManager* manager = PropManager::Instance()) manager->Recycle(this);
+  _manager->Recycle(this);
 }
 
 void Prop::Recycle() {
   CancelInvoke(INVOKE_RECYCLE_AUTO);
   StopBlink();
-  if (PropManager* manager = PropManager::Instance()) manager->Recycle(this);
+  _manager->Recycle(this);
 }
 
 void Prop::Bind(Fields& p_fields) {

@@ -9,6 +9,10 @@
 
 namespace sky {
 
+class LevelFlow;
+class PlayerManager;
+class PropManager;
+
 class Prop : public Component, public Collectable {
  public:
   static constexpr const char* NAME_ANIMATION = "aniP";
@@ -46,6 +50,9 @@ class Prop : public Component, public Collectable {
   float _directionY = 0.0f;
   CoroutineHandle _blink{};
   bool _blinking = false;
+  PropManager* _manager = nullptr;
+  LevelFlow* _level = nullptr;
+  PlayerManager* _players = nullptr;
 };
 
 }  // namespace sky

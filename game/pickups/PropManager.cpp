@@ -5,6 +5,7 @@
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Report.h"
 #include "engine/scene/Scene.h"
 #include "game/flow/LevelFlow.h"
@@ -25,16 +26,6 @@ constexpr const char* kRecylePlayer2 = "RecylePlayer2";
 constexpr const char* kRefreshFanBei = "Refresh_ShotSpeed_FanBei";
 
 constexpr int kTimedKinds = 8;  // kinds 0-7 run for the duration and have an end step
-
-Player* MainShip() {
-  PlayerManager* players = PlayerManager::Instance();
-  return players ? players->player : nullptr;
-}
-
-Player* Escort() {
-  PlayerManager* players = PlayerManager::Instance();
-  return players ? players->player_2 : nullptr;
-}
 
 }  // namespace
 
@@ -74,6 +65,17 @@ void PropManager::Awake() {
   scene().Provide<PropFlow>(*this);
 }
 
+void PropManager::Start() {
+  // At Start: the ship's manager and the level's come after this one, the screens after the boot.
+  _players = &scene().Service<PlayerManager>();
+  _level = &scene().Service<LevelFlow>();
+  _screens = &scene().Service<ScreenFlow>();
+}
+
+Player* PropManager::MainShip() const { return _players->player; }
+
+Player* PropManager::Escort() const { return _players->player_2; }
+
 // ---- pickups ------------------------------------------------------------------------------
 
 void PropManager::Create(PropType p_type, Vec2 p_pos) {
@@ -83,8 +85,7 @@ void PropManager::Create(PropType p_type, Vec2 p_pos) {
     return;
   }
   if (p_type == PropType::Box) {
-    const LevelFlow* level = LevelFlow::Instance();
-    if ((level && level->get_box_count() > 0) || _propBoxCount > 0) return;
+    if (_level->get_box_count() > 0 || _propBoxCount > 0) return;
     _propBoxCount += 1;
   }
 
@@ -170,7 +171,7 @@ void PropManager::Schedule(const char* p_step, float p_delay, void (PropManager:
 
 void PropManager::GetProp(PropType p_type) {
   if (!ContainProp(p_type)) _hasProp.push_back(p_type);
-  if (ScreenFlow* screens = ScreenFlow::Instance()) screens->AddBuff(p_type);
+  _screens->AddBuff(p_type);
   if (static_cast<int>(p_type) >= kTimedKinds) return;
 
   switch (p_type) {
@@ -218,12 +219,7 @@ void PropManager::SummonEscort() {
     if (escort->uiAnimation) escort->uiAnimation->StopAnimation();
     return;
   }
-  PlayerManager* players = PlayerManager::Instance();
-  if (!players) {
-    Log::Error("PropManager: no player manager to build the escort");
-    return;
-  }
-  players->Create(PlayerType::Player2, PlayerUIAnimation::POSITION_PLAYER_INIT, -1);
+  _players->Create(PlayerType::Player2, PlayerUIAnimation::POSITION_PLAYER_INIT, -1);
 }
 
 void PropManager::RefreshBullets() {
@@ -282,10 +278,9 @@ void PropManager::ClearPlayer2() {
 }
 
 void PropManager::RecylePlayer2() {
-  PlayerManager* players = PlayerManager::Instance();
-  if (!players || !players->player_2) return;
-  players->Recycle(players->player_2);
-  players->player_2 = nullptr;
+  if (!_players->player_2) return;
+  _players->Recycle(_players->player_2);
+  _players->player_2 = nullptr;
 }
 
 // ---- end of a level -----------------------------------------------------------------------
@@ -304,16 +299,18 @@ void PropManager::PropClear() {
   fanBei_count_shotSpeed = 0;
 }
 
-void PropManager::Describe(Report& p_report) const {
-  std::string running;
-  for (PropType kind : _hasProp) {
-    if (!running.empty()) running += ',';
-    running += std::to_string(static_cast<int>(kind));
-  }
-  p_report.Add("hasProp", running);
-  p_report.Add("propCache", static_cast<int>(_propCache.size()));
-  p_report.Add("propBoxCount", _propBoxCount);
-  p_report.Add("fanBei_count_shotSpeed", fanBei_count_shotSpeed);
+void PropManager::Bind(Fields& p_fields) {
+  p_fields.Show("hasProp", [this] {
+    std::string running;
+    for (PropType kind : _hasProp) {
+      if (!running.empty()) running += ',';
+      running += std::to_string(static_cast<int>(kind));
+    }
+    return running;
+  });
+  p_fields.Show("propCache", [this] { return static_cast<int>(_propCache.size()); });
+  p_fields.Show("propBoxCount", [this] { return _propBoxCount; });
+  p_fields.Show("fanBei_count_shotSpeed", [this] { return fanBei_count_shotSpeed; });
 }
 
 }  // namespace sky

@@ -16,7 +16,11 @@
 
 namespace sky {
 
+class LevelFlow;
+class Player;
+class PlayerManager;
 class Prop;
+class ScreenFlow;
 
 class PropManager : public Component, public PropFlow {
  public:
@@ -67,9 +71,12 @@ class PropManager : public Component, public PropFlow {
   int pooledCount(std::string_view p_templateName) const;
 
   void Awake() override;
-  void Describe(Report& p_report) const override;
+  void Start() override;
+  void Bind(Fields& p_fields) override;
 
  private:
+  Player* MainShip() const;
+  Player* Escort() const;
   /// The first pickup of p_list that is out of play, taken off the list; null when none is.
   Prop* TakeFromPool(std::vector<Prop*>& p_list);
   /// A new pickup of p_type from its template, under the manager; null (logged) when it can't be built.
@@ -89,6 +96,10 @@ class PropManager : public Component, public PropFlow {
   std::map<std::string, std::vector<Prop*>, std::less<>> _propPool;
   Node* _tempPropObject = nullptr;
   Prop* _tempProp = nullptr;
+  // The managers, looked up at Start.
+  PlayerManager* _players = nullptr;
+  LevelFlow* _level = nullptr;
+  ScreenFlow* _screens = nullptr;
 };
 
 }  // namespace sky

@@ -16,8 +16,7 @@ class gold_bar_animation : public Component {
   float value() const { return _value; }
 
   void Update() override;
-  void Load(const Props& p_props) override;
-  void Describe(Report& p_report) const override;
+  void Bind(Fields& p_fields) override;
 
  private:
   float _value = 0.0f;

@@ -37,21 +37,6 @@ constexpr const char* kShotChild = "5WayShot";
 
 bool Contains(const std::string& p_name, const char* p_part) { return p_name.find(p_part) != std::string::npos; }
 
-bool LevelRunning() {
-  const LevelFlow* level = LevelFlow::Instance();
-  return level && level->leveling;
-}
-
-bool PropRuns(PropType p_type) {
-  const PropFlow* props = PropFlow::Instance();
-  return props && props->ContainProp(p_type);
-}
-
-Node* SlowMotionOverlay() {
-  const ScreenFlow* screens = ScreenFlow::Instance();
-  return screens ? screens->ScreenNode(ScreenFlow::Screen::view_gameBlack) : nullptr;
-}
-
 Vec2 MoveTowards(Vec2 p_from, Vec2 p_to, float p_maxStep) {
   const Vec2 delta = p_to - p_from;
   const float distance = delta.Length();
@@ -88,11 +73,26 @@ void Player::Bind(Fields& p_fields) {
 
 void Player::Start() {
   scene().Provide(*this);
+  // At Start: the ship is made in the boot's Awake, before the screens exist.
+  _god = &scene().Service<God>();
+  _data = &scene().Service<GameDataManager>();
+  _players = &scene().Service<PlayerManager>();
+  _level = &scene().Service<LevelFlow>();
+  _props = &scene().Service<PropFlow>();
+  _screens = &scene().Service<ScreenFlow>();
+  _audio = &scene().Service<AudioManager>();
+  _effects = &scene().Service<EffectManager>();
   if (Node* child = node()->FindChild(kShotChild)) _shot = child->GetComponent<NWayShot>();
   _shotCtrl = GetComponent<ShotController>();
   if (!_shot || !_shotCtrl) Log::Error("{}: the ship needs a ShotController and the n-way shot \"{}\"", name(), kShotChild);
   SetHitAnimation(false);
 }
+
+bool Player::LevelRunning() const { return _level->leveling; }
+
+bool Player::PropRuns(PropType p_type) const { return _props->ContainProp(p_type); }
+
+Node* Player::SlowMotionOverlay() const { return _screens->ScreenNode(ScreenFlow::Screen::view_gameBlack); }
 
 bool Player::firing() const { return _shotCtrl && _shotCtrl->shooting(); }
 
@@ -112,19 +112,18 @@ void Player::SetShot(bool p_active) {
 }
 
 void Player::RefreshShotSpeed() {
-  const GameDataManager* data = GameDataManager::Instance();
-  if (!data || !_shot) return;
-  const PlayerConfig* row = ConfigLoadManager::playerConfig.GetData(data->gameData().PLAYER_SHOTSPEED_LV);
+  if (!_shot) return;
+  const int speedLevel = _data->gameData().PLAYER_SHOTSPEED_LV;
+  const PlayerConfig* row = ConfigLoadManager::playerConfig.GetData(speedLevel);
   if (!row) {
-    Log::Error("{}: the ship table has no shot-speed level {}", name(), data->gameData().PLAYER_SHOTSPEED_LV);
+    Log::Error("{}: the ship table has no shot-speed level {}", name(), speedLevel);
     return;
   }
   int count = row->bulletCount;
   if (PropRuns(PropType::ShotSpeed_FanBei)) {
-    const LevelFlow* level = LevelFlow::Instance();
-    const int levelId = level && level->levelConfig() ? level->levelConfig()->id : 0;
+    const int levelId = _level->levelConfig() ? _level->levelConfig()->id : 0;
     // The first half of the double shot triples the volley, the second half doubles it.
-    count = levelId == 2 || levelId == 3 ? 10 : row->bulletCount * (PropFlow::Instance()->fanBei_count_shotSpeed + 2);
+    count = levelId == 2 || levelId == 3 ? 10 : row->bulletCount * (_props->fanBei_count_shotSpeed + 2);
   }
   _shot->SetBulletCount(count);
   _shot->SetWays(count);
@@ -195,9 +194,8 @@ void Player::Update() {
 void Player::FollowMainShip() {
   if (!PropRuns(PropType::ZhaoHuanDuiYou)) return;
   if (_shotCtrl && !_shotCtrl->shooting()) SetShot(true);
-  const PlayerManager* manager = PlayerManager::Instance();
-  if (!manager || !manager->player) return;
-  _targetPos = manager->player->node()->position();
+  if (!_players->player) return;
+  _targetPos = _players->player->node()->position();
   const Vec2 here = node()->position();
   const float distance = Vec2::Distance(here, _targetPos);
   if (distance > 4.0f) {
@@ -246,10 +244,8 @@ void Player::MoveToTarget() {
 }
 
 Vec2 Player::ClampToWorld(Vec2 p_point) const {
-  const God* god = God::Instance();
-  if (!god) return p_point;
-  return {std::clamp(p_point.x, god->MIN_WORLD.x, god->MAX_WORLD.x),
-          std::clamp(p_point.y, god->MIN_WORLD.y, god->MAX_WORLD.y)};
+  return {std::clamp(p_point.x, _god->MIN_WORLD.x, _god->MAX_WORLD.x),
+          std::clamp(p_point.y, _god->MIN_WORLD.y, _god->MAX_WORLD.y)};
 }
 
 void Player::OnTriggerEnter2D(Collider2D* p_other) {
@@ -263,36 +259,30 @@ void Player::OnTriggerEnter2D(Collider2D* p_other) {
     if (_tempProp) CollectProp(_tempProp);
     _tempProp = nullptr;
   }
-  if (Contains(other, God::NAME_ENEMY) && !ShieldUp()) {
-    if (LevelFlow* level = LevelFlow::Instance()) level->HitPlayer();
-  }
+  if (Contains(other, God::NAME_ENEMY) && !ShieldUp()) _level->HitPlayer();
 }
 
 void Player::CollectProp(Collectable* p_prop) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play("Prop", 1.0f);
-  if (EffectManager* effects = EffectManager::Instance()) effects->Play("MagicNovaBlue", node()->position());
+  _audio->Play("Prop", 1.0f);
+  _effects->Play("MagicNovaBlue", node()->position());
   const PropType kind = p_prop->type;
   p_prop->Recycle();
-  LevelFlow* level = LevelFlow::Instance();
-  if (!level) return;
+  LevelFlow* level = _level;
   switch (kind) {
     case PropType::Box:
       // At most one box per level counts.
       if (level->get_box_count() <= 0) level->AddBox();
       return;
     case PropType::Money: {
-      const GameDataManager* data = GameDataManager::Instance();
-      if (level->get_money_count() != 0.0f || !data) return;
-      level->Setget_money_count(level->get_money_count() + DrawMoneyAmount(data->gameData().MONEY_COUNT()));
+      if (level->get_money_count() != 0.0f) return;
+      level->Setget_money_count(level->get_money_count() + DrawMoneyAmount(_data->gameData().MONEY_COUNT()));
       return;
     }
     case PropType::RoleBox:
       level->get_role_box = true;
       return;
     default:
-      if (level->leveling) {
-        if (PropFlow* props = PropFlow::Instance()) props->GetProp(kind);
-      }
+      if (level->leveling) _props->GetProp(kind);
       return;
   }
 }

@@ -21,12 +21,21 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Vec2.h"
+#include "game/flow/PropType.h"
 #include "game/player/PlayerType.h"
 
 namespace sky {
 
+class AudioManager;
+class EffectManager;
 class Enemy;
+class GameDataManager;
+class God;
+class LevelFlow;
 class NWayShot;
+class PlayerManager;
+class PropFlow;
+class ScreenFlow;
 class PlayerUIAnimation;
 class Collectable;
 class ShotController;
@@ -107,6 +116,10 @@ class Player : public Component {
   void MoveToTarget();
   void CollectProp(Collectable* p_prop);
   Vec2 ClampToWorld(Vec2 p_point) const;
+  bool LevelRunning() const;
+  bool PropRuns(PropType p_type) const;
+  /// The dimmed overlay of the slow motion while the finger is up.
+  Node* SlowMotionOverlay() const;
   bool ShieldUp() const;
 
 
@@ -125,6 +138,15 @@ class Player : public Component {
   Vec2 _recordPlanePos{};
   Vec2 _targetPos{};
   Collectable* _tempProp = nullptr;
+  // The managers, looked up at Start.
+  God* _god = nullptr;
+  GameDataManager* _data = nullptr;
+  PlayerManager* _players = nullptr;
+  LevelFlow* _level = nullptr;
+  PropFlow* _props = nullptr;
+  ScreenFlow* _screens = nullptr;
+  AudioManager* _audio = nullptr;
+  EffectManager* _effects = nullptr;
 };
 
 }  // namespace sky

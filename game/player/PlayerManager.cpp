@@ -129,9 +129,7 @@ std::optional<ConfigFuWuQi> PlayerManager::GetConfigWuQi(int p_type, int p_lv) {
 }
 
 const FuWuQiProperty* PlayerManager::EquippedWuQi() {
-  GameDataManager* data = GameDataManager::Instance();
-  if (!data) return nullptr;
-  const GameData& record = data->gameData();
+  const GameData& record = Scene::Current()->Service<GameDataManager>().gameData();
   if (!record.FUWUQI_POOL || record.FUWUQI_ID < 0 ||
       record.FUWUQI_ID >= static_cast<int>(record.FUWUQI_POOL->size()))
     return nullptr;

@@ -36,6 +36,12 @@ class PlayerManager : public Component {
   Player* player_2 = nullptr;
   WuQi* wuQi = nullptr;
 
+  // The role's run (see RoleSkillManager).
+  /// The free revive of the extra-life skill is still available in this level.
+  bool freeRevive = true;
+  /// The record's role when the role setting first applied; -1 until then.
+  int roleAtStart = -1;
+
   /// Builds or reuses a ship at p_pos and stores it as player (Player1) or player_2 (Player2);
   /// role_index -1 means the current role. Does not recycle the ship it replaces. Returns the
   /// ship, or null (logged) when its template can't be built.

@@ -9,15 +9,6 @@
 
 namespace sky {
 
-namespace {
-
-bool LevelRunning() {
-  const LevelFlow* level = LevelFlow::Instance();
-  return level && level->leveling;
-}
-
-}  // namespace
-
 PlayerUIAnimation::Move PlayerUIAnimation::MoveOf(PlayerUIAnimationType p_type) const {
   const Vec2 here = node()->position();
   switch (p_type) {
@@ -34,14 +25,11 @@ PlayerUIAnimation::Move PlayerUIAnimation::MoveOf(PlayerUIAnimationType p_type) 
 }
 
 void PlayerUIAnimation::SetAnimation(PlayerUIAnimationType p_type) {
-  if (p_type == PlayerUIAnimationType::end) {
-    if (PropFlow* props = PropFlow::Instance()) props->ClearPlayer2();
-  }
+  // Asked each time: the boot moves the ship before this component has started.
+  if (p_type == PlayerUIAnimationType::end) scene().Service<PropFlow>().ClearPlayer2();
   const Move move = MoveOf(p_type);
   // During a level the sub-weapon keeps firing whatever the ship's display does.
-  if (!LevelRunning()) {
-    if (PlayerManager* manager = PlayerManager::Instance()) manager->SetShot_wuQi(move.subWeaponOn);
-  }
+  if (!scene().Service<LevelFlow>().leveling) scene().Service<PlayerManager>().SetShot_wuQi(move.subWeaponOn);
   StopAnimation();
   _move = Tween::Move(node(), move.target, move.seconds);
 }
@@ -52,8 +40,7 @@ void PlayerUIAnimation::SetInitPosition() {
   // A move still running would carry the ship off again.
   StopAnimation();
   node()->SetPosition(POSITION_PLAYER_INIT);
-  PlayerManager* manager = PlayerManager::Instance();
-  if (manager && manager->wuQi) manager->wuQi->node()->SetPosition(node()->position());
+  if (WuQi* wuQi = scene().Service<PlayerManager>().wuQi) wuQi->node()->SetPosition(node()->position());
 }
 
 void PlayerUIAnimation::Bind(Fields& p_fields) {

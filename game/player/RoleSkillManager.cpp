@@ -5,7 +5,9 @@
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Props.h"
+#include "engine/scene/Scene.h"
 #include "game/data/GameDataManager.h"
+#include "game/player/PlayerManager.h"
 #include "game/player/RoleIndex.h"
 
 namespace sky {
@@ -13,9 +15,12 @@ namespace sky {
 namespace {
 
 int RecordRole() {
+  // Tools and tables read a role before any record exists: Tom's.
   GameDataManager* data = GameDataManager::Instance();
   return data ? data->gameData().CURRENT_ROLE : static_cast<int>(RoleIndex::Tom);
 }
+
+PlayerManager& Players() { return Scene::Current()->Service<PlayerManager>(); }
 
 /// The role the setting asks for, or -1 for none (unset or not a role, the latter logged once).
 int SettingRole() {
@@ -25,6 +30,7 @@ int SettingRole() {
   if (text.empty()) return -1;
   int role = -1;
   if (Props::ParseInt(text, role) && IsRoleIndex(role)) return role;
+  // Once per process, as the setting is: a second scene of the same run has nothing new to say.
   static std::string warned;
   if (warned != text) {
     warned = text;
@@ -46,16 +52,15 @@ int RoleSkillManager::CurrentRole() {
   if (fromSetting < 0) return RecordRole();
   // The setting holds until the player picks a role in the game: the record's role then moves
   // away from the one it had when the run began.
-  static const GameDataManager* s_owner = nullptr;
-  static int s_recordAtStart = 0;
-  GameDataManager* data = GameDataManager::Instance();
-  if (!data) return fromSetting;
-  if (data != s_owner) {
-    s_owner = data;
-    s_recordAtStart = data->gameData().CURRENT_ROLE;
-  }
-  return data->gameData().CURRENT_ROLE == s_recordAtStart ? fromSetting : data->gameData().CURRENT_ROLE;
+  const int recorded = Scene::Current()->Service<GameDataManager>().gameData().CURRENT_ROLE;
+  PlayerManager& players = Players();
+  if (players.roleAtStart < 0) players.roleAtStart = recorded;
+  return recorded == players.roleAtStart ? fromSetting : recorded;
 }
+
+void RoleSkillManager::RefreshRevive() { Players().freeRevive = true; }
+
+void RoleSkillManager::Revive() { Players().freeRevive = false; }
 
 bool RoleSkillManager::RoleIs(int p_a, int p_b) {
   const int role = CurrentRole();
@@ -71,7 +76,7 @@ bool RoleSkillManager::isBurstGain() {
 }
 
 bool RoleSkillManager::isExtraLife() {
-  return revive && RoleIs(static_cast<int>(RoleIndex::PeachCat), static_cast<int>(RoleIndex::Quorrin));
+  return Players().freeRevive && RoleIs(static_cast<int>(RoleIndex::PeachCat), static_cast<int>(RoleIndex::Quorrin));
 }
 
 bool RoleSkillManager::isSlowDown() {

@@ -2,15 +2,13 @@
 // Which battle skills the chosen role brings. The rules that apply a skill sit where it takes
 // effect (gold, hits, revive, enemy speed) and ask these tests. The role is the record's
 // CURRENT_ROLE, or for one run the setting "role" (--role R, 0-6), which is never saved and
-// gives way once the player picks a role in the game.
+// gives way once the player picks a role in the game. What a run keeps (the level's free revive,
+// the record's role when the setting took over) lives on the scene's PlayerManager.
 namespace sky {
 
 class RoleSkillManager {
  public:
   static constexpr const char* kRoleSetting = "role";
-
-  /// The free revive of the extra-life skill is still available in this level.
-  static inline bool revive = true;
 
   /// Declares the setting "role" (before the command line is read). Safe to call again.
   static void DefineSettings();
@@ -29,10 +27,10 @@ class RoleSkillManager {
   /// Howard or Quorrin. No rule reads it.
   static bool isAttackRangeGain();
 
-  /// A level starts: the free revive is available again.
-  static void RefreshRevive() { revive = true; }
+  /// A level starts: the free revive is available again (kept by the scene's ship manager).
+  static void RefreshRevive();
   /// The free revive was taken.
-  static void Revive() { revive = false; }
+  static void Revive();
 
  private:
   static bool RoleIs(int p_a, int p_b);

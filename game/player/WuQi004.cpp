@@ -44,7 +44,7 @@ void WuQi004::Flash() {
   if (!jiGuang) return;
   jiGuang->SetLocalScale({_size, 1.0f});
   SetBeamLive(true);
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play("Sound_laser");
+  scene().Service<AudioManager>().Play("Sound_laser");
   _shrink.Kill();
   // The beam's trigger goes out with it, so an enemy still on its line is hit again by the
   // next flash instead of staying "in contact" with a beam of no width.

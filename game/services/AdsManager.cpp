@@ -4,6 +4,7 @@
 
 #include "engine/io/Settings.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/fx/AudioManager.h"
 #include "game/services/AnalyticsManager.h"
@@ -28,18 +29,18 @@ std::string AdsManager::GetPlacementName(ADScene p_scene) {
   return kPlacements[static_cast<size_t>(index)];
 }
 
+AdsManager* AdsManager::Instance() {
+  return Scene::Current() ? Scene::Current()->FindService<AdsManager>() : nullptr;
+}
+
 void AdsManager::Awake() {
-  _instance = this;
+  scene().Provide(*this);
   isAd = Settings::Instance().GetBool(kAdsSetting);
   ListenHost("RewardVideoFinish", [this](const std::string& p_arg) { RewardVideoFinish(p_arg); });
   ListenHost("CloseVideo", [this](const std::string&) { CloseVideo(); });
   ListenHost("RewardedVideoAdOpenedEvent", [this](const std::string&) { RewardedVideoAdOpenedEvent(); });
   ListenHost("RewardedVideoAdEndedEvent", [this](const std::string&) { RewardedVideoAdEndedEvent(); });
   ListenHost("RewardedVideoAdClosedEvent", [this](const std::string&) { RewardedVideoAdClosedEvent(); });
-}
-
-void AdsManager::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
 }
 
 void AdsManager::ShowRewardVideo(ADScene p_scene, Callback p_callback) {
@@ -83,7 +84,7 @@ void AdsManager::PayReward() {
   Callback reward = std::move(event_rewardVideo_finish);
   event_rewardVideo_finish = nullptr;
   reward();
-  if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->Event(rewardVideo_cache);
+  scene().Service<AnalyticsManager>().Event(rewardVideo_cache);
 }
 
 void AdsManager::RewardVideoFinish(const std::string& /*p_arg*/) { PayReward(); }
@@ -110,9 +111,7 @@ void AdsManager::RewardedVideoAdClosedEvent() {
   SetMute(false);
 }
 
-void AdsManager::SetMute(bool p_mute) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->Setmute(p_mute);
-}
+void AdsManager::SetMute(bool p_mute) { scene().Service<AudioManager>().Setmute(p_mute); }
 
 void AdsManager::Bind(Fields& p_fields) {
   p_fields.Show("isAd", [this] { return isAd; });

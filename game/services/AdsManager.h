@@ -18,8 +18,8 @@ class AdsManager : public HostBridge {
 
   static constexpr const char* kAdsSetting = "ads";
 
-  /// The manager; set when it is created.
-  static AdsManager* Instance() { return _instance; }
+  /// The scene's manager, or null outside a scene that has one.
+  static AdsManager* Instance();
   /// Declares the setting "ads" (isAd's start value).
   static void DefineSettings();
 
@@ -53,15 +53,13 @@ class AdsManager : public HostBridge {
   bool rewardPending() const { return static_cast<bool>(event_rewardVideo_finish); }
 
   void Awake() override;
-  void OnDestroy() override;
   void Bind(Fields& p_fields) override;
 
  private:
   /// Runs the pending reward once and reports it.
   void PayReward();
-  static void SetMute(bool p_mute);
+  void SetMute(bool p_mute);
 
-  static inline AdsManager* _instance = nullptr;
   bool _videoFinish = false;
   float _scaleBeforeVideo = 1.0f;  // the time scale when the host reported the video open
 };

@@ -11,16 +11,15 @@ namespace sky {
 
 int LevelRow::LevelCount() { return ConfigLoadManager::levelConfig.Count(); }
 
-void LevelRow::Draw(Text* p_last, Text* p_current, Text* p_next, Image* p_boxTag, int p_level) {
-  ScreenWiring::SetText(p_current, std::to_string(p_level));
-  ScreenWiring::SetText(p_last, std::to_string(p_level - 1));
-  ScreenWiring::SetText(p_next, std::to_string(p_level + 1));
-  ScreenWiring::SetActive(ScreenWiring::ParentOf(p_last), p_level != 1);
-  ScreenWiring::SetActive(ScreenWiring::ParentOf(p_next), p_level < LevelCount());
-  if (!p_boxTag) return;
-  Text* over = BoxOnCurrent(p_level) ? p_current : BoxOnNext(p_level) ? p_next : nullptr;
-  if (over) p_boxTag->node()->SetPosition(over->node()->position());
-  p_boxTag->node()->SetActive(over != nullptr);
+void LevelRow::Draw(Text& p_last, Text& p_current, Text& p_next, Image& p_boxTag, int p_level) {
+  p_current.SetText(std::to_string(p_level));
+  p_last.SetText(std::to_string(p_level - 1));
+  p_next.SetText(std::to_string(p_level + 1));
+  ScreenWiring::ParentOf(p_last)->SetActive(p_level != 1);
+  ScreenWiring::ParentOf(p_next)->SetActive(p_level < LevelCount());
+  const Text* over = BoxOnCurrent(p_level) ? &p_current : BoxOnNext(p_level) ? &p_next : nullptr;
+  if (over) p_boxTag.node()->SetPosition(over->node()->position());
+  p_boxTag.node()->SetActive(over != nullptr);
 }
 
 }  // namespace sky

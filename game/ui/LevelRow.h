@@ -16,7 +16,7 @@ class LevelRow {
   /// The level table's number of rows.
   static int LevelCount();
 
-  static void Draw(Text* p_last, Text* p_current, Text* p_next, Image* p_boxTag, int p_level);
+  static void Draw(Text& p_last, Text& p_current, Text& p_next, Image& p_boxTag, int p_level);
 };
 
 }  // namespace sky

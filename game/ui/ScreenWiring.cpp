@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/io/Log.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/core/God.h"
 #include "game/core/UiEventListener.h"
@@ -15,23 +17,18 @@ void ScreenWiring::OnClick(Node* p_node, std::function<void()> p_fn) {
 }
 
 void ScreenWiring::PlaySound(std::string_view p_name) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->Play(p_name);
+  Scene::Current()->Service<AudioManager>().Play(p_name);
 }
 
-Node* ScreenWiring::ParentOf(const Text* p_text) {
-  return p_text ? p_text->node()->parent() : nullptr;
+void ScreenWiring::ReportMissing(bool& p_logged, const Node& p_node, std::string_view p_what) {
+  if (p_logged) return;
+  p_logged = true;
+  Log::Error("{}: no {}", p_node.Path(), p_what);
 }
 
-void ScreenWiring::SetText(Text* p_text, std::string p_value) {
-  if (p_text) p_text->SetText(std::move(p_value));
-}
+Node* ScreenWiring::ParentOf(const Text& p_text) { return p_text.node()->parent(); }
 
-std::string ScreenWiring::TextOf(const Text* p_text) { return p_text ? p_text->text() : std::string(); }
-
-std::string ScreenWiring::GetString(int p_id) {
-  const God* god = God::Instance();
-  return god ? god->GetString(p_id) : std::string();
-}
+std::string ScreenWiring::GetString(int p_id) { return Scene::Current()->Service<God>().GetString(p_id); }
 
 std::string ScreenWiring::Dollars(float p_amount) { return fmt::format("${:.2f}", p_amount); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What every screen does the same way: hangs click handlers on nodes, plays the click sound that
-// every click starts with, and shows or hides nodes that may be missing from a layout.
+// every click starts with, and shows or hides the nodes a layout may lack.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,20 +19,20 @@ class ScreenWiring {
 
   /// Runs p_fn on every pointer click on p_node (nothing when p_node is null).
   static void OnClick(Node* p_node, std::function<void()> p_fn);
-  /// Plays a sound by name through the audio manager, when there is one.
+  /// Plays a sound by name through the scene's audio manager.
   static void PlaySound(std::string_view p_name);
   static void PlayClick() { PlaySound(kClickSound); }
 
+  /// For the nodes a layout may lack (optional references): nothing without one.
   static void SetActive(Node* p_node, bool p_active) {
     if (p_node) p_node->SetActive(p_active);
   }
   static bool IsActive(const Node* p_node) { return p_node && p_node->activeSelf(); }
+  /// Logs once per p_logged flag that p_node lacks p_what (a part the component finds for itself).
+  static void ReportMissing(bool& p_logged, const Node& p_node, std::string_view p_what);
   /// The node a label sits on, whose parent is what a layout shows or hides.
-  static Node* ParentOf(const Text* p_text);
-  static void SetText(Text* p_text, std::string p_value);
-  /// What a label shows (empty without one), for state dumps.
-  static std::string TextOf(const Text* p_text);
-  /// Row p_id (a StringId) of the string table in the device language (empty before the boot).
+  static Node* ParentOf(const Text& p_text);
+  /// Row p_id (a StringId) of the string table in the device language.
   static std::string GetString(int p_id);
   /// Dollars as the screens show them: "$0.50".
   static std::string Dollars(float p_amount);

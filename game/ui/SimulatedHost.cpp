@@ -24,9 +24,9 @@ void SimulatedHost::Awake() {
   HostBridge::SetHost(this);
   ScreenWiring::OnClick(_videoClose, [this] { CloseVideo(); });
   ScreenWiring::OnClick(_interstitialClose, [this] { CloseInterstitial(); });
-  ShowNode(_video, false);
-  ShowNode(_banner, false);
-  ShowNode(_interstitial, false);
+  _video->SetActive(false);
+  _banner->SetActive(false);
+  _interstitial->SetActive(false);
 }
 
 void SimulatedHost::OnDestroy() {
@@ -45,13 +45,13 @@ void SimulatedHost::Call(std::string_view p_method, std::span<const HostValue> p
   if (p_method == "CreateRewardVideo") {
     StartVideo(placement);
   } else if (p_method == "CreateAndloadBanner") {
-    if (_bannerLabel) _bannerLabel->SetText(fmt::format("Ad banner \"{}\"", placement));
-    ShowNode(_banner, true);
+    _bannerLabel->SetText(fmt::format("Ad banner \"{}\"", placement));
+    _banner->SetActive(true);
   } else if (p_method == "DestroyAndDetachBanner") {
-    ShowNode(_banner, false);
+    _banner->SetActive(false);
   } else if (p_method == "CreateInterstitial") {
     _interstitialTime = 0.0f;
-    ShowNode(_interstitial, true);
+    _interstitial->SetActive(true);
   }
 }
 
@@ -61,12 +61,12 @@ void SimulatedHost::StartVideo(std::string p_placement) {
   _videoEnded = false;
   _shownLeft = -1;
   _openPending = true;
-  ShowNode(_video, true);
+  _video->SetActive(true);
 }
 
 void SimulatedHost::Update() {
   const float step = Time::unscaledDeltaTime();
-  if (_interstitial && _interstitial->activeSelf()) {
+  if (_interstitial->activeSelf()) {
     _interstitialTime += step;
     if (_interstitialTime >= kInterstitialSeconds) CloseInterstitial();
   }
@@ -79,7 +79,7 @@ void SimulatedHost::Update() {
   if (!_videoPlaying) return;
   _videoTime += step;
   const int left = std::max(0, static_cast<int>(std::ceil(kVideoSeconds - _videoTime)));
-  if (_videoLabel && left != _shownLeft) {
+  if (left != _shownLeft) {
     _shownLeft = left;
     _videoLabel->SetText(fmt::format("Rewarded video \"{}\"\n{} s", _placement, left));
   }
@@ -94,22 +94,18 @@ void SimulatedHost::CloseVideo() {
   const bool opened = _videoPlaying;
   _videoPlaying = false;
   _openPending = false;
-  ShowNode(_video, false);
+  _video->SetActive(false);
   if (opened) Send("RewardedVideoAdClosedEvent");
   Send("CloseVideo");
 }
 
-void SimulatedHost::CloseInterstitial() { ShowNode(_interstitial, false); }
+void SimulatedHost::CloseInterstitial() { _interstitial->SetActive(false); }
 
-bool SimulatedHost::bannerShown() const { return _banner && _banner->activeSelf(); }
+bool SimulatedHost::bannerShown() const { return _banner->activeSelf(); }
 
-bool SimulatedHost::interstitialShown() const { return _interstitial && _interstitial->activeSelf(); }
+bool SimulatedHost::interstitialShown() const { return _interstitial->activeSelf(); }
 
 void SimulatedHost::Send(const char* p_message) { HostBridge::Receive(p_message); }
-
-void SimulatedHost::ShowNode(Node* p_node, bool p_show) {
-  if (p_node) p_node->SetActive(p_show);
-}
 
 void SimulatedHost::Bind(Fields& p_fields) {
   p_fields.Ref("video", _video);

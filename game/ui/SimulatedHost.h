@@ -47,7 +47,6 @@ class SimulatedHost : public Component, public HostActivity {
  private:
   void StartVideo(std::string p_placement);
   void Send(const char* p_message);
-  void ShowNode(Node* p_node, bool p_show);
 
   Node* _video = nullptr;
   Node* _banner = nullptr;

@@ -81,8 +81,8 @@ class BattleFixture : public ::testing::Test {
     Time::Reset();
     _scene = std::make_unique<Scene>();
     ASSERT_TRUE(BootScene(*_scene));
-    for (int i = 0; i < 600 && !(BackgroundManager::Instance() && BackgroundManager::instance->isStart); ++i) Frames(1);
-    ASSERT_TRUE(BackgroundManager::Instance() && BackgroundManager::instance->isStart) << "the opening never ended";
+    for (int i = 0; i < 600 && !(BackgroundManager::Instance() && BackgroundManager::Instance()->isStart); ++i) Frames(1);
+    ASSERT_TRUE(BackgroundManager::Instance() && BackgroundManager::Instance()->isStart) << "the opening never ended";
   }
 
   /// Enters p_level the way the main screen's start touch does: main screen off, HUD on.

@@ -6,10 +6,7 @@
 namespace sky::test {
 namespace {
 
-class PlayerRoleSkillTest : public PlayerTestScene {
- protected:
-  ~PlayerRoleSkillTest() override { RoleSkillManager::RefreshRevive(); }
-};
+class PlayerRoleSkillTest : public PlayerTestScene {};
 
 struct SkillCase {
   RoleIndex role;

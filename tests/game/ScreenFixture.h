@@ -82,7 +82,7 @@ class ScreenFixture : public ::testing::Test {
     for (int i = 0; i < 600 && !Started(); ++i) Frames(1);
     ASSERT_TRUE(Started()) << "the opening never ended";
   }
-  static bool Started() { return BackgroundManager::Instance() && BackgroundManager::instance->isStart; }
+  static bool Started() { return BackgroundManager::Instance() && BackgroundManager::Instance()->isStart; }
   /// Boots, then closes the login reward that a first launch opens.
   void BootToMain() {
     Boot();

@@ -2,10 +2,12 @@
 // their instances set, and the day's login reward opens unless it was claimed today.
 #include "game/ui/activities/View_money.h"
 #include "game/ui/activities/View_yamaxun.h"
+#include "game/ui/battle/StringEnable.h"
 #include "game/ui/battle/View_prompt.h"
 #include "game/ui/battle/View_teach.h"
 #include "game/ui/battle/View_teach_bt.h"
 #include "game/ui/main/View_getWuQi.h"
+#include "game/ui/main/WuQiIcon.h"
 #include "tests/game/ScreenFixture.h"
 
 namespace sky::test {
@@ -20,7 +22,26 @@ class ScreenRegistryTest : public ScreenFixture {
     Record().TIME_DAY_LOGIN = DeviceClock::Now().AddDays(-p_daysAgo);
     Frames(2);
   }
+  static int Count(const std::string& p_text, const std::string& p_part) {
+    int count = 0;
+    for (size_t at = p_text.find(p_part); at != std::string::npos; at = p_text.find(p_part, at + 1)) ++count;
+    return count;
+  }
 };
+
+TEST_F(ScreenRegistryTest, APartAComponentFindsForItselfIsReportedOnceByPathWhenMissing) {
+  Build();
+  log.clear();
+  Node* bare = scene().CreateNode("bare");
+  WuQiIcon* icon = bare->AddComponent<WuQiIcon>();
+  StringEnable* label = bare->AddComponent<StringEnable>();  // fills itself when enabled: the first miss
+  for (int i = 0; i < 3; ++i) {
+    icon->SetIcon(1);
+    label->UpdateString();
+  }
+  EXPECT_EQ(Count(log, "bare: no picture for the icon"), 1) << log;
+  EXPECT_EQ(Count(log, "bare: no label for its string"), 1) << log;
+}
 
 TEST_F(ScreenRegistryTest, ThePopUpsAreHiddenWithTheirInstancesSetAfterTheFirstFrame) {
   Build();

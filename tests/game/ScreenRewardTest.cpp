@@ -85,17 +85,17 @@ TEST_F(ScreenRewardTest, TheLastFragmentUnlocksTheRoleAndWithAllRolesNothingIsGr
   const int needed = ConfigLoadManager::fragmentConfig.GetData(5)->fcount;
   Record().FRAGMENT_QUORRIN = 5;
   Record().FRAGMENT_DOG = needed - 1;
-  EXPECT_EQ(View_GetRole::GrantFragment(Record()), "Fragment/Player_Role_FlashDog");
+  EXPECT_EQ(View_GetRole::GrantFragment(scene().Service<GameDataManager>()), "Fragment/Player_Role_FlashDog");
   EXPECT_EQ(Record().FRAGMENT_DOG, needed);
   EXPECT_EQ(Record().FRAGMENT_QUORRIN, 6);
   Record().FRAGMENT_QUORRIN = 2;
   Record().FRAGMENT_HOWARD = 0;
-  EXPECT_EQ(View_GetRole::GrantFragment(Record()), "Fragment/Player_Role_Howard");
+  EXPECT_EQ(View_GetRole::GrantFragment(scene().Service<GameDataManager>()), "Fragment/Player_Role_Howard");
   EXPECT_EQ(Record().FRAGMENT_HOWARD, 1);
   EXPECT_EQ(Record().FRAGMENT_QUORRIN, needed > 1 ? 2 : 3);
   std::filesystem::remove(GameDataManager::SavePath());
   Record().FRAGMENT_QUORRIN = 6;
-  EXPECT_EQ(View_GetRole::GrantFragment(Record()), "");
+  EXPECT_EQ(View_GetRole::GrantFragment(scene().Service<GameDataManager>()), "");
   EXPECT_EQ(Record().FRAGMENT_QUORRIN, 6);
   EXPECT_TRUE(std::filesystem::exists(GameDataManager::SavePath()));
 }

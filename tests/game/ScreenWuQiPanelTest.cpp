@@ -55,9 +55,10 @@ class ScreenWuQiPanelTest : public ScreenFixture {
     return std::string(kPanel) + "/view_bg_wuqi/row" + std::to_string(p_row) + "/" + p_part;
   }
   UpgradeButton& Button(int p_row) const { return *Find(Row(p_row, "bt_up"))->GetComponent<UpgradeButton>(); }
-  static std::string Ship() { return PlayerManager::Instance()->player->node()->name(); }
-  static std::string WuQiShown() {
-    const WuQi* wuQi = PlayerManager::Instance()->wuQi;
+  PlayerManager& Players() { return scene().Service<PlayerManager>(); }
+  std::string Ship() { return Players().player->node()->name(); }
+  std::string WuQiShown() {
+    const WuQi* wuQi = Players().wuQi;
     return wuQi ? wuQi->node()->name() : "<none>";
   }
   static int Occurrences(const std::string& p_text, const std::string& p_part) {
@@ -122,7 +123,7 @@ TEST_F(ScreenWuQiPanelTest, ACellClickEquipsTakesTheMarkAwayAndAClickOnTheEquipp
   EXPECT_EQ(Text(Row(2, "label")), "Gold value(Lv.1)");
   EXPECT_EQ(ReadSave()->FUWUQI_ID, 1) << "the choice is saved";
   Frames(70);
-  EXPECT_NEAR(PlayerManager::Instance()->player->node()->position().y, 2.0f, 0.01f) << "the ship rises over three rows";
+  EXPECT_NEAR(Players().player->node()->position().y, 2.0f, 0.01f) << "the ship rises over three rows";
 
   Record().FUWUQI_ID = 0;  // a click on the cell already on still reaches the panel
   ASSERT_TRUE(Click(cell1));
@@ -229,11 +230,11 @@ TEST_F(ScreenWuQiPanelTest, PreviewingALockedRoleAndClosingThePanelBringsBackThe
   EXPECT_EQ(Record().CURRENT_ROLE, 0) << "a locked role is not chosen";
   EXPECT_EQ(ReadSave()->CURRENT_ROLE, 0);
   Frames(70);
-  EXPECT_NEAR(PlayerManager::Instance()->player->node()->position().y, 4.0f, 0.01f) << "up for the role panel";
+  EXPECT_NEAR(Players().player->node()->position().y, 4.0f, 0.01f) << "up for the role panel";
 
   Open(kRoles, false);
   EXPECT_EQ(Ship(), "Player_Role_Tom");
-  EXPECT_EQ(PlayerManager::Instance()->wuQi->followtarget, PlayerManager::Instance()->player->node());
+  EXPECT_EQ(Players().wuQi->followtarget, Players().player->node());
   Open(kRoles);
   EXPECT_EQ(Text(roles + "top_bar/name"), "Tom") << "opening shows the chosen role";
 }

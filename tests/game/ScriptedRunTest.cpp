@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -63,16 +65,25 @@ TEST_F(ScriptedRun, AFailedExpectExitsOneWithTheLineAndTheActualValue) {
   EXPECT_NE(err.find("actual -6"), std::string::npos) << err;
 }
 
-TEST_F(ScriptedRun, ABadLineStopsTheRunWithItsNumberAndExitTwo) {
-  const char* bad[] = {"jump 3\n", "frames many\n", "down 1\n", "key space sideways\n", "expect Demo\n"};
+TEST_F(ScriptedRun, ALineThatCannotBeRunFailsTheScriptWithItsNumber) {
+  const char* bad[] = {"jump 3\n",          "frames many\n",   "frames 1.5\n", "frames 99999999999999999999\n",
+                       "down 1\n",          "key space sideways\n", "key bogus down\n", "expect Demo\n",
+                       "click \"Demo/Marker\n", "clock +-5\n",    "clock +\n",     "wait 1e9\n"};
   for (const char* line : bad) {
     SCOPED_TRACE(line);
     testing::internal::CaptureStderr();
     const int code = Run(std::string("frames 1\n") + line + "frames 1\n");
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(code, 2);
+    EXPECT_EQ(code, 1);
     EXPECT_NE(err.find(":2:"), std::string::npos) << err;
   }
+}
+
+TEST_F(ScriptedRun, AWaitPastTheRealTimeLimitSaysSo) {
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Run("wait 1e9\n"), 1);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("real-time limit"), std::string::npos) << err;
 }
 
 TEST_F(ScriptedRun, ClockMovesTheDeviceClock) {
@@ -82,8 +93,8 @@ TEST_F(ScriptedRun, ClockMovesTheDeviceClock) {
   EXPECT_EQ(now.Hour(), 9);
   EXPECT_EQ(now.Day(), 24);
   testing::internal::CaptureStderr();
-  EXPECT_EQ(Run("clock set tomorrow\n"), 2);
-  EXPECT_EQ(Run("clock -5\n"), 2);
+  EXPECT_EQ(Run("clock set tomorrow\n"), 1);
+  EXPECT_EQ(Run("clock -5\n"), 1);
   testing::internal::GetCapturedStderr();
   DeviceClock::Reset();
 }
@@ -97,17 +108,73 @@ TEST_F(ScriptedRun, ASaveKeyThatIsNotThirtyTwoDigitsIsRefusedWithoutShowingIt) {
   EXPECT_EQ(err.find("12345abc"), std::string::npos) << "the key is never printed";
 }
 
-TEST_F(ScriptedRun, BadOptionsGiveOneMessageAndTheUsage) {
-  const std::vector<std::vector<std::string>> cases = {
-      {"skysplit", "--warp"}, {"skysplit", "--headless", "--frames", "-3"}, {"skysplit", "--script", "x.txt"},
-      {"skysplit", "--headless", "--script"}};
-  for (const auto& args : cases) {
+// Every value from outside is checked before anything starts: one line naming the option, what
+// it got and what it takes, exit 2. Cases: the arguments, an environment variable to set, and a
+// word the line must hold.
+TEST_F(ScriptedRun, ABadOptionOrSettingStopsWithOneLineAndExitTwo) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* env;
+    const char* value;
+    const char* says;
+  };
+  const std::vector<Case> cases = {
+      {{"--warp"}, nullptr, nullptr, "--warp"},
+      {{"--headless", "--frames", "-3"}, nullptr, nullptr, "--frames got \"-3\""},
+      {{"--headless", "--frames", "99999999999999999999"}, nullptr, nullptr, "--frames got"},
+      {{"--headless", "--frames", "5x"}, nullptr, nullptr, "--frames got \"5x\""},
+      {{"--script", "x.txt"}, nullptr, nullptr, "--script got \"x.txt\""},
+      {{"--headless", "--script"}, nullptr, nullptr, "--script needs a value"},
+      {{"--headless", "--script", ""}, nullptr, nullptr, "--script got \"\""},
+      {{"--headless", "--script", "/"}, nullptr, nullptr, "--script got \"/\""},
+      {{"--headless", "--script", "no-such-script.txt"}, nullptr, nullptr, "--script got"},
+      {{"--dump-save", ""}, nullptr, nullptr, "--dump-save got \"\""},
+      {{"--headless=maybe"}, nullptr, nullptr, "--headless got \"maybe\""},
+      {{"--level", "abc"}, nullptr, nullptr, "--level got \"abc\""},
+      {{"--level", "-1"}, nullptr, nullptr, "--level got \"-1\""},
+      {{"--level", ""}, nullptr, nullptr, "--level got \"\""},
+      {{"--level", "4294967297"}, nullptr, nullptr, "--level got \"4294967297\""},
+      {{"--level", "99999"}, nullptr, nullptr, "--level got 99999, takes a level the level table has"},
+      {{"--level", "2147483647"}, nullptr, nullptr, "--level got 2147483647"},
+      {{"--lang", "xx"}, nullptr, nullptr, "--lang got \"xx\", takes en, zh-Hans or zh-Hant"},
+      {{"--lang", ""}, nullptr, nullptr, "--lang got \"\""},
+      {{"--host", "bogus"}, nullptr, nullptr, "--host got \"bogus\""},
+      {{"--scene", "bogus"}, nullptr, nullptr, "--scene got \"bogus\""},
+      {{"--seed", "abc"}, nullptr, nullptr, "--seed got \"abc\""},
+      {{"--seed", "1 "}, nullptr, nullptr, "--seed got \"1 \""},
+      {{"--role", "7"}, nullptr, nullptr, "--role got \"7\", takes a whole number 0 to 6"},
+      {{"--ads", "maybe"}, nullptr, nullptr, "--ads got \"maybe\""},
+      {{"--fullscreen", "maybe"}, nullptr, nullptr, "--fullscreen got \"maybe\""},
+      {{"--autoplay", "maybe"}, nullptr, nullptr, "--autoplay got \"maybe\""},
+      {{"--log-level", "bogus"}, nullptr, nullptr, "--log-level got \"bogus\""},
+      {{"--audio", "bogus"}, nullptr, nullptr, "--audio got \"bogus\""},
+      {{"--window", "5x5"}, nullptr, nullptr, "--window got \"5x5\""},
+      {{"--data-dir", "/dev/null/x"}, nullptr, nullptr, "--data-dir /dev/null/x cannot be made"},
+      {{}, "SKYSPLIT_SEED", "x", "SKYSPLIT_SEED got \"x\""},
+      {{}, "SKYSPLIT_LEVEL", "4294967297", "SKYSPLIT_LEVEL got \"4294967297\""},
+      {{}, "SKYSPLIT_LANG", "", "SKYSPLIT_LANG got \"\""},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"skysplit", "--data-dir", _dir.string(), "--headless", "--frames", "1"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    SCOPED_TRACE(c.says);
+    if (c.env) ::setenv(c.env, c.value, 1);
     testing::internal::CaptureStderr();
     const int code = Main(args);
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(code, 2) << args.back();
-    EXPECT_NE(err.find("usage: skysplit"), std::string::npos) << err;
+    if (c.env) ::unsetenv(c.env);
+    EXPECT_EQ(code, 2);
+    EXPECT_NE(err.find(c.says), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   }
+}
+
+TEST_F(ScriptedRun, HeadlessFalseIsNotHeadless) {
+  // A script is for headless runs only, so a run told it is not headless refuses one.
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Run("frames 1\n", {"--headless=false"}), 2);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("--script needs --headless"), std::string::npos) << err;
 }
 
 }  // namespace

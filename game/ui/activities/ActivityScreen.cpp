@@ -1,6 +1,7 @@
 #include "game/ui/activities/ActivityScreen.h"
 
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameDataManager.h"
@@ -17,25 +18,21 @@ void ActivityScreen::OnDisable() { CancelInvoke("ActiveMoneyTime"); }
 void ActivityScreen::Show(bool /*p_first*/) {
   node()->SetActive(true);
   FillExtra();
-  const GameDataManager* data = GameDataManager::Instance();
-  ScreenWiring::SetText(text_money, ScreenWiring::Dollars(data ? data->gameData().MONEY_COUNT() : 0.0f));
+  text_money->SetText(ScreenWiring::Dollars(scene().Service<GameDataManager>().gameData().MONEY_COUNT()));
   ActiveMoneyTime();
   CancelInvoke("ActiveMoneyTime");
   InvokeRepeating("ActiveMoneyTime", 1.0f, 1.0f, [this] { ActiveMoneyTime(); });
 }
 
 void ActivityScreen::ActiveMoneyTime() {
-  const GameDataManager* data = GameDataManager::Instance();
-  if (!data) return;
-  const TimeSpan left = data->gameData().ACTIVITE_ENDTIME_MONEY - DeviceClock::Now();
+  const TimeSpan left = scene().Service<GameDataManager>().gameData().ACTIVITE_ENDTIME_MONEY - DeviceClock::Now();
   if (left <= TimeSpan()) {
     CancelInvoke("ActiveMoneyTime");
-    ScreenWiring::SetActive(text_time ? text_time->node() : nullptr, false);
+    text_time->node()->SetActive(false);
     TimeUp();
     return;
   }
-  ScreenWiring::SetText(text_time,
-                        ScreenWiring::GetString(StringId::TIME_LEFT) + "<color=#ffd33a>" + ScreenWiring::Countdown(left) + "</color>");
+  text_time->SetText(ScreenWiring::GetString(StringId::TIME_LEFT) + "<color=#ffd33a>" + ScreenWiring::Countdown(left) + "</color>");
 }
 
 void ActivityScreen::ClickCloseCallback() {

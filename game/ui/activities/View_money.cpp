@@ -13,7 +13,7 @@ void View_money::Awake() {
 }
 
 void View_money::TimeUp() {
-  if (God* god = God::Instance()) god->CutActivite();
+  scene().Service<God>().CutActivite();
 }
 
 }  // namespace sky

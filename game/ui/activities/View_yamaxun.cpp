@@ -18,8 +18,7 @@ void View_yamaxun::Awake() {
 }
 
 void View_yamaxun::FillExtra() {
-  const GameDataManager* data = GameDataManager::Instance();
-  ScreenWiring::SetText(text_cdKey, data ? data->gameData().num_yamaxun : std::string());
+  text_cdKey->SetText(scene().Service<GameDataManager>().gameData().num_yamaxun);
 }
 
 void View_yamaxun::Bind(Fields& p_fields) {

@@ -19,6 +19,7 @@ class StringEnable : public Component {
 
  private:
   Text* _text = nullptr;  // the label on this node, found on first use
+  bool _missLogged = false;
 };
 
 }  // namespace sky

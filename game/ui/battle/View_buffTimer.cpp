@@ -33,7 +33,7 @@ void View_buffTimer::AddBuff(int p_type) {
   BuffTimer* bar = buffBar[static_cast<size_t>(p_type)];
   if (!bar->node()->activeSelf()) {
     for (Node* slot : pos) {
-      if (!slot || slot->childCount() > 0) continue;
+      if (slot->childCount() > 0) continue;
       bar->node()->SetParent(slot, false);
       bar->node()->SetLocalPosition({0.0f, 0.0f});
       break;

@@ -8,6 +8,7 @@
 namespace sky {
 
 class Image;
+class LevelManager;
 class Text;
 
 class View_game : public Component {
@@ -49,6 +50,7 @@ class View_game : public Component {
  private:
   void Subscribe();
 
+  LevelManager* _level = nullptr;
   bool _subscribed = false;
 };
 

@@ -21,35 +21,6 @@
 namespace sky {
 namespace {
 
-GameData* Record() {
-  GameDataManager* data = GameDataManager::Instance();
-  return data ? &data->gameData() : nullptr;
-}
-
-void SaveRecord() {
-  if (GameDataManager* data = GameDataManager::Instance()) data->Save();
-}
-
-bool Won() {
-  const LevelManager* level = LevelManager::Instance();
-  return level && level->levelSettle == SettleType::Win;
-}
-
-float LevelMoney() {
-  const LevelManager* level = LevelManager::Instance();
-  return level ? level->get_money_count() : 0.0f;
-}
-
-BigInteger LevelGold() {
-  const LevelManager* level = LevelManager::Instance();
-  return level ? level->get_gold_count() : BigInteger();
-}
-
-int UnlockedLevel() {
-  const GameData* record = Record();
-  return record ? record->UNLOCK_LEVEL_COUNT : 1;
-}
-
 bool HasBoss(int p_level) {
   const LevelConfig* row = ConfigLoadManager::levelConfig.GetData(p_level);
   return row && row->bossid != 0;
@@ -59,7 +30,15 @@ bool HasBoss(int p_level) {
 
 View_over* View_over::Instance() { return Scene::Current() ? Scene::Current()->FindService<View_over>() : nullptr; }
 
-void View_over::Awake() { scene().Provide(*this); }
+void View_over::Awake() {
+  scene().Provide(*this);
+  _level = &scene().Service<LevelManager>();
+  _data = &scene().Service<GameDataManager>();
+}
+
+GameData& View_over::Record() const { return _data->gameData(); }
+
+bool View_over::Won() const { return _level->levelSettle == SettleType::Win; }
 
 void View_over::Start() {
   if (_wired) return;
@@ -72,55 +51,53 @@ void View_over::Start() {
 }
 
 void View_over::OnEnable() {
-  const BigInteger gold = LevelGold();
-  ScreenWiring::SetText(text_gold, God::BigIntToString(gold));
-  ScreenWiring::SetText(text_gold_double, God::BigIntToString(gold * 3));
+  const BigInteger gold = _level->get_gold_count();
+  text_gold->SetText(God::BigIntToString(gold));
+  text_gold_double->SetText(God::BigIntToString(gold * 3));
   StartCoroutine(LevelRowAnimation());
-  const LevelManager* level = LevelManager::Instance();
   const bool won = Won();
-  if (LevelMoney() > 0 && won) {
+  if (_level->get_money_count() > 0 && won) {
     ShowMoneyPanel();
-  } else if (level && level->get_role_box && won) {
+  } else if (_level->get_role_box && won) {
     UIMananger::Show(&UIMananger::view_getRole, true);
   } else {
-    ScreenWiring::SetActive(text_timeMoney->node(), false);
-    ScreenWiring::SetActive(money_get_view, false);
-    ScreenWiring::SetActive(image_money, false);
+    text_timeMoney->node()->SetActive(false);
+    money_get_view->SetActive(false);
+    image_money->SetActive(false);
   }
-  const int progress = level ? level->levelProgress() : 0;
+  const int progress = _level->levelProgress();
   if (won) {
     GrantStarBox();
-    SaveRecord();
-    ScreenWiring::SetActive(text_level_win, true);
+    _data->Save();
+    text_level_win->SetActive(true);
     text_level_fail->node()->SetActive(false);
   } else {
-    ScreenWiring::SetActive(text_level_win, false);
+    text_level_win->SetActive(false);
     text_level_fail->node()->SetActive(true);
     text_level_fail->SetText(ScreenWiring::Format(ScreenWiring::GetString(StringId::LOSS_MESSAGE), std::to_string(100 - progress)));
   }
   prograssBar->SetFillAmount(1.0f - static_cast<float>(progress) / 100.0f);
-  if (AdsManager* ads = AdsManager::Instance()) ads->LoadBanner(ADScene::banner_overView);
-  ScreenWiring::SetActive(bt_get, false);
+  scene().Service<AdsManager>().LoadBanner(ADScene::banner_overView);
+  bt_get->SetActive(false);
   Invoke("EnableGet", kEnableGetDelay, [this] { EnableGet(); });
 }
 
 void View_over::ShowMoneyPanel() {
-  ScreenWiring::SetActive(text_timeMoney->node(), true);
+  text_timeMoney->node()->SetActive(true);
   ActiveMoneyTime();
   CancelInvoke("ActiveMoneyTime");
   InvokeRepeating("ActiveMoneyTime", 1.0f, 1.0f, [this] { ActiveMoneyTime(); });
-  ScreenWiring::SetActive(money_get_view, true);
-  const GameData* record = Record();
-  const bool giftCard = record && record->activiteType() != 0;
-  ScreenWiring::SetText(text_tip, ScreenWiring::GetString(giftCard ? StringId::GIFT_CARD_HINT : StringId::CASH_HINT));
-  ScreenWiring::SetActive(image_money, false);
-  ScreenWiring::SetText(text_money_count, ScreenWiring::Dollars(LevelMoney()));
+  money_get_view->SetActive(true);
+  const bool giftCard = Record().activiteType() != 0;
+  text_tip->SetText(ScreenWiring::GetString(giftCard ? StringId::GIFT_CARD_HINT : StringId::CASH_HINT));
+  image_money->SetActive(false);
+  text_money_count->SetText(ScreenWiring::Dollars(_level->get_money_count()));
 }
 
 void View_over::GrantStarBox() {
-  GameData* record = Record();
-  if (!record || !LevelRow::BoxOnCurrent(record->UNLOCK_LEVEL_COUNT)) return;
-  record->SetBOX_COUNT_3STAR(record->BOX_COUNT_3STAR() + 1);
+  GameData& record = Record();
+  if (!LevelRow::BoxOnCurrent(record.UNLOCK_LEVEL_COUNT)) return;
+  record.SetBOX_COUNT_3STAR(record.BOX_COUNT_3STAR() + 1);
   scene().Service<View_getWuQi>().Set_box(1, true);
 }
 
@@ -129,9 +106,9 @@ void View_over::OnDisable() {
   CancelInvoke("ActiveMoneyTime");
   // A scene going away is the app closing, where nothing is saved.
   if (scene().closing()) return;
-  SaveRecord();
-  const GameData* record = Record();
-  if (record && LevelMoney() > 0 && Won() && (record->UNLOCK_LEVEL_COUNT - 1) % 3 == 0 && !record->rated)
+  _data->Save();
+  const GameData& record = Record();
+  if (_level->get_money_count() > 0 && Won() && (record.UNLOCK_LEVEL_COUNT - 1) % 3 == 0 && !record.rated)
     UIMananger::Show(&UIMananger::view_rate, true);
 }
 
@@ -142,17 +119,17 @@ Task View_over::LevelRowAnimation() {
   if (_levelPos[0] == Vec2{})
     for (size_t i = 0; i < levelObjs.size(); ++i)
       _levelPos[i] = levelObjs[i]->localPosition();
-  const int level = UnlockedLevel();
+  const int level = Record().UNLOCK_LEVEL_COUNT;
   const int count = LevelRow::LevelCount();
-  ScreenWiring::SetText(text_level_last, std::to_string(level - 2));
-  ScreenWiring::SetText(text_level_current, std::to_string(level - 1));
-  ScreenWiring::SetText(text_level_next, std::to_string(level));
-  ScreenWiring::SetText(text_level_next_next, std::to_string(level + 1));
-  ScreenWiring::SetActive(ScreenWiring::ParentOf(text_level_last), level != 1);
-  ScreenWiring::SetActive(ScreenWiring::ParentOf(text_level_next), level < count);
-  ScreenWiring::SetActive(ScreenWiring::ParentOf(text_level_next_next), level < count);
+  text_level_last->SetText(std::to_string(level - 2));
+  text_level_current->SetText(std::to_string(level - 1));
+  text_level_next->SetText(std::to_string(level));
+  text_level_next_next->SetText(std::to_string(level + 1));
+  ScreenWiring::ParentOf(*text_level_last)->SetActive(level != 1);
+  ScreenWiring::ParentOf(*text_level_next)->SetActive(level < count);
+  ScreenWiring::ParentOf(*text_level_next_next)->SetActive(level < count);
   if (level > 1) bossTag->node()->SetActive(HasBoss(level - 1));
-  ScreenWiring::SetActive(level_X, false);
+  level_X->SetActive(false);
   for (size_t i = 1; i < levelObjs.size(); ++i) {
     levelObjs[i]->SetLocalPosition(_levelPos[i]);
     levelObjs[i]->SetLocalScale(i == 2 ? _levelScale_max : _levelScale_min);
@@ -171,67 +148,64 @@ Task View_over::LevelRowAnimation() {
 }
 
 void View_over::ActiveMoneyTime() {
-  const GameData* record = Record();
-  if (!record) return;
-  const TimeSpan left = record->ACTIVITE_ENDTIME_MONEY - DeviceClock::Now();
+  const TimeSpan left = Record().ACTIVITE_ENDTIME_MONEY - DeviceClock::Now();
   if (left <= TimeSpan()) {
     CancelInvoke("ActiveMoneyTime");
-    ScreenWiring::SetActive(money_get_view, false);
-    ScreenWiring::SetActive(text_timeMoney->node(), false);
+    money_get_view->SetActive(false);
+    text_timeMoney->node()->SetActive(false);
     return;
   }
-  ScreenWiring::SetText(text_timeMoney, ScreenWiring::Countdown(left));
+  text_timeMoney->SetText(ScreenWiring::Countdown(left));
 }
 
-void View_over::EnableGet() { ScreenWiring::SetActive(bt_get, true); }
+void View_over::EnableGet() { bt_get->SetActive(true); }
 
 void View_over::LeaveWith(const BigInteger& p_gold) {
   UIMananger::Show(&UIMananger::view_over, false);
   // The field is cleared before the main screen shows: clearing puts the ship below the screen at
   // once, and the main screen's showing then flies it up into its place.
-  if (LevelManager* level = LevelManager::Instance()) level->ClearLevel();
+  _level->ClearLevel();
   UIMananger::Show(&UIMananger::view_main, true);
-  if (GoldAnimation* coins = GoldAnimation::Instance()) coins->CreatedGold_MainView(p_gold);
+  scene().Service<GoldAnimation>().CreatedGold_MainView(p_gold);
 }
 
 void View_over::Click_Get_Callback() {
-  if (AdsManager* ads = AdsManager::Instance()) ads->DestroyBanner(ADScene::banner_overView);
+  AdsManager& ads = scene().Service<AdsManager>();
+  ads.DestroyBanner(ADScene::banner_overView);
   ScreenWiring::PlayClick();
-  LeaveWith(LevelGold());
-  if (UnlockedLevel() > 5)
-    if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial(ADScene::table_overView);
+  LeaveWith(_level->get_gold_count());
+  if (Record().UNLOCK_LEVEL_COUNT > 5) ads.ShowInterstitial(ADScene::table_overView);
 }
 
 void View_over::Click_GetDouble_Callback() {
   ScreenWiring::PlayClick();
   RoleScrollerManager::isGetRole = false;
-  if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardVideo(ADScene::rewardVideo_overView, [this] { ADfinishCallback(); });
+  scene().Service<AdsManager>().ShowRewardVideo(ADScene::rewardVideo_overView, [this] { ADfinishCallback(); });
 }
 
 void View_over::ADfinishCallback() { AdCloseCallback("", "", true); }
 
 void View_over::AdCloseCallback(const std::string& /*p_scene*/, const std::string& /*p_name*/, bool p_award) {
-  if (AdsManager* ads = AdsManager::Instance()) ads->DestroyBanner(ADScene::banner_overView);
-  if (p_award) LeaveWith(LevelGold() * 3);
+  scene().Service<AdsManager>().DestroyBanner(ADScene::banner_overView);
+  if (p_award) LeaveWith(_level->get_gold_count() * 3);
 }
 
 void View_over::Click_Share_Callback() { ScreenWiring::PlayClick(); }
 
 void View_over::Click_GetMoney_Callback() {
   ScreenWiring::PlayClick();
-  const GameData* record = Record();
-  const ADScene placement = record && record->activiteType() != 0 ? ADScene::rewardVideo_money_yamaxun : ADScene::rewardVideo_money;
-  if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardVideo(placement, [this] { ADfinish_GetMoney_Callback(); });
+  const ADScene placement = Record().activiteType() != 0 ? ADScene::rewardVideo_money_yamaxun : ADScene::rewardVideo_money;
+  scene().Service<AdsManager>().ShowRewardVideo(placement, [this] { ADfinish_GetMoney_Callback(); });
 }
 
 void View_over::ADfinish_GetMoney_Callback() {
-  const float money = LevelMoney();
-  GameData* record = Record();
-  if (money > 0 && record) {
-    record->SetMONEY_COUNT(record->MONEY_COUNT() + money);
+  const float money = _level->get_money_count();
+  if (money > 0) {
+    GameData& record = Record();
+    record.SetMONEY_COUNT(record.MONEY_COUNT() + money);
     scene().Service<View_getWuQi>().Set_money(money);
   }
-  ScreenWiring::SetActive(money_get_view, false);
+  money_get_view->SetActive(false);
   image_money->SetPosition(bt_money_get->position());
   image_money->SetActive(true);
   Node* landing = text_timeMoney->node()->childCount() > 0 ? text_timeMoney->node()->GetChild(0) : nullptr;
@@ -243,13 +217,13 @@ void View_over::ADfinish_GetMoney_Callback() {
 }
 
 void View_over::MoveFinish() {
-  ScreenWiring::SetActive(image_money, false);
+  image_money->SetActive(false);
   Tween::ShakeScale(text_timeMoney->node(), 0.1f, {0.3f, 0.3f});
 }
 
 void View_over::Click_close_moneyViewCallback() {
   ScreenWiring::PlayClick();
-  ScreenWiring::SetActive(money_get_view, false);
+  money_get_view->SetActive(false);
 }
 
 void View_over::Bind(Fields& p_fields) {
@@ -277,11 +251,11 @@ void View_over::Bind(Fields& p_fields) {
   p_fields.Ref("text_level_fail", text_level_fail);
   for (size_t i = 0; i < levelObjs.size(); ++i) p_fields.Ref(kSlotNames[i], levelObjs[i]);
   p_fields.Ref("level_X", level_X);
-  p_fields.Show("gold", [this] { return ScreenWiring::TextOf(text_gold); });
-  p_fields.Show("goldDouble", [this] { return ScreenWiring::TextOf(text_gold_double); });
-  p_fields.Show("getShown", [this] { return ScreenWiring::IsActive(bt_get); });
-  p_fields.Show("moneyPanel", [this] { return ScreenWiring::IsActive(money_get_view); });
-  p_fields.Show("win", [this] { return ScreenWiring::IsActive(text_level_win); });
+  p_fields.Show("gold", [this] { return text_gold->text(); });
+  p_fields.Show("goldDouble", [this] { return text_gold_double->text(); });
+  p_fields.Show("getShown", [this] { return bt_get->activeSelf(); });
+  p_fields.Show("moneyPanel", [this] { return money_get_view->activeSelf(); });
+  p_fields.Show("win", [this] { return text_level_win->activeSelf(); });
   p_fields.Show("fail", [this] {
     return text_level_fail->node()->activeSelf() ? text_level_fail->text() : std::string();
   });

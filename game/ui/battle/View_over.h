@@ -12,7 +12,10 @@
 
 namespace sky {
 
+class GameData;
+class GameDataManager;
 class Image;
+class LevelManager;
 class Text;
 
 class View_over : public Component {
@@ -79,6 +82,11 @@ class View_over : public Component {
   void GrantStarBox();
   /// Back to the main screen with the field cleared, p_gold flying to the gold counter.
   void LeaveWith(const BigInteger& p_gold);
+  GameData& Record() const;
+  bool Won() const;
+
+  LevelManager* _level = nullptr;
+  GameDataManager* _data = nullptr;
 
   std::array<Vec2, kRowSlots> _levelPos{};
   bool _wired = false;

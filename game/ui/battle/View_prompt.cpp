@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "game/ui/ScreenWiring.h"
 
 namespace sky {
 
@@ -20,6 +21,7 @@ void View_prompt::Awake() {
 void View_prompt::ShowDialog(const std::string& p_text) {
   if (!_text) _text = node()->GetComponentInChildren<Text>(true);
   if (_text) _text->SetText(p_text);
+  else ScreenWiring::ReportMissing(_missLogged, *node(), "label for the prompt");
   node()->SetActive(true);
   node()->SetLocalScale(size);
   Tween::Scale(node(), Vec2{1.0f, 1.0f}, time).SetEase(easyType);

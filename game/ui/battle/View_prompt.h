@@ -30,6 +30,7 @@ class View_prompt : public Component {
 
  private:
   Text* _text = nullptr;  // the first label under the prompt, found on first use
+  bool _missLogged = false;
 };
 
 }  // namespace sky

@@ -13,20 +13,16 @@
 #include "game/ui/main/UIMananger.h"
 
 namespace sky {
-namespace {
-
-bool VideoPlaying() {
-  const AdsManager* ads = AdsManager::Instance();
-  return ads && ads->isVideoing;
-}
-
-}  // namespace
 
 View_revive* View_revive::Instance() {
   return Scene::Current() ? Scene::Current()->FindService<View_revive>() : nullptr;
 }
 
-void View_revive::Awake() { scene().Provide(*this); }
+void View_revive::Awake() {
+  scene().Provide(*this);
+  _ads = &scene().Service<AdsManager>();
+  _level = &scene().Service<LevelManager>();
+}
 
 void View_revive::Start() {
   if (_wired) return;
@@ -38,28 +34,27 @@ void View_revive::Start() {
 void View_revive::OnEnable() {
   Time::SetTimeScale(0.0f);
   StartCoroutine(Countdown());
-  if (AdsManager* ads = AdsManager::Instance()) ads->LoadBanner(ADScene::banner_overView);
-  const LevelManager* level = LevelManager::Instance();
-  ScreenWiring::SetActive(bt_revive, level && level->reviveTimes <= 0);
-  ScreenWiring::SetActive(bt_skill_revive, RoleSkillManager::isExtraLife());
+  _ads->LoadBanner(ADScene::banner_overView);
+  bt_revive->SetActive(_level->reviveTimes <= 0);
+  bt_skill_revive->SetActive(RoleSkillManager::isExtraLife());
 }
 
 void View_revive::OnDisable() {
   if (scene().closing()) return;
   Time::SetTimeScale(1.0f);
-  if (AdsManager* ads = AdsManager::Instance()) ads->DestroyBanner(ADScene::banner_overView);
+  _ads->DestroyBanner(ADScene::banner_overView);
 }
 
 Task View_revive::Countdown() {
   // Real time throughout: the game clock stands still behind this screen.
   for (_count = kCountFrom;; --_count) {
-    ScreenWiring::SetText(text_time, std::to_string(_count));
+    text_time->SetText(std::to_string(_count));
     co_await WaitRealtime(1.0f);
     // Only a playing video holds the count (waiting for nothing would add a frame each second).
-    if (VideoPlaying()) co_await WaitUntil([] { return !VideoPlaying(); });
+    if (_ads->isVideoing) co_await WaitUntil([this] { return !_ads->isVideoing; });
     if (_count > 0) continue;
     Hide();
-    if (LevelManager* level = LevelManager::Instance()) level->Death();
+    _level->Death();
     co_return;
   }
 }
@@ -68,7 +63,7 @@ void View_revive::Hide() { UIMananger::Show(&UIMananger::view_revive, false); }
 
 void View_revive::ClickCallback() {
   ScreenWiring::PlayClick();
-  if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardVideo(ADScene::rewardVideo_reviveView, [this] { ADfinishCallback(); });
+  _ads->ShowRewardVideo(ADScene::rewardVideo_reviveView, [this] { ADfinishCallback(); });
 }
 
 void View_revive::ADfinishCallback() { AdCloseCallback("", "", true); }
@@ -76,13 +71,13 @@ void View_revive::ADfinishCallback() { AdCloseCallback("", "", true); }
 void View_revive::AdCloseCallback(const std::string& /*p_scene*/, const std::string& /*p_name*/, bool p_award) {
   if (!p_award) return;
   Hide();
-  if (LevelManager* level = LevelManager::Instance()) level->Revive(false);
+  _level->Revive(false);
 }
 
 void View_revive::ClickSkillCallback() {
   Hide();
   ScreenWiring::PlayClick();
-  if (LevelManager* level = LevelManager::Instance()) level->Revive(true);
+  _level->Revive(true);
 }
 
 void View_revive::Bind(Fields& p_fields) {
@@ -91,8 +86,8 @@ void View_revive::Bind(Fields& p_fields) {
   p_fields.Ref("text_time", text_time);
   p_fields.Show("count", [this] { return _count; });
   p_fields.Show("timeScale", [] { return Time::timeScale(); });
-  p_fields.Show("videoButton", [this] { return ScreenWiring::IsActive(bt_revive); });
-  p_fields.Show("skillButton", [this] { return ScreenWiring::IsActive(bt_skill_revive); });
+  p_fields.Show("videoButton", [this] { return bt_revive->activeSelf(); });
+  p_fields.Show("skillButton", [this] { return bt_skill_revive->activeSelf(); });
 }
 
 }  // namespace sky

@@ -8,6 +8,8 @@
 
 namespace sky {
 
+class AdsManager;
+class LevelManager;
 class Text;
 
 class View_revive : public Component {
@@ -39,6 +41,8 @@ class View_revive : public Component {
   Task Countdown();
   void Hide();
 
+  AdsManager* _ads = nullptr;
+  LevelManager* _level = nullptr;
   int _count = kCountFrom;
   bool _wired = false;
 };

@@ -17,35 +17,30 @@ View_set* View_set::Instance() { return Scene::Current() ? Scene::Current()->Fin
 void View_set::Awake() { scene().Provide(*this); }
 
 void View_set::Start() {
-  const AudioManager* audio = AudioManager::Instance();
-  if (sound) sound->SetIsOnWithoutNotify(!audio || audio->MusicSwitch() == 0);
-  const GameDataManager* data = GameDataManager::Instance();
-  if (shake) shake->SetIsOnWithoutNotify(!data || data->gameData().SWITCH_SHOT_SHAKE == 0);
-  if (shake) shake->onValueChanged.Add([this](bool p_on) { ShakeCallback(p_on); });
-  if (sound) sound->onValueChanged.Add([this](bool p_on) { SoundCallback(p_on); });
+  sound->SetIsOnWithoutNotify(scene().Service<AudioManager>().MusicSwitch() == 0);
+  shake->SetIsOnWithoutNotify(scene().Service<GameDataManager>().gameData().SWITCH_SHOT_SHAKE == 0);
+  shake->onValueChanged.Add([this](bool p_on) { ShakeCallback(p_on); });
+  sound->onValueChanged.Add([this](bool p_on) { SoundCallback(p_on); });
   ScreenWiring::OnClick(background, [this] { ClickCallback(); });
   ScreenWiring::OnClick(home, [this] { ClickHomeCallback(); });
 }
 
 void View_set::OnEnable() {
-  const LevelManager* level = LevelManager::Instance();
-  ScreenWiring::SetActive(home, level && level->leveling);
+  home->SetActive(scene().Service<LevelManager>().leveling);
 }
 
 void View_set::ShakeCallback(bool p_on) {
   ScreenWiring::PlayClick();
-  GameDataManager* data = GameDataManager::Instance();
-  if (!data) return;
-  data->gameData().SWITCH_SHOT_SHAKE = p_on ? 0 : 1;
-  data->Save();
+  GameDataManager& data = scene().Service<GameDataManager>();
+  data.gameData().SWITCH_SHOT_SHAKE = p_on ? 0 : 1;
+  data.Save();
 }
 
 void View_set::SoundCallback(bool p_on) {
   ScreenWiring::PlayClick();
-  AudioManager* audio = AudioManager::Instance();
-  if (!audio) return;
-  audio->SetMusicSwitch(p_on ? 0 : 1);
-  audio->SetAudioSwitch(p_on ? 0 : 1);
+  AudioManager& audio = scene().Service<AudioManager>();
+  audio.SetMusicSwitch(p_on ? 0 : 1);
+  audio.SetAudioSwitch(p_on ? 0 : 1);
 }
 
 void View_set::ClickCallback() {
@@ -58,7 +53,7 @@ void View_set::ClickHomeCallback() {
   ScreenWiring::PlayClick();
   Time::SetTimeScale(1.0f);
   UIMananger::Show(&UIMananger::view_set, false);
-  if (LevelManager* level = LevelManager::Instance()) level->ExitLevel(false, true);
+  scene().Service<LevelManager>().ExitLevel(false, true);
 }
 
 void View_set::Bind(Fields& p_fields) {

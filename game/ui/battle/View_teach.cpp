@@ -22,7 +22,7 @@ void View_teach::SetTeach(int p_lv) {
   }
   _index = p_lv;
   node()->SetActive(true);
-  for (size_t i = 0; i < teachs.size(); ++i) ScreenWiring::SetActive(teachs[i], static_cast<int>(i) == p_lv);
+  for (size_t i = 0; i < teachs.size(); ++i) teachs[i]->SetActive(static_cast<int>(i) == p_lv);
 }
 
 void View_teach::ClickCallback() {

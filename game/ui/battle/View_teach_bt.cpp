@@ -25,7 +25,7 @@ void View_teach_bt::Awake() {
 void View_teach_bt::SetTeach(int p_btIndex) {
   _btIndex = p_btIndex;
   node()->SetActive(true);
-  ScreenWiring::SetText(text, p_btIndex == kMoneyButton ? ScreenWiring::GetString(StringId::MONEY_HINT) : std::string());
+  text->SetText(p_btIndex == kMoneyButton ? ScreenWiring::GetString(StringId::MONEY_HINT) : std::string());
 }
 
 void View_teach_bt::closeCallback() {

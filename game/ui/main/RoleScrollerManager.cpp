@@ -105,8 +105,8 @@ void RoleScrollerManager::DrawHeader(int p_role) {
     Log::Warning("{}: role {} is not one of the seven", node()->Path(), p_role);
     return;
   }
-  ScreenWiring::SetText(role_name, ScreenWiring::GetString(StringId::ROLE_NAME + p_role));
-  ScreenWiring::SetText(content, ScreenWiring::GetString(StringId::ROLE_DESCRIPTION + p_role));
+  role_name->SetText(ScreenWiring::GetString(StringId::ROLE_NAME + p_role));
+  content->SetText(ScreenWiring::GetString(StringId::ROLE_DESCRIPTION + p_role));
   const std::optional<std::string> progress = RoleFragments::Progress(Record(), p_role);
   count->node()->SetActive(progress.has_value());
   if (progress) count->SetText(*progress);
@@ -133,7 +133,7 @@ void RoleScrollerManager::Bind(Fields& p_fields) {
   p_fields.Ref("f_icon", f_icon);
   p_fields.Ref("p_icon", p_icon);
   p_fields.Show("current_show", [this] { return current_show; });
-  p_fields.Show("name", [this] { return ScreenWiring::TextOf(role_name); });
+  p_fields.Show("name", [this] { return role_name->text(); });
   p_fields.Show("progress", [this] { return count->node()->activeSelf() ? count->text() : std::string(); });
 }
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "engine/io/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/DeviceClock.h"
@@ -77,15 +76,18 @@ Node* UIMananger::ScreenNode(Screen p_screen) const {
 }
 
 void UIMananger::Teach(int p_level) {
-  if (View_teach* teach = View_teach::Instance()) teach->SetTeach(p_level);
+  scene().Service<View_teach>().SetTeach(p_level);
 }
 
 void UIMananger::ShowPrompt(bool p_boss) {
-  if (View_game* hud = View_game::Instance()) hud->ShowPrompt(p_boss);
+  // The HUD registers itself when it is first shown; a banner raised before that (a level
+  // entered straight from the launcher, or entered before its HUD shows) has no one to show it.
+  if (View_game* hud = scene().FindService<View_game>()) hud->ShowPrompt(p_boss);
 }
 
 void UIMananger::AddBuff(PropType p_type) {
-  if (View_buffTimer* timers = View_buffTimer::Instance()) timers->AddBuff(p_type);
+  // The timer strip sits on the HUD and registers itself with it (see ShowPrompt).
+  if (View_buffTimer* timers = scene().FindService<View_buffTimer>()) timers->AddBuff(p_type);
 }
 
 void UIMananger::Awake() {
@@ -94,12 +96,8 @@ void UIMananger::Awake() {
 }
 
 void UIMananger::Start() {
-  for (ScreenField field : kSelfRegistering) {
-    if (this->*field) (this->*field)->SetActive(true);
-    else Log::Error("screens: {} is not in the scene", NameOf(field));
-  }
-  const GameDataManager* data = GameDataManager::Instance();
-  if (!data || !LoginRewardDue(data->gameData())) return;
+  for (ScreenField field : kSelfRegistering) (this->*field)->SetActive(true);
+  if (!LoginRewardDue(scene().Service<GameDataManager>().gameData())) return;
   Show(&UIMananger::view_loginReward, true);
   isFirst_auto_shouyi = true;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/io/Log.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Fields.h"
@@ -22,6 +23,22 @@ constexpr std::array<const char*, 5> kFragmentPictures = {
     "Fragment/Player_Role_PeachCat", "Fragment/Player_Role_FlashDog",
 };
 
+/// p_path under p_from, logged by name when the layout lacks it (nothing under a missing p_from).
+Node* Part(Node* p_from, const char* p_path) {
+  if (!p_from) return nullptr;
+  Node* found = p_from->Find(p_path);
+  if (!found) Log::Error("{}: no {}", p_from->Path(), p_path);
+  return found;
+}
+
+/// The p_kind component T on p_node, logged when the node lacks it.
+template <typename T> T* PartComponent(Node* p_node, const char* p_kind) {
+  if (!p_node) return nullptr;
+  T* found = p_node->GetComponent<T>();
+  if (!found) Log::Error("{}: no {}", p_node->Path(), p_kind);
+  return found;
+}
+
 }  // namespace
 
 View_GetRole* View_GetRole::Instance() {
@@ -33,30 +50,30 @@ std::string View_GetRole::FragmentPicture(int p_role) {
   return kFragmentPictures[static_cast<size_t>(p_role - 1)];
 }
 
-std::string View_GetRole::GrantFragment(GameData& p_record) {
-  const int role = p_record.FRAGMENT_QUORRIN;
+std::string View_GetRole::GrantFragment(GameDataManager& p_data) {
+  GameData& record = p_data.gameData();
+  const int role = record.FRAGMENT_QUORRIN;
   std::string picture;
-  if (int* fragments = RoleFragments::Field(p_record, role)) {
+  if (int* fragments = RoleFragments::Field(record, role)) {
     *fragments += 1;
     const FragmentConfig* row = ConfigLoadManager::fragmentConfig.GetData(role);
-    if (row && *fragments >= row->fcount) p_record.FRAGMENT_QUORRIN += 1;
+    if (row && *fragments >= row->fcount) record.FRAGMENT_QUORRIN += 1;
     picture = FragmentPicture(role);
   }
-  if (GameDataManager* data = GameDataManager::Instance()) data->Save();
+  p_data.Save();
   return picture;
 }
 
 void View_GetRole::Awake() { scene().Provide(*this); }
 
 void View_GetRole::FindFields() {
-  box_bg = node()->Find("box");
-  award_bg = node()->Find("award");
-  anim = box_bg ? box_bg->GetComponent<Animator>() : nullptr;
-  Node* picture = award_bg ? award_bg->Find("plane") : nullptr;
-  plane = picture ? picture->GetComponent<Image>() : nullptr;
-  btn_collect = box_bg ? box_bg->Find("btn_open") : nullptr;
-  btn_close = box_bg ? box_bg->Find("btn_give_up") : nullptr;
-  btn_claim = award_bg ? award_bg->Find("btn_claim") : nullptr;
+  box_bg = Part(node(), "box");
+  award_bg = Part(node(), "award");
+  anim = PartComponent<Animator>(box_bg, "animator");
+  plane = PartComponent<Image>(Part(award_bg, "plane"), "picture");
+  btn_collect = Part(box_bg, "btn_open");
+  btn_close = Part(box_bg, "btn_give_up");
+  btn_claim = Part(award_bg, "btn_claim");
 }
 
 void View_GetRole::Start() {
@@ -93,7 +110,7 @@ Task View_GetRole::GiveUpTimer() {
 void View_GetRole::ClickCollect() {
   ScreenWiring::PlayClick();
   RoleScrollerManager::isGetRole = true;
-  if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardVideo(ADScene::rewardVideo_overView, [this] { ADfinishCallback(); });
+  scene().Service<AdsManager>().ShowRewardVideo(ADScene::rewardVideo_overView, [this] { ADfinishCallback(); });
 }
 
 void View_GetRole::ADfinishCallback() {
@@ -106,8 +123,7 @@ Task View_GetRole::ShowAward() {
   co_await Wait(kAwardDelay);
   ScreenWiring::SetActive(box_bg, false);
   ScreenWiring::SetActive(award_bg, true);
-  GameDataManager* data = GameDataManager::Instance();
-  const std::string picture = data ? GrantFragment(data->gameData()) : std::string();
+  const std::string picture = GrantFragment(scene().Service<GameDataManager>());
   if (!plane) co_return;
   // With every role unlocked there is nothing to show: the picture stays empty.
   if (picture.empty()) plane->SetSprite(static_cast<const Sprite*>(nullptr));

@@ -8,7 +8,7 @@
 namespace sky {
 
 class Animator;
-class GameData;
+class GameDataManager;
 class Image;
 
 class View_GetRole : public Component {
@@ -31,7 +31,7 @@ class View_GetRole : public Component {
   static std::string FragmentPicture(int p_role);
   /// Adds one fragment to the role being collected (unlocking it when complete) and saves; the
   /// role's fragment picture, or empty when every role is unlocked.
-  static std::string GrantFragment(GameData& p_record);
+  static std::string GrantFragment(GameDataManager& p_data);
 
   void ClickCollect();
   void ClickGiveUp();

@@ -95,11 +95,11 @@ void View_fuWuQi::RefreshWuQiProperty() {
   sellObj->SetActive(true);
   box_level_abount->SetActive(false);
   const int level = record.UNLOCK_LEVEL_COUNT;
-  ScreenWiring::SetText(text_box_levelAbount, ScreenWiring::Format(ScreenWiring::GetString(StringId::THREE_STAR_BOX),
+  text_box_levelAbount->SetText(ScreenWiring::Format(ScreenWiring::GetString(StringId::THREE_STAR_BOX),
                                                                    std::to_string(level - level % kStarBoxEvery + kStarBoxEvery)));
   const FuWuQiProperty* wuQi = WuQiInventory::Equipped(record);
   const int kinds = wuQi ? WuQiInventory::StarCount(*wuQi) : 0;
-  ScreenWiring::SetText(text_wuqi_price, God::BigIntToString(wuQi ? WuQiInventory::SellPrice(*wuQi) : BigInteger(0)));
+  text_wuqi_price->SetText(God::BigIntToString(wuQi ? WuQiInventory::SellPrice(*wuQi) : BigInteger(0)));
   for (int r = 0; r < kRows; ++r) {
     const auto row = static_cast<size_t>(r);
     const bool shown = r < kinds;
@@ -117,14 +117,13 @@ void View_fuWuQi::DrawRow(int p_row, const FuWuQiProperty& p_wuQi) {
   const std::optional<WuQiInventory::Property> property = WuQiInventory::Read(p_wuQi, kind);
   if (!property) {
     // A kind the tables don't know: the row says nothing and sells nothing.
-    ScreenWiring::SetText(text_property_lv[row], "");
-    ScreenWiring::SetText(text_property_count[row], "");
+    text_property_lv[row]->SetText("");
+    text_property_count[row]->SetText("");
     bt_property_up[row]->node()->SetActive(false);
     return;
   }
-  ScreenWiring::SetText(text_property_lv[row],
-                        ScreenWiring::GetString(LabelOf(kind)) + fmt::format("(Lv.{})", property->level));
-  ScreenWiring::SetText(text_property_count[row], God::BigIntToString(BigInteger(property->value)));
+  text_property_lv[row]->SetText(ScreenWiring::GetString(LabelOf(kind)) + fmt::format("(Lv.{})", property->level));
+  text_property_count[row]->SetText(God::BigIntToString(BigInteger(property->value)));
   bt_property_up[row]->Set(property->atMax ? UpgradeButton::kMax : UpgradeButton::kPrice, property->price);
 }
 
@@ -202,7 +201,7 @@ void View_fuWuQi::Bind(Fields& p_fields) {
   p_fields.Ref("bt_box", bt_box);
   p_fields.Ref("box_level_abount", box_level_abount);
   p_fields.Ref("text_box_levelAbount", text_box_levelAbount);
-  p_fields.Show("price", [this] { return ScreenWiring::TextOf(text_wuqi_price); });
+  p_fields.Show("price", [this] { return text_wuqi_price->text(); });
   p_fields.Show("rows", [this] {
     int shown = 0;
     for (const Node* bg : bg_tiao_wuqi) shown += bg->activeSelf() ? 1 : 0;

@@ -32,18 +32,17 @@ void View_getWuQi::Awake() {
 }
 
 void View_getWuQi::OnEnable() {
-  ScreenWiring::SetActive(obj_goods, false);
-  ScreenWiring::SetActive(obj_box, false);
-  ScreenWiring::SetActive(obj_wuQi, false);
-  ScreenWiring::SetActive(obj_star, false);
+  obj_goods->SetActive(false);
+  obj_box->SetActive(false);
+  obj_wuQi->SetActive(false);
+  obj_star->SetActive(false);
 }
 
 void View_getWuQi::ShowGoods(const char* p_picture, std::string p_count) {
   ScreenWiring::PlaySound(kOpenSound);
   node()->SetActive(true);
-  ScreenWiring::SetActive(obj_goods, true);
-  ScreenWiring::SetText(count_goods, std::move(p_count));
-  if (!icon_goods) return;
+  obj_goods->SetActive(true);
+  count_goods->SetText(std::move(p_count));
   icon_goods->SetSprite(p_picture);
   icon_goods->SetNativeSize();
 }
@@ -54,42 +53,42 @@ void View_getWuQi::Set_money(float p_count) { ShowGoods("Image/cash", ScreenWiri
 
 void View_getWuQi::Set_box(int p_count, bool star3) {
   ShowGoods("Image/xiangzi", fmt::format("x{}", p_count));
-  ScreenWiring::SetActive(obj_star, star3);
+  obj_star->SetActive(star3);
 }
 
 void View_getWuQi::ShowWuQi(const FuWuQiProperty& p_data) {
   const size_t kinds = PropertyCount(p_data);
-  for (size_t j = 0; j < stars.size(); ++j) ScreenWiring::SetActive(stars[j], kinds == j + 1);
-  if (icon) icon->SetIcon(p_data.PROPERTY_TYPE);
+  for (size_t j = 0; j < stars.size(); ++j) stars[j]->SetActive(kinds == j + 1);
+  icon->SetIcon(p_data.PROPERTY_TYPE);
 }
 
 void View_getWuQi::Set_fuWuQi(const FuWuQiProperty& p_data) {
   ScreenWiring::PlaySound(kOpenSound);
   node()->SetActive(true);
-  ScreenWiring::SetActive(obj_wuQi, true);
+  obj_wuQi->SetActive(true);
   ShowWuQi(p_data);
 }
 
 void View_getWuQi::Set(const FuWuQiProperty& p_data) {
   ShowWuQi(p_data);
   node()->SetActive(true);
-  ScreenWiring::SetActive(obj_box, true);
-  ScreenWiring::SetActive(obj_wuQi, false);
+  obj_box->SetActive(true);
+  obj_wuQi->SetActive(false);
   StopAllCoroutines();
   StartCoroutine(OpenBox());
 }
 
 Task View_getWuQi::OpenBox() {
-  if (boxAnimator) boxAnimator->Play("box_open");
+  boxAnimator->Play("box_open");
   co_await Wait(kOpenSoundDelay);
   ScreenWiring::PlaySound(kOpenSound);
   co_await Wait(kRevealDelay);
-  ScreenWiring::SetActive(obj_box, false);
-  ScreenWiring::SetActive(obj_wuQi, true);
+  obj_box->SetActive(false);
+  obj_wuQi->SetActive(true);
 }
 
 void View_getWuQi::ClickCallback() {
-  if (!ScreenWiring::IsActive(obj_wuQi) && !ScreenWiring::IsActive(obj_goods)) return;
+  if (!obj_wuQi->activeSelf() && !obj_goods->activeSelf()) return;
   ScreenWiring::PlayClick();
   node()->SetActive(false);
 }
@@ -104,11 +103,11 @@ void View_getWuQi::Bind(Fields& p_fields) {
   p_fields.Ref("icon_goods", icon_goods);
   p_fields.Ref("count_goods", count_goods);
   p_fields.Refs("stars", stars);
-  p_fields.Show("goods", [this] { return ScreenWiring::IsActive(obj_goods); });
-  p_fields.Show("box", [this] { return ScreenWiring::IsActive(obj_box); });
-  p_fields.Show("wuQi", [this] { return ScreenWiring::IsActive(obj_wuQi); });
-  p_fields.Show("star", [this] { return ScreenWiring::IsActive(obj_star); });
-  p_fields.Show("count", [this] { return ScreenWiring::TextOf(count_goods); });
+  p_fields.Show("goods", [this] { return obj_goods->activeSelf(); });
+  p_fields.Show("box", [this] { return obj_box->activeSelf(); });
+  p_fields.Show("wuQi", [this] { return obj_wuQi->activeSelf(); });
+  p_fields.Show("star", [this] { return obj_star->activeSelf(); });
+  p_fields.Show("count", [this] { return count_goods->text(); });
 }
 
 }  // namespace sky

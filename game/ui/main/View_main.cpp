@@ -25,11 +25,6 @@ namespace {
 
 constexpr float kLevelRowLift = 480.0f;
 
-GameData* Record() {
-  GameDataManager* data = GameDataManager::Instance();
-  return data ? &data->gameData() : nullptr;
-}
-
 BigInteger Gold(const GameData& p_record) { return BigInteger(p_record.GOLD_COUNT()); }
 
 /// The price of the next upgrade of property kind p_kind of p_wuQi (nothing for another kind or
@@ -54,25 +49,28 @@ std::optional<BigInteger> NextPropertyPrice(const FuWuQiProperty& p_wuQi, int p_
   }
 }
 
-void SetShipDisplayNormal() {
-  PlayerManager* players = PlayerManager::Instance();
-  Player* ship = players ? players->player : nullptr;
-  if (ship && ship->uiAnimation) ship->uiAnimation->SetAnimation(PlayerUIAnimationType::normal);
-}
-
 }  // namespace
 
 View_main* View_main::Instance() { return Scene::Current() ? Scene::Current()->FindService<View_main>() : nullptr; }
 
-void View_main::Awake() { scene().Provide(*this); }
+void View_main::Awake() {
+  scene().Provide(*this);
+  _data = &scene().Service<GameDataManager>();
+}
+
+GameData& View_main::Record() const { return _data->gameData(); }
+
+void View_main::SetShipDisplayNormal() {
+  Player* ship = scene().Service<PlayerManager>().player;
+  if (ship && ship->uiAnimation) ship->uiAnimation->SetAnimation(PlayerUIAnimationType::normal);
+}
 
 void View_main::Start() { StartCoroutine(FirstFrame()); }
 
 Task View_main::FirstFrame() {
-  if (AdsManager* ads = AdsManager::Instance()) {
-    ads->LoadInterstitial();
-    ads->ShowInterstitial(ADScene::table_overView);
-  }
+  AdsManager& ads = scene().Service<AdsManager>();
+  ads.LoadInterstitial();
+  ads.ShowInterstitial(ADScene::table_overView);
   RefreshMainView();
   ScreenWiring::SetActive(viewPlane, false);
   ScreenWiring::SetActive(viewFuWuQi, false);
@@ -82,12 +80,10 @@ Task View_main::FirstFrame() {
   ScreenWiring::OnClick(startObj, [this] { ClickStart(); });
   WireEntryButtons();
   Subscribe();
-  if (Node* row = ScreenWiring::ParentOf(text_level_current)) {
-    const Vec2 at = row->localPosition();
-    // The row keeps its x: the layout centres it, where the lifted and the resting place differ in y only.
-    _level_pos_up = {at.x, at.y + kLevelRowLift};
-    _level_pos_down = at;
-  }
+  const Vec2 at = ScreenWiring::ParentOf(*text_level_current)->localPosition();
+  // The row keeps its x: the layout centres it, where the lifted and the resting place differ in y only.
+  _level_pos_up = {at.x, at.y + kLevelRowLift};
+  _level_pos_down = at;
   co_await Wait(0.1f);
   ShowBanner();
   ShowLotteryButton();
@@ -109,105 +105,95 @@ void View_main::WireEntryButtons() {
 }
 
 void View_main::ShowLotteryButton() {
-  if (const GameData* record = Record()) ScreenWiring::SetActive(bt_lottery, record->UNLOCK_LEVEL_COUNT > 5);
+  bt_lottery->SetActive(Record().UNLOCK_LEVEL_COUNT > 5);
 }
 
 void View_main::Subscribe() {
-  GameDataManager* data = GameDataManager::Instance();
-  if (_subscribed || !data) return;
+  if (_subscribed) return;
   _subscribed = true;
-  data->event_gold_count.AddListener([this] { DrawGold(); }, true);
-  data->event_diamond_count.AddListener([this] { DrawDiamonds(); }, true);
-  data->event_tickets_count.AddListener([this] { DrawTickets(); }, true);
-  data->event_money_count.AddListener([this] { DrawMoney(); }, true);
+  _data->event_gold_count.AddListener([this] { DrawGold(); }, true);
+  _data->event_diamond_count.AddListener([this] { DrawDiamonds(); }, true);
+  _data->event_tickets_count.AddListener([this] { DrawTickets(); }, true);
+  _data->event_money_count.AddListener([this] { DrawMoney(); }, true);
 }
 
 void View_main::OnEnable() {
   SetShipDisplayNormal();
-  if (GameDataManager::Instance()) RefreshMainView();
+  RefreshMainView();
   ShowBanner();
   ShowLotteryButton();
 }
 
 void View_main::OnDisable() {
   if (scene().closing()) return;
-  if (AdsManager* ads = AdsManager::Instance()) ads->DestroyBanner(ADScene::banner_mainView);
+  scene().Service<AdsManager>().DestroyBanner(ADScene::banner_mainView);
 }
 
 void View_main::ShowBanner() {
-  if (AdsManager* ads = AdsManager::Instance()) ads->LoadBanner(ADScene::banner_mainView);
+  scene().Service<AdsManager>().LoadBanner(ADScene::banner_mainView);
 }
 
 void View_main::RefreshMainView() {
-  const GameData* record = Record();
-  if (!record) return;
   DrawMoney();
   DrawGold();
   DrawDiamonds();
   DrawTickets();
-  DrawLevelRow(record->UNLOCK_LEVEL_COUNT);
-  if (icon_wuQi)
-    if (const FuWuQiProperty* wuQi = PlayerManager::EquippedWuQi()) icon_wuQi->SetIcon(wuQi->PROPERTY_TYPE);
+  DrawLevelRow(Record().UNLOCK_LEVEL_COUNT);
+  if (const FuWuQiProperty* wuQi = PlayerManager::EquippedWuQi()) icon_wuQi->SetIcon(wuQi->PROPERTY_TYPE);
   DrawUpgradeMarks();
 }
 
 void View_main::DrawGold() {
-  if (const GameData* record = Record()) ScreenWiring::SetText(text_gold_count, God::BigIntToString(Gold(*record)));
+  text_gold_count->SetText(God::BigIntToString(Gold(Record())));
 }
 
 void View_main::DrawDiamonds() {
-  if (const GameData* record = Record())
-    ScreenWiring::SetText(text_dimond_count, God::BigIntToString(BigInteger(record->DIAMOND_COUNT())));
+  text_dimond_count->SetText(God::BigIntToString(BigInteger(Record().DIAMOND_COUNT())));
 }
 
 void View_main::DrawTickets() {
-  if (const GameData* record = Record())
-    ScreenWiring::SetText(text_tickets_count, God::BigIntToString(BigInteger(record->TICKETS_COUNT())));
+  text_tickets_count->SetText(God::BigIntToString(BigInteger(Record().TICKETS_COUNT())));
 }
 
 void View_main::DrawMoney() {
-  if (const GameData* record = Record()) ScreenWiring::SetText(text_count_money, ScreenWiring::Dollars(record->MONEY_COUNT()));
+  text_count_money->SetText(ScreenWiring::Dollars(Record().MONEY_COUNT()));
 }
 
 void View_main::DrawLevelRow(int p_level) {
-  LevelRow::Draw(text_level_last, text_level_current, text_level_next, boxTag, p_level);
+  LevelRow::Draw(*text_level_last, *text_level_current, *text_level_next, *boxTag, p_level);
   const LevelConfig* row = ConfigLoadManager::levelConfig.GetData(p_level);
-  if (bossTag) bossTag->node()->SetActive(row && row->bossid != 0);
+  bossTag->node()->SetActive(row && row->bossid != 0);
 }
 
 void View_main::DrawUpgradeMarks() {
-  const GameData* record = Record();
-  if (!record) return;
-  const BigInteger gold = Gold(*record);
-  const PlayerConfig* atk = ConfigLoadManager::playerConfig.GetData(record->PLAYER_ATK_LV);
-  const PlayerConfig* shot = ConfigLoadManager::playerConfig.GetData(record->PLAYER_SHOTSPEED_LV);
+  const GameData& record = Record();
+  const BigInteger gold = Gold(record);
+  const PlayerConfig* atk = ConfigLoadManager::playerConfig.GetData(record.PLAYER_ATK_LV);
+  const PlayerConfig* shot = ConfigLoadManager::playerConfig.GetData(record.PLAYER_SHOTSPEED_LV);
   const bool plane = (atk && gold >= BigInteger(atk->atkPrice)) || (shot && gold >= BigInteger(shot->shotPrice));
   ScreenWiring::SetActive(tag_up_plane, plane);
-  ScreenWiring::SetActive(tag_up_wuQi, false);
+  tag_up_wuQi->SetActive(false);
   const FuWuQiProperty* wuQi = PlayerManager::EquippedWuQi();
   if (!wuQi || !wuQi->hasProperty) return;
   for (int kind : *wuQi->hasProperty) {
     const std::optional<BigInteger> price = NextPropertyPrice(*wuQi, kind);
     if (!price || gold < *price) continue;
-    ScreenWiring::SetActive(tag_up_wuQi, true);
+    tag_up_wuQi->SetActive(true);
     return;
   }
 }
 
 void View_main::SetAccountGold(const std::string& p_goldCount) {
-  if (GameData* record = Record()) record->SetGOLD_COUNT(p_goldCount);
+  Record().SetGOLD_COUNT(p_goldCount);
   RefreshMainView();
 }
 
 void View_main::ClickStart() {
   ScreenWiring::PlayClick();
   // The panels of the main screen close on this touch first; they come with the panels.
-  const BackgroundManager* backgrounds = BackgroundManager::instance;
-  LevelManager* level = LevelManager::Instance();
-  const GameData* record = Record();
-  if (!backgrounds || !backgrounds->isStart || !level || !record) return;
+  if (!scene().Service<BackgroundManager>().isStart) return;
   UIMananger::Show(&UIMananger::view_main, false);
-  level->EnterLevel(record->UNLOCK_LEVEL_COUNT);
+  scene().Service<LevelManager>().EnterLevel(Record().UNLOCK_LEVEL_COUNT);
   UIMananger::Show(&UIMananger::view_game, true);
 }
 
@@ -236,11 +222,11 @@ void View_main::Bind(Fields& p_fields) {
   p_fields.Ref("bt_loginReward", bt_loginReward);
   p_fields.Ref("bt_lottery", bt_lottery);
   p_fields.Ref("bt_timeLevel", bt_timeLevel);
-  p_fields.Show("gold", [this] { return ScreenWiring::TextOf(text_gold_count); });
-  p_fields.Show("tickets", [this] { return ScreenWiring::TextOf(text_tickets_count); });
-  p_fields.Show("diamonds", [this] { return ScreenWiring::TextOf(text_dimond_count); });
-  p_fields.Show("money", [this] { return ScreenWiring::TextOf(text_count_money); });
-  p_fields.Show("level", [this] { return ScreenWiring::TextOf(text_level_current); });
+  p_fields.Show("gold", [this] { return text_gold_count->text(); });
+  p_fields.Show("tickets", [this] { return text_tickets_count->text(); });
+  p_fields.Show("diamonds", [this] { return text_dimond_count->text(); });
+  p_fields.Show("money", [this] { return text_count_money->text(); });
+  p_fields.Show("level", [this] { return text_level_current->text(); });
   p_fields.Show("boss", [this] { return bossTag->node()->activeSelf(); });
   p_fields.Show("box", [this] { return boxTag->node()->activeSelf(); });
 }

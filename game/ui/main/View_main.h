@@ -9,6 +9,8 @@
 
 namespace sky {
 
+class GameData;
+class GameDataManager;
 class Image;
 class Text;
 class WuQiIcon;
@@ -71,7 +73,10 @@ class View_main : public HostBridge {
   /// The lottery's button shows from level 6 on.
   void ShowLotteryButton();
   void WireEntryButtons();
+  GameData& Record() const;
+  void SetShipDisplayNormal();
 
+  GameDataManager* _data = nullptr;
   Vec2 _level_pos_up{};
   Vec2 _level_pos_down{};
   bool _subscribed = false;

@@ -4,6 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "game/player/WuQiType.h"
+#include "game/ui/ScreenWiring.h"
 
 namespace sky {
 
@@ -17,7 +18,10 @@ void WuQiIcon::SetIcon(WuQiType p_type) { SetIcon(static_cast<int>(p_type)); }
 void WuQiIcon::SetIcon(int p_type) {
   if (!_icon) _icon = node()->GetComponentInChildren<Image>(true);
   _type = p_type;
-  if (!_icon) return;
+  if (!_icon) {
+    ScreenWiring::ReportMissing(_missLogged, *node(), "picture for the icon");
+    return;
+  }
   auto [cached, added] = _iconCache.try_emplace(p_type, nullptr);
   if (added) cached->second = SpriteLibrary::Instance().Load(IconPath(p_type));
   _icon->SetSprite(cached->second);

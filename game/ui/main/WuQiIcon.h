@@ -29,6 +29,7 @@ class WuQiIcon : public Component {
   static inline std::map<int, const Sprite*> _iconCache;
 
   Image* _icon = nullptr;
+  bool _missLogged = false;
   int _type = -1;
 };
 

@@ -1,6 +1,5 @@
 #include "game/ui/widgets/UpgradeButton.h"
 
-#include "engine/io/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
@@ -24,8 +23,8 @@ void UpgradeButton::Awake() {
 
 void UpgradeButton::Set(int p_type, const BigInteger& p_price) {
   const std::string shown = God::BigIntToString(p_price);
-  ScreenWiring::SetText(_price, shown);
-  ScreenWiring::SetText(_freePrice, shown);
+  _price->SetText(shown);
+  _freePrice->SetText(shown);
   _state = kMax;
   if (p_type != kMax) {
     const GameData& record = scene().Service<GameDataManager>().gameData();
@@ -44,12 +43,7 @@ void UpgradeButton::SetCallback(std::function<void()> p_callback) { _callbacks.A
 
 void UpgradeButton::RequestFreeUpgrade() {
   ScreenWiring::PlayClick();
-  AdsManager* ads = AdsManager::Instance();
-  if (!ads) {
-    Log::Error("{}: no ads manager to show the free upgrade's video", node()->Path());
-    return;
-  }
-  ads->ShowRewardVideo(ADScene::rewardVideo_upgrade, [this] {
+  scene().Service<AdsManager>().ShowRewardVideo(ADScene::rewardVideo_upgrade, [this] {
     GameData& record = scene().Service<GameDataManager>().gameData();
     const std::optional<BigInteger> gold = BigInteger::TryParse(record.GOLD_COUNT());
     record.SetGOLD_COUNT(((gold ? *gold : BigInteger(0)) + _free_gold_count).ToString());
@@ -64,7 +58,7 @@ void UpgradeButton::Bind(Fields& p_fields) {
   p_fields.Ref("price", _price);
   p_fields.Ref("freePrice", _freePrice);
   p_fields.Show("state", [this] { return _state; });
-  p_fields.Show("price", [this] { return ScreenWiring::TextOf(_price); });
+  p_fields.Show("price", [this] { return _price->text(); });
 }
 
 }  // namespace sky

@@ -1,0 +1,68 @@
+// The boot's check that the scene holds every manager the game needs: one missing stops the
+// run at its first frame with the manager's name, instead of a game that skips what it lacks.
+#include <string>
+
+#include "engine/render/Camera.h"
+#include "game/battle/BackgroundManager.h"
+#include "game/flow/ScreenFlow.h"
+#include "game/pickups/GoldAnimation.h"
+#include "game/services/AnalyticsManager.h"
+#include "tests/game/BattleFixture.h"
+
+namespace sky::test {
+namespace {
+
+class BattleBoot : public BattleFixture {
+ protected:
+  /// The message of the first frame's failure, or "" when the frame ran.
+  std::string FirstFrameFailure(Scene& p_scene) {
+    try {
+      p_scene.Step(kFrame);
+    } catch (const MissingService& p_error) {
+      return p_error.what();
+    }
+    return "";
+  }
+};
+
+struct Withdrawn {
+  const char* name;
+  void (*withdraw)(Scene&);
+};
+
+class BattleBootWithout : public BattleBoot, public ::testing::WithParamInterface<Withdrawn> {};
+
+TEST_P(BattleBootWithout, TheFirstFrameFailsNamingTheMissingManager) {
+  Scene game;
+  ASSERT_TRUE(BootScene(game));
+  GetParam().withdraw(game);
+  const std::string failure = FirstFrameFailure(game);
+  EXPECT_NE(failure.find(GetParam().name), std::string::npos) << failure;
+}
+
+template <typename T> void Withdraw(Scene& p_scene) { p_scene.Withdraw(p_scene.Service<T>()); }
+
+INSTANTIATE_TEST_SUITE_P(Managers, BattleBootWithout,
+                         ::testing::Values(Withdrawn{"LevelManager", &Withdraw<LevelManager>},
+                                           Withdrawn{"ScreenFlow", &Withdraw<ScreenFlow>},
+                                           Withdrawn{"BackgroundManager", &Withdraw<BackgroundManager>},
+                                           Withdrawn{"GoldAnimation", &Withdraw<GoldAnimation>},
+                                           Withdrawn{"AnalyticsManager", &Withdraw<AnalyticsManager>}),
+                         [](const auto& p_info) { return std::string(p_info.param.name); });
+
+TEST_F(BattleBoot, GodAloneWithoutTheScreensFailsAtItsFirstFrame) {
+  Scene game;
+  game.CreateNode("Main Camera")->AddComponent<Camera>();
+  game.CreateNode("God")->AddComponent<God>();
+  const std::string failure = FirstFrameFailure(game);
+  EXPECT_NE(failure.find("ScreenFlow"), std::string::npos) << failure;
+}
+
+TEST_F(BattleBoot, TheWholeBootRunsItsFirstFrame) {
+  Scene game;
+  ASSERT_TRUE(BootScene(game));
+  EXPECT_EQ(FirstFrameFailure(game), "");
+}
+
+}  // namespace
+}  // namespace sky::test
