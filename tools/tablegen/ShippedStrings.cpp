@@ -100,6 +100,21 @@ const ShippedString kStrings[] = {
      "影片還沒準備好，請稍後再試"},
     {240, "Gift card code", "礼品卡兑换码", "禮品卡兌換碼"},
     {241, "Hold to keep flying", "按住屏幕继续战斗", "按住螢幕繼續戰鬥"},
+    // Main screen, ship panel, daily income pop-up and box buttons.
+    {300, "Daily income", "每日收益", "每日收益"},
+    {301, "Collect", "领取", "領取"},
+    {302, "Collect x3", "三倍领取", "三倍領取"},
+    {303, "Free", "免费", "免費"},
+    {304, "MAX", "满级", "滿級"},
+    {305, "Ship", "战机", "戰機"},
+    {306, "Sub-weapons", "副武器", "副武器"},
+    {307, "Box", "宝箱", "寶箱"},
+    {308, "3-star box", "三星宝箱", "三星寶箱"},
+    {309, "Full in", "攒满还需", "攢滿還需"},
+    {310, "Gold keeps coming in while you are away, up to a day's worth.", "离开时金币也会累积，最多一天的量。",
+     "離開時金幣也會累積，最多一天的量。"},
+    {311, "Upgrade", "升级", "升級"},
+    {312, "Watch a video to open", "观看视频开启", "觀看影片開啟"},
 };
 
 }  // namespace
