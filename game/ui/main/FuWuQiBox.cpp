@@ -93,6 +93,7 @@ void FuWuQiBox::OpenBox(bool p_star3) {
     stars = StarCount(_lastDraw);
   }
   FuWuQiProperty wuQi(kind, DrawKinds(stars));
+  _lastStars = static_cast<int>(wuQi.hasProperty ? wuQi.hasProperty->size() : 0);
   if (!record.FUWUQI_POOL) record.FUWUQI_POOL.emplace();
   record.FUWUQI_POOL->push_back(wuQi);
   record.FUWUQI_NEW_POOL.push_back(static_cast<int>(record.FUWUQI_POOL->size()) - 1);
@@ -123,6 +124,7 @@ void FuWuQiBox::Bind(Fields& p_fields) {
   p_fields.Show("boxes", [this] { return text_box->text(); });
   p_fields.Show("boxes3Star", [this] { return text_box_level->text(); });
   p_fields.Show("lastDraw", [this] { return _lastDraw; });
+  p_fields.Show("lastStars", [this] { return _lastStars; });
 }
 
 }  // namespace sky

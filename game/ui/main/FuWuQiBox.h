@@ -52,7 +52,8 @@ class FuWuQiBox : public Component {
   void ShowBoxLevelAbout();
   GameData& Record() const;
 
-  int _lastDraw = -1;
+  int _lastDraw = -1;   // the star draw of the last ordinary box (-1 before one)
+  int _lastStars = 0;   // the star count of the last box opened
 };
 
 }  // namespace sky

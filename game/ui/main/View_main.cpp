@@ -105,7 +105,7 @@ Task View_main::FirstFrame() {
   Subscribe();
   bt_shot_up->SetCallback([this] { BuyShotSpeed(); });
   bt_atk_up->SetCallback([this] { BuyAtk(); });
-  Node* row = ScreenWiring::ParentOf(text_level_current);
+  Node* row = LevelRowNode();
   const Vec2 at = row->localPosition();
   // The row keeps its x: the layout centres it, where the lifted and the resting place differ in y only.
   _level_pos_up = {at.x, at.y + kLevelRowLift};
@@ -375,13 +375,21 @@ void View_main::ShowPlane(bool p_on) {
 void View_main::ToggleWuQi(bool p_on) {
   ScreenWiring::PlayClick();
   ShowWuQiView(p_on);
-  if (viewPlane->activeSelf()) ShowPlane(false);
+  if (!viewPlane->activeSelf()) return;
+  ShowPlane(false);
+  // The ship toggle follows its panel, so its next press opens it again.
+  bt_plane->SetIsOnWithoutNotify(false);
+}
+
+Node* View_main::LevelRowNode() const {
+  // The current level's label sits on its circle; the circle's parent is the whole row.
+  return ScreenWiring::ParentOf(text_level_current)->parent();
 }
 
 void View_main::ShowWuQiView(bool p_active) {
   if (p_active == _wuQiOpen) return;
   _wuQiOpen = p_active;
-  Node* row = ScreenWiring::ParentOf(text_level_current);
+  Node* row = LevelRowNode();
   Tween::Kill(row);
   logo->SetActive(!p_active);
   day_gold->SetActive(!p_active);
@@ -516,6 +524,8 @@ void View_main::Bind(Fields& p_fields) {
   p_fields.Show("boss", [this] { return bossTag->node()->activeSelf(); });
   p_fields.Show("box", [this] { return boxTag->node()->activeSelf(); });
   p_fields.Show("wuQiOpen", [this] { return _wuQiOpen; });
+  p_fields.Show("shotLv", [this] { return Record().PLAYER_SHOTSPEED_LV; });
+  p_fields.Show("atkLv", [this] { return Record().PLAYER_ATK_LV; });
 }
 
 }  // namespace sky

@@ -141,6 +141,8 @@ class View_main : public HostBridge {
   /// One purchase of a ship level: p_level raised when the gold covers p_price.
   void Buy(int& p_level, const std::string& p_price, Text* p_at);
   GameData& Record() const;
+  /// The row of level numbers, which lifts out of the sub-weapon panel's way.
+  Node* LevelRowNode() const;
 
   Vec2 _level_pos_up{};
   Vec2 _level_pos_down{};
