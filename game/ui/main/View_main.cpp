@@ -370,6 +370,8 @@ void View_main::TogglePlane(bool p_on) {
 void View_main::ShowPlane(bool p_on) {
   viewPlane->SetActive(p_on);
   riChangShouYi->SetActive(!p_on);
+  // The ship rises over the title to make room for the panel.
+  logo->SetActive(!p_on && !_wuQiOpen);
 }
 
 void View_main::ToggleWuQi(bool p_on) {
@@ -391,7 +393,7 @@ void View_main::ShowWuQiView(bool p_active) {
   _wuQiOpen = p_active;
   Node* row = LevelRowNode();
   Tween::Kill(row);
-  logo->SetActive(!p_active);
+  logo->SetActive(!p_active && !viewPlane->activeSelf());
   day_gold->SetActive(!p_active);
   if (p_active) GetComponent<FuWuQiBox>()->HideBoxLevelAbout();
   // The panel draws its inventory when it is shown.
