@@ -341,5 +341,31 @@ TEST_F(ScreenMainTest, WithoutAThreeStarBoxItsButtonTellsWhereTheNextIsWon) {
   EXPECT_EQ(Record().BOX_COUNT_3STAR(), 0);
 }
 
+TEST_F(ScreenMainTest, ClosingTheLaunchsLoginRewardOpensTheIncomeOnce) {
+  struct Case {
+    const char* what;
+    double hoursAway;
+    bool opens;
+  };
+  const Case cases[] = {{"income accrued", 2.0, true}, {"nothing accrued", 0.0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Build();
+    Record().TIME_GET_GOLD_LAST = DeviceClock::Now().AddHours(-c.hoursAway);
+    RunOpening();
+    ASSERT_TRUE(Shown("Canvas/View_loginReward")) << "a first launch offers the day's login reward";
+    EXPECT_FALSE(Shown("Canvas/View_main/view_MeiRiShouYi"));
+    ASSERT_TRUE(Click("Canvas/View_loginReward/panel/bt_close"));
+    Frames(1);
+    EXPECT_EQ(Shown("Canvas/View_main/view_MeiRiShouYi"), c.opens);
+    Find("Canvas/View_main/view_MeiRiShouYi")->SetActive(false);
+    Record().TIME_GET_GOLD_LAST = DeviceClock::Now().AddHours(-2);
+    ASSERT_TRUE(Click("Canvas/View_main/entries/bt_loginReward"));
+    ASSERT_TRUE(Click("Canvas/View_loginReward/panel/bt_close"));
+    Frames(1);
+    EXPECT_FALSE(Shown("Canvas/View_main/view_MeiRiShouYi")) << "once a launch at most";
+  }
+}
+
 }  // namespace
 }  // namespace sky::test

@@ -73,6 +73,7 @@ void MeiRiShouYi::NoteBadInput(const GameData& p_record) const {
 }
 
 void MeiRiShouYi::Start() {
+  _screens = &scene().Service<UIMananger>();
   ScreenWiring::OnClick(riChangShouYi, [this] { OpenPopup(); });
   ScreenWiring::OnClick(view_MeiRiShouYi, [this] { ClosePopup(); });
   ScreenWiring::OnClick(bt_shouYi_get, [this] {
@@ -89,6 +90,16 @@ void MeiRiShouYi::Start() {
     // The amount is taken when the reward arrives: the video's minutes count too.
     ads->ShowRewardVideo(ADScene::rewardVideo_mainView, [this] { Collect(3); });
   });
+}
+
+void MeiRiShouYi::Update() {
+  // Once the flag is down (the automatic opening has been decided) this costs one test a frame.
+  if (!_screens->isFirst_auto_shouyi) return;
+  if (_screens->view_loginReward->activeSelf()) {
+    _loginSeen = true;
+    return;
+  }
+  if (_loginSeen) RiChangShow_auto();
 }
 
 void MeiRiShouYi::OnEnable() { _routine = StartCoroutine(RiChangAI()); }

@@ -14,6 +14,7 @@ namespace sky {
 class GameData;
 class Image;
 class Text;
+class UIMananger;
 class gold_bar_animation;
 
 class MeiRiShouYi : public Component {
@@ -53,6 +54,8 @@ class MeiRiShouYi : public Component {
   void RiChangShow_auto();
 
   void Start() override;
+  /// Watches the login reward screen that opened at launch, for its closing.
+  void Update() override;
   void OnEnable() override;
   void OnDisable() override;
   void Bind(Fields& p_fields) override;
@@ -64,6 +67,8 @@ class MeiRiShouYi : public Component {
   void NoteBadInput(const GameData& p_record) const;
 
   CoroutineHandle _routine;
+  UIMananger* _screens = nullptr;
+  bool _loginSeen = false;  // the launch's login reward screen has been seen open
   mutable bool _noted = false;
 };
 
