@@ -252,6 +252,15 @@ TEST_F(ScreenScripts, ARecordAboveTheTablesWithItsClockSetBackStillShowsAWorking
   });
   std::string out;
   ASSERT_EQ(Run("hub_bad_record.txt", {"--seed", "1"}, out), 0) << out;
+  auto count = [&out](const std::string& p_text) {
+    size_t found = 0;
+    for (size_t at = out.find(p_text); at != std::string::npos; at = out.find(p_text, at + 1)) ++found;
+    return found;
+  };
+  for (const char* note : {"record's level 100000", "record's shot speed level 100000", "record's attack level 100000",
+                           "the clock is before the last collection"}) {
+    EXPECT_EQ(count(note), 1u) << note << " is logged once\n" << out;
+  }
 }
 
 }  // namespace

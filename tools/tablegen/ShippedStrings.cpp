@@ -108,13 +108,10 @@ const ShippedString kStrings[] = {
     {304, "MAX", "满级", "滿級"},
     {305, "Ship", "战机", "戰機"},
     {306, "Sub-weapons", "副武器", "副武器"},
-    {307, "Box", "宝箱", "寶箱"},
-    {308, "3-star box", "三星宝箱", "三星寶箱"},
-    {309, "Full in", "攒满还需", "攢滿還需"},
-    {310, "Gold keeps coming in while you are away, up to a day's worth.", "离开时金币也会累积，最多一天的量。",
+    {307, "Full in", "攒满还需", "攢滿還需"},
+    {308, "Gold keeps coming in while you are away, up to a day's worth.", "离开时金币也会累积，最多一天的量。",
      "離開時金幣也會累積，最多一天的量。"},
-    {311, "Upgrade", "升级", "升級"},
-    {312, "Watch a video to open", "观看视频开启", "觀看影片開啟"},
+    {309, "Upgrade", "升级", "升級"},
 };
 
 }  // namespace

@@ -211,10 +211,7 @@ void View_main::DrawTickets() { text_tickets_count->SetText(God::BigIntToString(
 
 void View_main::DrawLevelRow(int p_level) {
   const int rows = LevelRow::LevelCount();
-  if (p_level > rows && !_noted) {
-    _noted = true;
-    Log::Warning("main screen: level {} is above the level table's {} rows; its markers are the last row's", p_level, rows);
-  }
+  if (p_level > rows) NoteAboveTable("level", p_level, "level", rows);
   LevelRow::Draw(text_level_last, text_level_current, text_level_next, boxTag, p_level);
   const LevelConfig* row = ConfigLoadManager::levelConfig.GetData(std::min(p_level, rows));
   bossTag->node()->SetActive(row && row->bossid != 0);
@@ -383,6 +380,12 @@ void View_main::ToggleWuQi(bool p_on) {
   bt_plane->SetIsOnWithoutNotify(false);
 }
 
+void View_main::NoteAboveTable(const char* p_what, int p_level, const char* p_table, int p_rows) {
+  if (!_noted.insert(p_what).second) return;
+  Log::Warning("main screen: the record's {} {} is above the {} table's {} rows; the last row stands for it", p_what,
+               p_level, p_table, p_rows);
+}
+
 Node* View_main::LevelRowNode() const {
   // The current level's label sits on its circle; the circle's parent is the whole row.
   return ScreenWiring::ParentOf(text_level_current)->parent();
@@ -417,6 +420,8 @@ void View_main::RefreshPlaneView() {
     Log::Error("main screen: the player table has no rows");
     return;
   }
+  if (record.PLAYER_SHOTSPEED_LV > rows) NoteAboveTable("shot speed level", record.PLAYER_SHOTSPEED_LV, "player", rows);
+  if (record.PLAYER_ATK_LV > rows) NoteAboveTable("attack level", record.PLAYER_ATK_LV, "player", rows);
   text_atk_lv->SetText(ScreenWiring::GetString(StringId::ATTACK) + fmt::format("（Lv.{}）", record.PLAYER_ATK_LV));
   text_atk_count->SetText(God::BigIntToString(BigInteger(atk->atk)));
   text_shot_lv->SetText(ScreenWiring::GetString(StringId::SHOT_SPEED) + fmt::format("（Lv.{}）", record.PLAYER_SHOTSPEED_LV));

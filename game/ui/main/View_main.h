@@ -5,6 +5,7 @@
 // panel (its two upgrades, and the role list) and the sub-weapon panel. A touch on the free area
 // closes an open panel or, with none open, starts the next level once the opening has finished.
 // The daily income (MeiRiShouYi) and the box buttons (FuWuQiBox) sit on the same node.
+#include <set>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -141,6 +142,8 @@ class View_main : public HostBridge {
   /// One purchase of a ship level: p_level raised when the gold covers p_price.
   void Buy(int& p_level, const std::string& p_price, Text* p_at);
   GameData& Record() const;
+  /// Logs once per p_what that the record's p_level lies above the table's p_rows.
+  void NoteAboveTable(const char* p_what, int p_level, const char* p_table, int p_rows);
   /// The row of level numbers, which lifts out of the sub-weapon panel's way.
   Node* LevelRowNode() const;
 
@@ -148,7 +151,7 @@ class View_main : public HostBridge {
   Vec2 _level_pos_down{};
   bool _subscribed = false;
   bool _wuQiOpen = false;
-  bool _noted = false;
+  std::set<std::string> _noted;  // what the record held above a table, logged once each
 };
 
 }  // namespace sky
