@@ -293,6 +293,7 @@ void View_main::CountdownTick() {
 }
 
 void View_main::TeachTriggers() {
+  if (!scene().FindService<GameDataManager>()) return;
   GameData& record = Record();
   const int level = record.UNLOCK_LEVEL_COUNT;
   bt_lottery->SetActive(level > 5);
@@ -398,7 +399,7 @@ void View_main::ShowWuQiView(bool p_active) {
   Tween::Kill(row);
   logo->SetActive(!p_active && !viewPlane->activeSelf());
   day_gold->SetActive(!p_active);
-  if (p_active) GetComponent<FuWuQiBox>()->HideBoxLevelAbout();
+  if (p_active) _box->HideBoxLevelAbout();
   // The panel draws its inventory when it is shown.
   viewFuWuQi->SetActive(p_active);
   Tween::LocalMove(row, p_active ? _level_pos_up : _level_pos_down, kLevelRowSeconds);
@@ -478,9 +479,9 @@ void View_main::PlayPurchase(Node* p_at, const BigInteger& p_goldBefore) {
       .OnComplete([this] { DrawGold(); });
 }
 
-void View_main::RiChangShow_auto() { GetComponent<MeiRiShouYi>()->RiChangShow_auto(); }
+void View_main::RiChangShow_auto() { _shouYi->RiChangShow_auto(); }
 
-void View_main::RefreshRiChangShouYi() { GetComponent<MeiRiShouYi>()->RefreshRiChangShouYi(); }
+void View_main::RefreshRiChangShouYi() { _shouYi->RefreshRiChangShouYi(); }
 
 void View_main::Bind(Fields& p_fields) {
   p_fields.Ref("startObj", startObj);
@@ -523,6 +524,8 @@ void View_main::Bind(Fields& p_fields) {
   p_fields.Ref("text_atk_count", text_atk_count);
   p_fields.Ref("bt_shot_up", bt_shot_up);
   p_fields.Ref("bt_atk_up", bt_atk_up);
+  p_fields.Ref("box", _box);
+  p_fields.Ref("shouYi", _shouYi);
   p_fields.Show("gold", [this] { return text_gold_count->text(); });
   p_fields.Show("tickets", [this] { return text_tickets_count->text(); });
   p_fields.Show("diamonds", [this] { return text_dimond_count->text(); });

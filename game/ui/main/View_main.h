@@ -147,6 +147,9 @@ class View_main : public HostBridge {
   /// The row of level numbers, which lifts out of the sub-weapon panel's way.
   Node* LevelRowNode() const;
 
+  /// The box buttons and the daily income, on this node.
+  FuWuQiBox* _box = nullptr;
+  MeiRiShouYi* _shouYi = nullptr;
   Vec2 _level_pos_up{};
   Vec2 _level_pos_down{};
   bool _subscribed = false;
