@@ -17,6 +17,9 @@
 #include "game/ui/battle/View_set.h"
 #include "game/ui/battle/View_teach.h"
 #include "game/ui/battle/View_teach_bt.h"
+#include "game/ui/main/Button_upgrade.h"
+#include "game/ui/main/FuWuQiBox.h"
+#include "game/ui/main/MeiRiShouYi.h"
 #include "game/ui/main/PanelScreen.h"
 #include "game/ui/main/RoleCellView.h"
 #include "game/ui/main/RoleScrollerManager.h"
@@ -36,6 +39,9 @@ void RegisterUiComponents() {
   ComponentRegistry& registry = ComponentRegistry::Instance();
   registry.Add<UIMananger>("UIMananger");
   registry.Add<View_main>("View_main");
+  registry.Add<MeiRiShouYi>("MeiRiShouYi");
+  registry.Add<FuWuQiBox>("FuWuQiBox");
+  registry.Add<Button_upgrade>("Button_upgrade");
   registry.Add<View_game>("View_game");
   registry.Add<View_gameblack>("View_gameblack");
   registry.Add<View_buffTimer>("View_buffTimer");

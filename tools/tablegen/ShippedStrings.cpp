@@ -138,6 +138,18 @@ const ShippedString kStrings[] = {
     // The sub-weapon panel and its list cells.
     {350, "NEW", "新", "新"},
     {351, "Sells for", "出售价格", "出售價格"},
+    // Main screen, ship panel, daily income pop-up and box buttons.
+    {300, "Daily income", "每日收益", "每日收益"},
+    {301, "Collect", "领取", "領取"},
+    {302, "Collect x3", "三倍领取", "三倍領取"},
+    {303, "Free", "免费", "免費"},
+    {304, "MAX", "满级", "滿級"},
+    {305, "Ship", "战机", "戰機"},
+    {306, "Sub-weapons", "副武器", "副武器"},
+    {307, "Full in", "攒满还需", "攢滿還需"},
+    {308, "Gold keeps coming in while you are away, up to a day's worth.", "离开时金币也会累积，最多一天的量。",
+     "離開時金幣也會累積，最多一天的量。"},
+    {309, "Upgrade", "升级", "升級"},
 };
 
 }  // namespace
