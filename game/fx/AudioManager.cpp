@@ -7,6 +7,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/scene/Report.h"
 #include "engine/scene/Scene.h"
+#include "game/core/DesktopPrefs.h"
 #include "game/fx/Sound.h"
 
 namespace sky {
@@ -21,6 +22,9 @@ void AudioManager::Awake() {
   }
   // The music starts when asked and when the switch allows, never by itself.
   _mSource->SetPlayOnAwake(false);
+  _mSource->SetGroup(AudioSource::Group::Music);
+  DesktopPrefs::Check();
+  ApplyVolumes();
 }
 
 std::vector<Sound*>& AudioManager::ListOf(SoundLists& p_lists, std::string_view p_name) {
@@ -140,9 +144,32 @@ void AudioManager::SetMusicSwitch(int p_value) {
   }
 }
 
+int AudioManager::MusicVolume() const { return DesktopPrefs::MusicVolume(); }
+
+int AudioManager::EffectVolume() const { return DesktopPrefs::EffectVolume(); }
+
+void AudioManager::SetMusicVolume(int p_percent) {
+  DesktopPrefs::SetMusicVolume(p_percent);
+  ApplyVolumes();
+}
+
+void AudioManager::SetEffectVolume(int p_percent) {
+  DesktopPrefs::SetEffectVolume(p_percent);
+  ApplyVolumes();
+}
+
+void AudioManager::ApplyVolumes() {
+  const float full = static_cast<float>(DesktopPrefs::kMaxVolume);
+  AudioSource::SetGroupVolume(AudioSource::Group::Music, static_cast<float>(MusicVolume()) / full);
+  AudioSource::SetGroupVolume(AudioSource::Group::Effects, static_cast<float>(EffectVolume()) / full);
+  _mSource->SetGroup(AudioSource::Group::Music);  // the music hears its new volume while it plays
+}
+
 void AudioManager::Describe(Report& p_report) const {
   p_report.Add("audioSwitch", AudioSwitch());
   p_report.Add("musicSwitch", MusicSwitch());
+  p_report.Add("musicVolume", MusicVolume());
+  p_report.Add("effectVolume", EffectVolume());
   p_report.Add("music", _mSource && _mSource->clip() ? _mSource->clip()->name() : std::string());
   p_report.Add("musicPlaying", _mSource && _mSource->isPlaying());
   int playingCount = 0;

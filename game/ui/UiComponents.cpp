@@ -7,17 +7,21 @@
 #include "game/ui/SimulatedHost.h"
 #include "game/ui/activities/View_money.h"
 #include "game/ui/activities/View_yamaxun.h"
+#include "game/ui/battle/DesktopControls.h"
 #include "game/ui/battle/StringEnable.h"
 #include "game/ui/battle/UIScaleAnimation.h"
 #include "game/ui/battle/View_buffTimer.h"
 #include "game/ui/battle/View_game.h"
 #include "game/ui/battle/View_gameblack.h"
 #include "game/ui/battle/View_over.h"
+#include "game/ui/battle/View_pause.h"
 #include "game/ui/battle/View_prompt.h"
+#include "game/ui/battle/View_quit.h"
 #include "game/ui/battle/View_revive.h"
 #include "game/ui/battle/View_set.h"
 #include "game/ui/battle/View_teach.h"
 #include "game/ui/battle/View_teach_bt.h"
+#include "game/ui/battle/View_timeLevel.h"
 #include "game/ui/main/PanelScreen.h"
 #include "game/ui/main/UIMananger.h"
 #include "game/ui/main/View_GetRole.h"
@@ -42,6 +46,10 @@ void RegisterUiComponents() {
   registry.Add<View_teach>("View_teach");
   registry.Add<View_teach_bt>("View_teach_bt");
   registry.Add<View_prompt>("View_prompt");
+  registry.Add<View_pause>("View_pause");
+  registry.Add<View_quit>("View_quit");
+  registry.Add<View_timeLevel>("View_timeLevel");
+  registry.Add<DesktopControls>("DesktopControls");
   registry.Add<SimulatedHost>("SimulatedHost");
   registry.Add<View_money>("View_money");
   registry.Add<View_yamaxun>("View_yamaxun");

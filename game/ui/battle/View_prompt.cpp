@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "game/ui/ScreenWiring.h"
 
 namespace sky {
 
@@ -25,6 +26,15 @@ void View_prompt::ShowDialog(const std::string& p_text) {
   Tween::Scale(node(), Vec2{1.0f, 1.0f}, time).SetEase(easyType);
   CancelInvoke("Hide");
   Invoke("Hide", kShowSeconds, [this] { Hide(); });
+}
+
+void View_prompt::ShowScreenshot(const std::string& p_path, const std::string& p_error) {
+  constexpr int kSaved = 419;
+  constexpr int kFailed = 420;
+  View_prompt* prompt = Instance();
+  if (!prompt) return;
+  const bool saved = !p_path.empty();
+  prompt->ShowDialog(ScreenWiring::Format(ScreenWiring::GetString(saved ? kSaved : kFailed), saved ? p_path : p_error));
 }
 
 void View_prompt::Hide() { node()->SetActive(false); }

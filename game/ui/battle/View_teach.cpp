@@ -3,9 +3,16 @@
 #include "engine/io/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 #include "game/ui/ScreenWiring.h"
+#include "game/ui/battle/View_teach_bt.h"
 
 namespace sky {
+namespace {
+
+constexpr const char* kFreeze = "Freeze";
+
+}  // namespace
 
 View_teach* View_teach::Instance() { return Scene::Current() ? Scene::Current()->FindService<View_teach>() : nullptr; }
 
@@ -13,6 +20,14 @@ void View_teach::Awake() {
   scene().Provide(*this);
   ScreenWiring::OnClick(bt, [this] { ClickCallback(); });
   node()->SetActive(false);
+}
+
+// The short delay lets the page pop in (and the level start moving) before the game stops.
+void View_teach::OnEnable() { Invoke(kFreeze, kFreezeAfter, [] { Time::SetTimeScale(0.0f); }); }
+
+void View_teach::OnDisable() {
+  CancelInvoke(kFreeze);
+  if (!scene().closing()) Time::SetTimeScale(1.0f);
 }
 
 void View_teach::SetTeach(int p_lv) {
@@ -28,12 +43,16 @@ void View_teach::SetTeach(int p_lv) {
 void View_teach::ClickCallback() {
   ScreenWiring::PlayClick();
   node()->SetActive(false);
+  // The main-screen pages lead on to the button they are about.
+  if (_index == 4) scene().Service<View_teach_bt>().SetTeach(2);
+  else if (_index == 0) scene().Service<View_teach_bt>().SetTeach(0);
 }
 
 void View_teach::Bind(Fields& p_fields) {
   p_fields.Ref("bt", bt);
   p_fields.Refs("teachs", teachs);
   p_fields.Show("index", [this] { return _index; });
+  p_fields.Show("timeScale", [] { return Time::timeScale(); });
 }
 
 }  // namespace sky

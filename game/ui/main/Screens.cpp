@@ -9,6 +9,7 @@
 #include "game/core/HostBridge.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/ui/battle/View_set.h"
 
 namespace sky {
 namespace {
@@ -53,6 +54,7 @@ void DefineScreenSettings() {
   settings.Define(kHostSetting, "none",
                   "the app's native side: none (videos pay at once) or simulated (placeholder ads that answer)");
   AdsManager::DefineSettings();
+  View_set::DefineSettings();
 }
 
 bool BuildScreens(Scene& p_scene) {
