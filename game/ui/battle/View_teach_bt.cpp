@@ -1,5 +1,7 @@
 #include "game/ui/battle/View_teach_bt.h"
 
+#include <algorithm>
+
 #include "engine/io/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
@@ -28,9 +30,12 @@ void View_teach_bt::Awake() {
 
 void View_teach_bt::Wire() {
   // The handler stays on the buttons for good: outside a hint it only hides the hidden overlay.
-  for (Node* button : teach_bts) {
+  for (size_t i = 0; i < teach_bts.size(); ++i) {
+    Node* button = teach_bts[i];
     teach_bts_parent.push_back({button->parent(), button->GetSiblingIndex()});
-    ScreenWiring::OnClick(button, [this] { ClickCallback(); });
+    // A button listed under two numbers hears its press once.
+    if (std::find(teach_bts.begin(), teach_bts.begin() + static_cast<long>(i), button) == teach_bts.begin() + static_cast<long>(i))
+      ScreenWiring::OnClick(button, [this] { ClickCallback(); });
   }
 }
 
