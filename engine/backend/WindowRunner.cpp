@@ -278,7 +278,9 @@ void Window::ApplyFullscreen() {
   if (SDL_SetWindowFullscreen(_window, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log::Info("window: cannot switch fullscreen ({})", SDL_GetError());
     AppLifecycle::Instance().SetFullscreen(full);  // the setting shows what the window does
+    return;
   }
+  Log::Info("window: fullscreen {}", wanted ? "on" : "off");
 }
 
 void Window::TakeScreenshot(Scene& p_scene) {

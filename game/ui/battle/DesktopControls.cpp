@@ -1,5 +1,6 @@
 #include "game/ui/battle/DesktopControls.h"
 
+#include "engine/io/Log.h"
 #include "engine/scene/AppLifecycle.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Input.h"
@@ -37,7 +38,7 @@ Node* FindActive(Node* p_node, std::string_view p_name) {
 }  // namespace
 
 void DesktopControls::Awake() {
-  _subscription = AppLifecycle::Instance().Subscribe([this](AppEvent p_event) { OnAppEvent(static_cast<int>(p_event)); });
+  _subscription = AppLifecycle::Instance().Subscribe([this](AppEvent p_event) { OnAppEvent(p_event); });
   // The player's fullscreen choice; --fullscreen on the command line adds to it.
   if (DesktopPrefs::Fullscreen()) AppLifecycle::Instance().SetFullscreen(true);
 }
@@ -49,12 +50,16 @@ void DesktopControls::Start() {
 
 void DesktopControls::OnDestroy() { AppLifecycle::Instance().Unsubscribe(_subscription); }
 
-void DesktopControls::OnAppEvent(int p_event) {
+void DesktopControls::OnAppEvent(AppEvent p_event) {
   if (!_screens || scene().closing()) return;
-  switch (static_cast<AppEvent>(p_event)) {
+  switch (p_event) {
     case AppEvent::FocusLost:
     case AppEvent::Paused:
-    case AppEvent::GamepadLost: Pause().Pause(); break;
+    case AppEvent::GamepadLost:
+      if (!_level->leveling || Pause().shown()) break;
+      Log::Info("level paused: {}", p_event == AppEvent::GamepadLost ? "the gamepad is gone" : "the window lost the focus");
+      Pause().Pause();
+      break;
     case AppEvent::Quitting:
       // Closing the window keeps what was won; the level itself is left unsaved, as at home.
       scene().Service<GameDataManager>().Save();

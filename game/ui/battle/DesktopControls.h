@@ -5,6 +5,7 @@
 // main screen asks before quitting, while Start there starts the level; the buttons are walked
 // with the keys whenever the ship isn't steered by them; the record is saved when the program
 // ends. On the canvas, beside the screen registry.
+#include "engine/scene/AppLifecycle.h"
 #include "engine/scene/Component.h"
 
 namespace sky {
@@ -31,7 +32,7 @@ class DesktopControls : public Component {
   void Bind(Fields& p_fields) override;
 
  private:
-  void OnAppEvent(int p_event);
+  void OnAppEvent(AppEvent p_event);
   void InLevel(bool p_back, bool p_pause);
   /// Hides a panel the way its own close button does, or plainly.
   static void Close(Node* p_panel);
