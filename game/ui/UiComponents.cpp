@@ -10,6 +10,7 @@
 #include "game/ui/battle/DesktopControls.h"
 #include "game/ui/battle/StringEnable.h"
 #include "game/ui/battle/UIScaleAnimation.h"
+#include "game/ui/battle/VideoMark.h"
 #include "game/ui/battle/View_buffTimer.h"
 #include "game/ui/battle/View_game.h"
 #include "game/ui/battle/View_gameblack.h"
@@ -57,6 +58,7 @@ void RegisterUiComponents() {
   registry.Add<WuQiIcon>("WuQiIcon");
   registry.Add<StringEnable>("StringEnable");
   registry.Add<UIScaleAnimation>("UIScaleAnimation");
+  registry.Add<VideoMark>("VideoMark");
   // The background is the battle's backdrop but belongs with the screens' templates.
   registry.Add<BackgroundManager>("BackgroundManager");
   registry.Add<BgManager>("BgManager");

@@ -132,6 +132,15 @@ TEST_F(ScreenDesktopTest, APadPulledOutOrItsStartPausesTheLevelAndStartResumes) 
   EXPECT_FALSE(Shown("Canvas/View_pause"));
 }
 
+TEST_F(ScreenDesktopTest, WithoutAHostTheReviveButtonIsAPlainBonusWithoutTheVideoMark) {
+  for (int& seen : Record().teach) seen = 1;
+  ASSERT_TRUE(Click("Canvas/View_main/startObj"));
+  Level().HitPlayer();
+  ASSERT_TRUE(RunUntil([this] { return Shown("Canvas/View_revive"); }, 3.0f));
+  EXPECT_TRUE(Shown("Canvas/View_revive/panel/bt_revive"));
+  EXPECT_FALSE(Shown("Canvas/View_revive/panel/bt_revive/video"));
+}
+
 TEST_F(ScreenDesktopTest, TabWalksTheMainScreensButtonsInReadingOrderAndEnterPressesOne) {
   const FocusNavigator& navigator = *Find("Canvas")->GetComponent<FocusNavigator>();
   std::vector<std::string> walked;
