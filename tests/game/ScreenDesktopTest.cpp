@@ -9,6 +9,8 @@
 #include "engine/scene/AppLifecycle.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Text.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
 #include "game/ui/battle/View_teach.h"
 #include "game/ui/battle/View_teach_bt.h"
 #include "tests/game/ScreenFixture.h"
@@ -130,6 +132,36 @@ TEST_F(ScreenDesktopTest, APadPulledOutOrItsStartPausesTheLevelAndStartResumes) 
   EXPECT_TRUE(Shown("Canvas/View_pause"));
   Press("p");
   EXPECT_FALSE(Shown("Canvas/View_pause"));
+}
+
+TEST_F(ScreenDesktopTest, EnterStartsTheLevelRestartEntersItAfreshAndAHalfPushedStickFliesSlower) {
+  for (int& seen : Record().teach) seen = 1;
+  Record().UNLOCK_LEVEL_COUNT = 4;
+  Press("return");
+  ASSERT_TRUE(Level().leveling);
+  EXPECT_EQ(Level().currentLevel(), 4);
+  Seconds(3.0f);
+  Press("escape");
+  ASSERT_TRUE(Click("Canvas/View_pause/panel/bt_restart"));
+  EXPECT_TRUE(Level().leveling);
+  EXPECT_EQ(Level().enemyCreateIndex(), 0) << "the waves start again";
+  EXPECT_FALSE(Shown("Canvas/View_pause"));
+  EXPECT_FALSE(Shown("Canvas/View_main"));
+  EXPECT_EQ(Time::timeScale(), 1.0f);
+  Seconds(1.5f);  // the ship has flown in
+  // Steering: half way past the dead zone is half the keys' speed.
+  Node* ship = PlayerManager::Instance()->player->node();
+  auto moved = [&](Vec2 p_stick) {
+    ship->SetPosition({-3.0f, -5.0f});
+    Input::Instance().SetPadStick(p_stick);
+    Seconds(0.5f);
+    Input::Instance().SetPadStick({});
+    return ship->position().x + 3.0f;
+  };
+  const float full = moved({1.0f, 0.0f});
+  const float half = moved({0.6f, 0.0f});
+  EXPECT_GT(full, 0.5f);
+  EXPECT_NEAR(half, full * 0.5f, full * 0.05f);
 }
 
 TEST_F(ScreenDesktopTest, WithoutAHostTheReviveButtonIsAPlainBonusWithoutTheVideoMark) {

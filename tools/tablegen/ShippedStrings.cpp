@@ -157,6 +157,7 @@ const ShippedString kStrings[] = {
     {444, "Press Enter to start", "按Enter开始", "按Enter開始"},
     {445, "Hold the mouse button to keep flying", "按住鼠标键继续战斗", "按住滑鼠鍵繼續戰鬥"},
     {446, "Steer to keep flying", "操控战机继续战斗", "操控戰機繼續戰鬥"},
+    {447, "Sound", "声音", "聲音"},
 };
 
 }  // namespace

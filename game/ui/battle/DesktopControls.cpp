@@ -77,9 +77,12 @@ void DesktopControls::Update() {
   const Input& input = Input::Instance();
   const bool back = input.GetKeyDown("escape") || input.GetKeyDown("pad_b");
   const bool pause = input.GetKeyDown("p") || input.GetKeyDown("pad_start");
-  if (!back && !pause) return;
+  // Enter or Space with no button focused, or the pad's Start: the start touch of the main screen.
+  const bool confirm = (input.GetKeyDown("return") || input.GetKeyDown("space")) && !navigator->focused();
+  const bool start = input.GetKeyDown("pad_start") || confirm;
+  if (!back && !pause && !start) return;
   if (_level->leveling) {
-    InLevel(back, pause);
+    if (back || pause) InLevel(back, pause);
     return;
   }
   if (!_screens->view_main->activeSelf()) return;  // the result and revive screens have their own buttons
@@ -87,8 +90,7 @@ void DesktopControls::Update() {
     Back();
     return;
   }
-  // Start on the bare main screen is the touch that starts the level.
-  if (input.GetKeyDown("pad_start") && !TopPanel())
+  if (start && !TopPanel())
     if (const View_main* main = _screens->view_main->GetComponent<View_main>())
       FocusNavigator::Click(main->startObj);
 }

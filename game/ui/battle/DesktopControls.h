@@ -2,9 +2,9 @@
 // What a desk player expects of the keyboard, a gamepad and the window, on top of the screens:
 // in a running level Escape, P or the pad's Start pause it, and so do the window losing focus and
 // a pad being unplugged; on the main screen Escape (or B) closes the panel on top, and on the bare
-// main screen asks before quitting, while Start there starts the level; the buttons are walked
-// with the keys whenever the ship isn't steered by them; the record is saved when the program
-// ends. On the canvas, beside the screen registry.
+// main screen asks before quitting, while Start (or Enter with no button focused) starts the
+// level; the buttons are walked with the keys whenever the ship isn't steered by them; the record
+// is saved when the program ends. On the canvas, beside the screen registry.
 #include "engine/scene/AppLifecycle.h"
 #include "engine/scene/Component.h"
 
