@@ -64,7 +64,9 @@ TEST_F(ScriptedRun, AFailedExpectExitsOneWithTheLineAndTheActualValue) {
 }
 
 TEST_F(ScriptedRun, ABadLineStopsTheRunWithItsNumberAndExitTwo) {
-  const char* bad[] = {"jump 3\n", "frames many\n", "down 1\n", "key space sideways\n", "expect Demo\n"};
+  const char* bad[] = {"jump 3\n",        "frames many\n", "down 1\n",      "key space sideways\n",
+                       "expect Demo\n",   "pad z press\n",  "pad a\n",       "stick 1\n",
+                       "focus away\n",    "pad unplugged now\n"};
   for (const char* line : bad) {
     SCOPED_TRACE(line);
     testing::internal::CaptureStderr();
@@ -73,6 +75,12 @@ TEST_F(ScriptedRun, ABadLineStopsTheRunWithItsNumberAndExitTwo) {
     EXPECT_EQ(code, 2);
     EXPECT_NE(err.find(":2:"), std::string::npos) << err;
   }
+}
+
+TEST_F(ScriptedRun, PadStickFocusAndPressLinesRun) {
+  EXPECT_EQ(Run("pad a press\npad start down\npad start up\nstick 0.5 -1\nstick 0 0\nkey tab press\n"
+                "focus lost\nfocus gained\npad unplugged\nframes 1\n"),
+            0);
 }
 
 TEST_F(ScriptedRun, ClockMovesTheDeviceClock) {
