@@ -60,7 +60,10 @@ TEST_F(ScreenDesktopTest, TheFirstEntryOfLevelOneShowsPageOneAndFreezesAfterAFif
 }
 
 TEST_F(ScreenDesktopTest, PageFourChainsToButtonTwoThenThreeAndTheDimmingWaitsForTheButton) {
-  Teach().SetTeach(4);
+  Record().SetBOX_COUNT(0);
+  Teach().ShowBoxTeach();
+  EXPECT_EQ(Record().BOX_COUNT(), 1) << "a box to open first";
+  EXPECT_EQ(Teach().index(), 4);
   Frames(20);
   Shoot("teach_page4.png");
   ASSERT_TRUE(Click("Canvas/View_teach/panel/bt"));

@@ -4,6 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "game/data/GameDataManager.h"
 #include "game/ui/ScreenWiring.h"
 #include "game/ui/battle/View_teach_bt.h"
 
@@ -11,6 +12,7 @@ namespace sky {
 namespace {
 
 constexpr const char* kFreeze = "Freeze";
+constexpr int kBoxPage = 4;
 
 }  // namespace
 
@@ -40,11 +42,17 @@ void View_teach::SetTeach(int p_lv) {
   for (size_t i = 0; i < teachs.size(); ++i) ScreenWiring::SetActive(teachs[i], static_cast<int>(i) == p_lv);
 }
 
+void View_teach::ShowBoxTeach() {
+  GameData& record = scene().Service<GameDataManager>().gameData();
+  if (record.BOX_COUNT() == 0) record.SetBOX_COUNT(1);
+  SetTeach(kBoxPage);
+}
+
 void View_teach::ClickCallback() {
   ScreenWiring::PlayClick();
   node()->SetActive(false);
   // The main-screen pages lead on to the button they are about.
-  if (_index == 4) scene().Service<View_teach_bt>().SetTeach(2);
+  if (_index == kBoxPage) scene().Service<View_teach_bt>().SetTeach(2);
   else if (_index == 0) scene().Service<View_teach_bt>().SetTeach(0);
 }
 

@@ -21,6 +21,9 @@ class View_teach : public Component {
 
   /// Shows page p_lv (every other page hidden).
   void SetTeach(int p_lv);
+  /// The boxes page (4) of the main screen at level 5: a player without a box is given one first,
+  /// so the chain that follows has a box to open.
+  void ShowBoxTeach();
   void ClickCallback();
   int index() const { return _index; }
 
