@@ -128,13 +128,13 @@ void DesktopControls::Back() {
 
 void DesktopControls::Close(Node* p_panel) {
   // The panel's own close button knows what closing means for it (sounds, time scale, chains).
+  // One without (a reward to collect) waits for its own button: hiding it would skip the reward.
   for (const char* name : {"bt_close", "bt_no", "bt"}) {
     if (Node* button = FindActive(p_panel, name)) {
       FocusNavigator::Click(button);
       return;
     }
   }
-  p_panel->SetActive(false);
 }
 
 void DesktopControls::Bind(Fields& p_fields) {

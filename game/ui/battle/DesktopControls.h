@@ -34,7 +34,7 @@ class DesktopControls : public Component {
  private:
   void OnAppEvent(AppEvent p_event);
   void InLevel(bool p_back, bool p_pause);
-  /// Hides a panel the way its own close button does, or plainly.
+  /// Closes a panel by its own close button (a panel without one stays).
   static void Close(Node* p_panel);
   View_pause& Pause() const;
 
