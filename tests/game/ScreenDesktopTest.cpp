@@ -167,6 +167,23 @@ TEST_F(ScreenDesktopTest, EnterStartsTheLevelRestartEntersItAfreshAndAHalfPushed
   EXPECT_NEAR(half, full * 0.5f, full * 0.05f);
 }
 
+// The development build's hook, and only behind its setting: a release build has neither.
+TEST_F(ScreenDesktopTest, TheDevelopmentHookSimulatesANonOrganicInstallOnlyWhenAskedFor) {
+  ASSERT_TRUE(Click("Canvas/View_main/entries/bt_set"));
+  EXPECT_FALSE(Record().ACTIVITE_MONEY_STATE()) << "off unless asked for";
+  ASSERT_TRUE(Click("Canvas/View_set/panel/bt_close"));
+#ifdef SKYSPLIT_DEVELOPMENT_BUILD
+  Settings::Instance().Set("simulate-non-organic", "true");
+  Prefs::Instance().SetInt("teachbt5", 1);
+  ASSERT_TRUE(Click("Canvas/View_main/entries/bt_set"));
+  EXPECT_TRUE(Record().ACTIVITE_MONEY_STATE());
+  EXPECT_FALSE(Prefs::Instance().HasKey("teachbt5")) << "the preferences start over";
+  EXPECT_NE(log.find("模拟非自然用户"), std::string::npos);
+#else
+  EXPECT_FALSE(Settings::Instance().IsDefined("simulate-non-organic"));
+#endif
+}
+
 TEST_F(ScreenDesktopTest, WithoutAHostTheReviveButtonIsAPlainBonusWithoutTheVideoMark) {
   for (int& seen : Record().teach) seen = 1;
   ASSERT_TRUE(Click("Canvas/View_main/startObj"));
