@@ -24,11 +24,13 @@
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/AppLifecycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/HostBridge.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/SaveKey.h"
+#include "game/ui/battle/View_prompt.h"
 
 namespace sky {
 namespace {
@@ -96,6 +98,9 @@ void ReadWindowOptions(const CommandLine& p_cli, WindowOptions& p_options) {
   WindowOptions::ParseSize(Settings::Instance().Get("window"), p_options.width, p_options.height);
   p_options.fullscreen = Settings::Instance().GetBool("fullscreen");
   p_options.frames = p_cli.frames;
+  p_options.onScreenshot = [](const std::string& p_path, const std::string& p_error) {
+    View_prompt::ShowScreenshot(p_path, p_error);
+  };
   Camera::SetScreenSize(p_options.width, p_options.height);  // screenshots are taken at this size
 }
 
@@ -149,6 +154,8 @@ int RunHeadless(Scene& p_scene, const CommandLine& p_cli) {
 
 int App::Main(int p_argc, char** p_argv) {
   Settings::Instance().ResetOverrides();  // a fresh run each time (tests call Main repeatedly)
+  AppLifecycle::Instance().ForgetQuit();
+  AppLifecycle::Instance().SetFullscreen(false);
   DefineSettings();
   RegisterAllComponents();
   CommandLine cli;

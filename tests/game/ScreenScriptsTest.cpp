@@ -19,6 +19,7 @@
 
 #include "app/src/App.h"
 #include "app/src/Boot.h"
+#include "app/src/DumpSave.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Scene.h"
@@ -295,6 +296,38 @@ TEST_F(ScreenScripts, ARecordAboveTheTablesWithItsClockSetBackStillShowsAWorking
                            "the clock is before the last collection"}) {
     EXPECT_EQ(count(note), 1u) << note << " is logged once\n" << out;
   }
+}
+
+}  // namespace
+}  // namespace sky
+
+namespace sky {
+namespace {
+
+// The desk player's controls: pause by Escape and by a focus loss, the settings from the pause
+// panel, leaving by the home button; then a second run on the same data: what was set stays,
+// the pad walks and presses the main screen's buttons, the language button switches the texts.
+TEST_F(ScreenScripts, PauseSettingsAndHomeThenTheSettingsSurviveARestart) {
+  std::string out;
+  ASSERT_EQ(Run("desktop_pause_settings.txt", {"--seed", "4"}, out), 0) << out;
+  for (const char* shot : {"teach_page1.png", "pause.png", "settings_level.png"}) ExpectScreenshot(shot);
+  // The run ends with a quit, and a quit saves the record as it stands, the lesson flag that
+  // entering level 1 set included (the home button's own no-save is tested in ScreenDesktopTest).
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(DumpSave((_dir / "data" / "PlaneData8.dat").string()), 0);
+  const std::string saved = testing::internal::GetCapturedStdout();
+  EXPECT_NE(saved.find("<teach><int>0</int><int>1</int>"), std::string::npos) << saved;
+  ASSERT_EQ(Run("desktop_after_restart.txt", {"--seed", "4"}, out), 0) << out;
+  const std::string switched = Field(out, "text");
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(DumpSave((_dir / "data" / "PlaneData8.dat").string()), 0);
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("<SWITCH_SHOT_SHAKE>1</SWITCH_SHOT_SHAKE>"), std::string::npos);
+  // A fresh player who starts with --lang zh-Hant sees the same settings title.
+  std::filesystem::remove_all(_dir / "data");
+  std::filesystem::create_directories(_dir / "data");
+  ASSERT_EQ(Run("desktop_lang_zh_hant.txt", {"--seed", "4", "--lang", "zh-Hant"}, out), 0) << out;
+  EXPECT_EQ(Field(out, "text"), switched);
+  EXPECT_EQ(switched, "設定");
 }
 
 }  // namespace
