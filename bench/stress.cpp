@@ -43,7 +43,7 @@ const char* kCloners =
     "<LevelConfig id=\"1\" blood_low=\"1000000000000\" blood_high=\"1000000000000\" foeid=\"7\" bossid=\"0\" "
     "blood_total=\"400000000000000\" Number=\"1\" Probability=\"0\"/>\n";
 const char* kEnemyBullet =
-    "<Node name=\"EnemyBullet\"><Bullet upright=\"true\"/><CircleCollider2D radius=\"0.12\"/>"
+    "<Node name=\"EnemyBullet\"><Bullet upright=\"true\"/><CircleCollider2D radius=\"0.12\" layer=\"EnemyBullet\" meets=\"\"/>"
     "<SpriteRenderer sprite=\"Bullet/EnemyBullet\" sortingOrder=\"300\"/></Node>";
 
 class Stress {
