@@ -33,6 +33,7 @@ void DefineSettings() {
   settings.Define("log-level", "info", "debug, info, warning or error");
   settings.Define("window", "540x960", "window size WxH");
   settings.Define("fullscreen", "false", "start fullscreen (F11 toggles)");
+  settings.Define("stats", "false", "windowed: print the median, 99th percentile and worst frame at exit");
   settings.Define("audio", "auto", "sound device: auto (sound windowed, silent headless), sdl or null");
   SaveKey::Define();
   DefineGameSettings();
@@ -67,6 +68,7 @@ bool ReadWindowOptions(const CommandLine& p_cli, WindowOptions& p_options) {
   }
   p_options.fullscreen = Settings::Instance().GetBool("fullscreen");
   p_options.frames = p_cli.frames;
+  p_options.stats = Settings::Instance().GetBool("stats");
   Camera::SetScreenSize(p_options.width, p_options.height);  // screenshots are taken at this size
   return true;
 }

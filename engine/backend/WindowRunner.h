@@ -17,6 +17,9 @@ struct WindowOptions {
   std::string title = "Skysplit";
   /// Stop after this many frames (-1: until the window closes); for tests under a virtual display.
   long frames = -1;
+  /// Print the median, 99th percentile and worst frame (step, draw and present, without the
+  /// pause that paces a frame when there is no vsync) and the time to the first frame at exit.
+  bool stats = false;
 
   /// Reads "WxH" (e.g. "540x960"); false for anything else.
   static bool ParseSize(const std::string& p_text, int& p_width, int& p_height);
