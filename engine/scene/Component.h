@@ -56,11 +56,13 @@ class Component {
   /// kinds want them, so the contacts hand them only to those that do.
   bool hearsTriggerStay() const { return _hearsStay; }
 
-  /// A new component of kind T that knows which trigger messages its kind handles. Components
-  /// made any other way are handed every message.
+  /// A new component of kind T that knows which trigger messages and per-frame calls its kind
+  /// handles. Components made any other way are handed all of them.
   template <typename T, typename... Args> static std::unique_ptr<T> MakeKind(Args&&... p_args) {
     auto made = std::make_unique<T>(std::forward<Args>(p_args)...);
     made->_hearsStay = !std::is_same_v<decltype(&T::OnTriggerStay2D), void (Component::*)(Collider2D*)>;
+    made->_runs = (std::is_same_v<decltype(&T::Update), void (Component::*)()> ? 0 : kRunsUpdate) |
+                  (std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()> ? 0 : kRunsLateUpdate);
     return made;
   }
 
@@ -100,6 +102,8 @@ class Component {
   friend class Scheduler;
 
   static constexpr size_t kInvokeSerialsKept = 4;
+  // Which per-frame calls the kind overrides, so the scene's update passes skip the others.
+  static constexpr uint8_t kRunsUpdate = 1, kRunsLateUpdate = 2;
 
   Node* _node = nullptr;
   size_t _slot = 0;           // index in the scene's update list
@@ -109,6 +113,7 @@ class Component {
   std::vector<uint64_t> _invokeSerials;
   bool _enabled = true;
   bool _hearsStay = true;
+  uint8_t _runs = kRunsUpdate | kRunsLateUpdate;
   bool _awoken = false;
   bool _live = false;         // OnEnable ran and OnDisable has not yet
   bool _started = false;
