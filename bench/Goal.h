@@ -9,7 +9,7 @@ enum class Goal { AtMost, AtLeast };
 
 inline void Report(const char* p_figure, double p_value, const char* p_unit, Goal p_kind, double p_goal) {
   const bool met = p_kind == Goal::AtMost ? p_value <= p_goal : p_value >= p_goal;
-  std::printf("%s: %.2f %s (goal %s %.2f %s) %s\n", p_figure, p_value, p_unit, p_kind == Goal::AtMost ? "<=" : ">=", p_goal,
+  std::printf("%s: %.4g %s (goal %s %.4g %s) %s\n", p_figure, p_value, p_unit, p_kind == Goal::AtMost ? "<=" : ">=", p_goal,
               p_unit, met ? "met" : "MISSED");
   std::fflush(stdout);
 }

@@ -19,10 +19,15 @@ template <typename A, typename B> bool PairLess(const A& p_a, const B& p_b) {
   return p_a.lo != p_b.lo ? p_a.lo < p_b.lo : p_a.hi < p_b.hi;
 }
 
-/// p_list becomes p_count copies of p_value, its storage growing as push_back's does: assign
-/// alone takes exactly what it needs, so every new high of the collider count would allocate.
+/// Room for p_count items in p_list, with as much again to spare when it has to grow.
+template <typename T> void Room(std::vector<T>& p_list, size_t p_count) {
+  if (p_list.capacity() < p_count) p_list.reserve(2 * p_count);
+}
+
+/// p_list becomes p_count copies of p_value with room to spare: assign alone takes exactly what
+/// it needs, so every new high of the collider count would allocate.
 template <typename T> void Fill(std::vector<T>& p_list, size_t p_count, T p_value) {
-  if (p_list.capacity() < p_count) p_list.reserve(std::max(p_count, 2 * p_list.capacity()));
+  Room(p_list, p_count);
   p_list.assign(p_count, p_value);
 }
 
@@ -276,8 +281,11 @@ void ContactSystem::SortPairs() {
 
 void ContactSystem::MergeContacts() {
   _next.clear();
-  // Room for the most the merge can make, with slack, so a new high seldom allocates mid-frame.
-  if (const size_t most = _contacts.size() + _sorted.size(); _next.capacity() < most) _next.reserve(2 * most);
+  // Room for the most the merge can make, and for a burst of enters and exits as large as the
+  // number of colliders, so a new high doesn't allocate mid-frame.
+  Room(_next, _contacts.size() + _sorted.size());
+  Room(_exits, std::max(_contacts.size(), _proxies.size()));
+  Room(_enters, std::max(_sorted.size(), _proxies.size()));
   _enters.clear();
   _exits.clear();
   Fill(_degree, _proxies.size(), 0u);
