@@ -122,7 +122,8 @@ void BM_RenderFrame(benchmark::State& p_state) {
   p_state.counters["draw_calls"] = view.painter().drawCalls();
 }
 // 0: every label unchanged (all reused); 1: twenty labels change every frame.
-BENCHMARK(BM_RenderFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// A fixed count, so the goal lines come from one run.
+BENCHMARK(BM_RenderFrame)->Arg(0)->Arg(1)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 void BM_BuildDrawList(benchmark::State& p_state) {
   BusyScene busy;
