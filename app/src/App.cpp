@@ -42,6 +42,7 @@ void DefineSettings() {
   settings.Define("log-level", "info", "debug, info, warning or error");
   settings.Define("window", "540x960", "window size WxH");
   settings.Define("fullscreen", "false", "start fullscreen (F11 toggles)");
+  settings.Define("stats", "false", "windowed: print the median, 99th percentile and worst frame at exit");
   settings.Define("audio", "auto", "sound device: auto (sound windowed, silent headless), sdl or null");
   settings.Define("save-storm", "0", "testing: save the record N times after the boot, then run on");
   SaveKey::Define();
@@ -101,6 +102,7 @@ void ReadWindowOptions(const CommandLine& p_cli, WindowOptions& p_options) {
   p_options.onScreenshot = [](const std::string& p_path, const std::string& p_error) {
     View_prompt::ShowScreenshot(p_path, p_error);
   };
+  p_options.stats = Settings::Instance().GetBool("stats");
   Camera::SetScreenSize(p_options.width, p_options.height);  // screenshots are taken at this size
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -29,6 +30,21 @@ namespace {
 constexpr float kLongestFrame = 1.0f / 20.0f;
 constexpr int kMinSide = 90;
 constexpr int kMaxSide = 8192;
+// Set while the program's statics are made, before main: close enough to its start.
+const std::chrono::steady_clock::time_point g_programStart = std::chrono::steady_clock::now();
+constexpr size_t kStatsFramesKept = 1 << 16;  // about 18 minutes at 60 fps, reserved up front
+
+/// The frame-time report printed at exit: costs in milliseconds, in the order they were made.
+void PrintFrameStats(std::vector<double> p_costs, double p_firstFrameMs) {
+  if (p_costs.empty()) {
+    std::printf("frames: none drawn\n");
+    return;
+  }
+  std::sort(p_costs.begin(), p_costs.end());
+  const size_t n = p_costs.size();
+  std::printf("frames: %zu; median %.2f ms, 99th percentile %.2f ms, worst %.2f ms; first frame %.0f ms after the program started\n", n,
+              p_costs[n / 2], p_costs[std::min(n - 1, n * 99 / 100)], p_costs.back(), p_firstFrameMs);
+}
 
 /// The window, its renderer and what the loop keeps between events.
 class Window {
@@ -303,6 +319,9 @@ int Window::Run(Scene& p_scene) {
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
   long frames = 0;
+  std::vector<double> costs;
+  if (_options.stats) costs.reserve(kStatsFramesKept);
+  double firstFrameMs = 0;
   while (_running) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
@@ -316,6 +335,14 @@ int Window::Run(Scene& p_scene) {
     _painter->Paint(render.list(), Camera::MainView(), picture, Camera::MainBackground());
     SDL_RenderPresent(_renderer);
     if (_screenshotWanted) TakeScreenshot(p_scene);
+    if (_options.stats) {
+      // Present included: an accelerated renderer does its drawing there. With vsync on that
+      // takes in the wait too (SDL_RENDER_VSYNC=0 turns it off for a measurement).
+      const double ms = static_cast<double>(SDL_GetPerformanceCounter() - now) * 1000.0 / static_cast<double>(frequency);
+      if (costs.empty())
+        firstFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_programStart).count();
+      if (costs.size() < kStatsFramesKept) costs.push_back(ms);
+    }
     if (!_vsync) {
       // Without vsync, don't spin: about 60 frames a second is plenty.
       const Uint64 spent = SDL_GetPerformanceCounter() - now;
@@ -326,6 +353,7 @@ int Window::Run(Scene& p_scene) {
   }
   AppLifecycle::Instance().Report(AppEvent::Quitting);
   p_scene.SetDrawing(false);
+  if (_options.stats) PrintFrameStats(std::move(costs), firstFrameMs);
   return 0;
 }
 

@@ -22,6 +22,9 @@ struct WindowOptions {
   long frames = -1;
   /// Told where an F12 screenshot went (empty path and the reason when it failed).
   std::function<void(const std::string& p_path, const std::string& p_error)> onScreenshot;
+  /// Print the median, 99th percentile and worst frame (step, draw and present, without the
+  /// pause that paces a frame when there is no vsync) and the time to the first frame at exit.
+  bool stats = false;
 
   /// Reads "WxH" (e.g. "540x960"); false for anything else.
   static bool ParseSize(const std::string& p_text, int& p_width, int& p_height);
