@@ -38,5 +38,6 @@ add_link_options(-fexceptions)
 add_compile_options(-mtail-call -Wno-deprecated-experimental-coroutine)
 add_link_options(-mtail-call)
 
-# Art and sounds are cooked by a desktop build (its cooking tools run on this machine).
-set(SKYSPLIT_WEB_COOKED "${CMAKE_SOURCE_DIR}/build/release/cooked" CACHE PATH "cooked assets of a desktop build")
+# Art and sounds are cooked by a desktop build (its cooking tools run on this machine):
+# tools/web-build.sh makes it in build/web-host.
+set(SKYSPLIT_WEB_COOKED "${CMAKE_SOURCE_DIR}/build/web-host/cooked" CACHE PATH "cooked assets of a desktop build")
