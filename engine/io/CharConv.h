@@ -2,9 +2,8 @@
 // <charconv>, with the floating-point from_chars and to_chars also where the standard library
 // lacks them (the browser build's libc++): the shortest form that reads back as the same value,
 // and a parse of exactly the form from_chars takes (no blanks, no '+', no hex), in the "C" locale.
+// The stand-ins are built everywhere, so the desktop tests hold them to the standard library's.
 #include <charconv>
-
-#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 170000
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -60,13 +59,16 @@ std::from_chars_result FromChars(const char* p_first, const char* p_last, T& p_v
   const T value = sizeof(T) == sizeof(float) ? std::strtof(copy.c_str(), &end) : std::strtod(copy.c_str(), &end);
   if (end == copy.c_str()) return {p_first, std::errc::invalid_argument};
   const char* stop = p_first + (end - copy.c_str());
-  if (errno == ERANGE) return {stop, std::errc::result_out_of_range};
+  // The C library flags a subnormal result too; only too large, or too small to be anything but
+  // zero, is out of range.
+  if (errno == ERANGE && (std::isinf(value) || value == 0)) return {stop, std::errc::result_out_of_range};
   p_value = value;
   return {stop, std::errc()};
 }
 
 }  // namespace sky::charconv
 
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 170000
 namespace std {
 inline to_chars_result to_chars(char* p_first, char* p_last, float p_value) {
   return sky::charconv::ToChars(p_first, p_last, p_value);
