@@ -16,9 +16,28 @@ if(NOT EXISTS "${SKYSPLIT_WEB_COOKED}")
   message(FATAL_ERROR "SKYSPLIT_WEB_COOKED (\"${SKYSPLIT_WEB_COOKED}\") is missing: build the cook_assets target of a desktop build")
 endif()
 list(APPEND packed "SHELL:--preload-file ${SKYSPLIT_WEB_COOKED}@/cooked")
-foreach(font IN ITEMS DejaVuSans.ttf DejaVuSans-Bold.ttf)
-  list(APPEND packed "SHELL:--preload-file /usr/share/fonts/truetype/dejavu/${font}@/usr/share/fonts/truetype/dejavu/${font}")
+# The CJK faces the desktop draws every text with, cut down to the characters the game can show
+# (its tables and templates, and the texts its code makes), at the path and index the font
+# library knows them by: 20 MB a collection whole, a few hundred KB cut.
+find_program(SKYSPLIT_FONT_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+file(GLOB_RECURSE font_texts CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*.xml"
+     "${CMAKE_SOURCE_DIR}/game/*.cpp" "${CMAKE_SOURCE_DIR}/engine/*.cpp")
+set(cut_fonts "")
+foreach(face IN ITEMS Regular Bold)
+  set(collection "/usr/share/fonts/opentype/noto/NotoSansCJK-${face}.ttc")
+  set(cut "${CMAKE_BINARY_DIR}/web-fonts/NotoSansCJK-${face}.ttc")
+  add_custom_command(OUTPUT "${cut}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/web-fonts"
+    COMMAND ${SKYSPLIT_FONT_PYTHON} "${CMAKE_SOURCE_DIR}/tools/web-cjk-font.py" "${collection}" 2 "${cut}" ${font_texts}
+    DEPENDS "${CMAKE_SOURCE_DIR}/tools/web-cjk-font.py" "${collection}" ${font_texts}
+    COMMENT "Cutting NotoSansCJK-${face} down to the game's characters"
+    VERBATIM)
+  list(APPEND cut_fonts "${cut}")
+  list(APPEND packed "SHELL:--preload-file ${cut}@${collection}")
 endforeach()
+add_custom_target(skysplit_fonts DEPENDS ${cut_fonts})
+add_dependencies(skysplit skysplit_fonts)
+set_property(TARGET skysplit APPEND PROPERTY LINK_DEPENDS ${cut_fonts})
 
 target_link_options(skysplit PRIVATE
   -sALLOW_MEMORY_GROWTH=1
