@@ -15,7 +15,10 @@ AtlasPacker::~AtlasPacker() {
 bool AtlasPacker::Add(std::string p_path, SDL_Surface* p_picture) {
   const int frame = 2 * kEdge + kGap;
   // A picture filling most of a page gains nothing from sharing one.
-  if (p_picture->w + frame > _side / 2 || p_picture->h + frame > _side / 2) return false;
+  if (p_picture->w + frame > _side / 2 || p_picture->h + frame > _side / 2) {
+    SDL_FreeSurface(p_picture);
+    return false;
+  }
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(p_picture, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(p_picture);
   if (!argb) return false;

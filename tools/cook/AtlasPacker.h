@@ -22,7 +22,8 @@ class AtlasPacker {
   AtlasPacker(const AtlasPacker&) = delete;
   AtlasPacker& operator=(const AtlasPacker&) = delete;
 
-  /// Takes the picture (owned from now on); false when it is too large for a page (left alone).
+  /// Takes the picture (owned from now on); false when it is too large to share a page, and then
+  /// it stays in its own file.
   bool Add(std::string p_path, SDL_Surface* p_picture);
   /// Places every picture added; then pages() and placed() hold the result.
   void Pack();
