@@ -109,8 +109,8 @@ TEST_F(ScreenBackgroundTest, TilesStaySeamlessAndPiecesComeBackAboveTheScreen) {
     std::vector<float> ys;
     for (const Node* tile : scroller->tiles()) ys.push_back(tile->position().y);
     std::sort(ys.begin(), ys.end());
-    EXPECT_NEAR(ys[1] - ys[0], BgManager::kTileSpan, 0.05f) << "after " << second + 1 << " s";
-    EXPECT_NEAR(ys[2] - ys[1], BgManager::kTileSpan, 0.05f) << "after " << second + 1 << " s";
+    EXPECT_NEAR(ys[1] - ys[0], BgManager::kTileSpan, 1e-3f) << "after " << second + 1 << " s";
+    EXPECT_NEAR(ys[2] - ys[1], BgManager::kTileSpan, 1e-3f) << "after " << second + 1 << " s";
     // Tiles are 15.5 high: the column covers the screen's 19.2 units from bottom to top.
     EXPECT_LE(ys[0] - BgManager::kTileSpan / 2, -9.6f) << "after " << second + 1 << " s";
     EXPECT_GE(ys[2] + BgManager::kTileSpan / 2, 9.6f) << "after " << second + 1 << " s";
