@@ -9,17 +9,16 @@
 #include "engine/io/Random.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Animator.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Report.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/Time.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BackgroundManager.h"
+#include "game/battle/CameraShake.h"
 #include "game/battle/DelayBulletRecyle.h"
 #include "game/battle/EnemyManager.h"
 #include "game/battle/LevelManager.h"
@@ -460,7 +459,7 @@ void Enemy::Shake() {
   if (_data->gameData().SWITCH_SHOT_SHAKE != 0 || _god->shakeing()) return;
   _god->Setshakeing(true);
   CallHost("Shake", {_bigLv >= 4 ? 50 : 25});
-  if (Camera* camera = Camera::main()) Tween::ShakePosition(camera->node(), 0.1f, _shakeValue);
+  CameraShake::Start(scene(), 0.1f, _shakeValue);
 }
 
 void Enemy::SplitOrGold() {
