@@ -141,9 +141,11 @@ void Enemy::SetDrawingOrder(int p_layer) {
     for (SpriteRenderer* sprite : sprites) sprite->SetSortingOrder(behind ? p_layer - 1 : p_layer + 1);
   }
   if (_text) {
+    // Numbers sit in a band above every enemy body, so a block sliding over another never hides
+    // what the one below still needs; among themselves they keep the bodies' order.
     if (auto* canvas = _text->GetComponentInParent<Canvas>()) {
       canvas->SetOverrideSorting(true);
-      canvas->SetSortingOrder(p_layer + 2);
+      canvas->SetSortingOrder(kNumberOrder + p_layer);
     }
   }
 }

@@ -1,9 +1,14 @@
 // Enemies on the real boot: splits, colours, the pool, the kinds' behaviours (clone, star,
 // bomb) and what their deaths leave behind.
+#include <algorithm>
+#include <climits>
 #include <string>
+#include <vector>
 
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Color.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/flow/PropType.h"
 #include "game/pickups/PropManager.h"
@@ -148,6 +153,24 @@ TEST_F(BattleEnemy, PoolsReuseAndOnlyAnEmptyKindMakesANewObjectDrawnThreeAbove) 
   EXPECT_EQ(Enemies().pooledCount(EnemyType::Enemy05), EnemyManager::kWarmUpPerKind + 1);
   for (int i = 0; i < EnemyManager::kWarmUpPerKind + 1; ++i) Spawn(EnemyType::Enemy05, 1, 10);
   EXPECT_EQ(Enemies().createdCount(), made + 1);
+}
+
+TEST_F(BattleEnemy, EveryNumberDrawsAboveEveryBodySoOverlappingBlocksKeepTheirNumbersReadable) {
+  Boot();
+  // Two of every kind, the second of each made beyond the warm-up pool, drawn above the first.
+  for (int round = 0; round < EnemyManager::kWarmUpPerKind + 1; ++round)
+    for (int kind = 1; kind <= 12; ++kind) Spawn(static_cast<EnemyType>(kind), 3, 100);
+  int highestBody = INT_MIN;
+  int lowestNumber = INT_MAX;
+  for (Enemy* enemy : Enemies().activeEnemies()) {
+    std::vector<SpriteRenderer*> sprites;
+    enemy->node()->GetComponentsInChildren(sprites, true);
+    for (const SpriteRenderer* sprite : sprites) highestBody = std::max(highestBody, sprite->sortingOrder());
+    const Canvas* canvas = Number(enemy)->GetComponentInParent<Canvas>();
+    ASSERT_TRUE(canvas && canvas->overrideSorting()) << enemy->name();
+    lowestNumber = std::min(lowestNumber, canvas->sortingOrder());
+  }
+  EXPECT_GT(lowestNumber, highestBody);
 }
 
 TEST_F(BattleEnemy, RandomDirectionsAreNeverNearUprightOrLevel) {
