@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/battle/DangerWarning.h"
 #include "game/flow/PropType.h"
 #include "game/pickups/PropManager.h"
 #include "game/player/Player.h"
@@ -171,6 +172,39 @@ TEST_F(BattleEnemy, EveryNumberDrawsAboveEveryBodySoOverlappingBlocksKeepTheirNu
     lowestNumber = std::min(lowestNumber, canvas->sortingOrder());
   }
   EXPECT_GT(lowestNumber, highestBody);
+}
+
+TEST_F(BattleEnemy, ABlockAboutToSlideIntoTheShipIsWarnedOfWhereItWillComeIn) {
+  struct Case {
+    const char* what;
+    Vec2 offset;
+    Vec2 direction;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"from the side, at the ship's height", {4.0f, 0.0f}, {-1.0f, 0.0f}, true},
+      {"from above", {0.0f, 4.0f}, {0.0f, -1.0f}, true},
+      {"the same block going away", {4.0f, 0.0f}, {1.0f, 0.0f}, false},
+      {"too far to arrive soon", {0.0f, 16.0f}, {0.0f, -1.0f}, false},
+      {"already touching", {0.5f, 0.0f}, {-1.0f, 0.0f}, false},
+  };
+  for (const Case& c : cases) {
+    Boot();
+    const DangerWarning& warning = scene().Service<DangerWarning>();
+    const Vec2 ship = PlayerManager::Instance()->player->node()->position();
+    Level().leveling = true;
+    Enemies().Create(EnemyType::Enemy01, ship + c.offset, 1, BigInteger(10), c.direction);
+    Frames(1);
+    ASSERT_EQ(warning.shown(), c.warned ? 1 : 0) << c.what;
+    if (!c.warned) continue;
+    const Vec2 marker = warning.marker(0)->position();
+    const Vec2 block = Enemies().activeEnemies().front()->node()->position();
+    EXPECT_LT((marker - ship).Length(), (block - ship).Length()) << c.what << ": the marker stands between";
+    EXPECT_GT((marker - ship).Normalized().Dot(c.offset.Normalized()), 0.9f) << c.what << ": on the side it comes from";
+    Level().leveling = false;
+    Frames(1);
+    EXPECT_EQ(warning.shown(), 0) << c.what << ": no warnings outside a level";
+  }
 }
 
 TEST_F(BattleEnemy, RandomDirectionsAreNeverNearUprightOrLevel) {
