@@ -2,6 +2,7 @@
 // while the game stands still, the revive by a video (held while the video plays, kept when the
 // video is given up), the free revive by the role's extra life, and the loss when it runs out.
 #include "engine/render/Camera.h"
+#include "engine/scene/SystemActions.h"
 #include "engine/ui/Text.h"
 #include "game/fx/AudioManager.h"
 #include "game/player/Player.h"
@@ -57,6 +58,9 @@ TEST_F(ScreenReviveTest, TheHitExplodesAtTheShipFlashesAndHoldsTheFieldStillForA
     const Vec2 ship = scene().Service<PlayerManager>().player->node()->position();
     const Vec2 camera = Camera::main()->node()->localPosition();
     const double gameTime = Time::time();
+    auto* actions = dynamic_cast<LoggedSystemActions*>(&SystemActions::Current());
+    ASSERT_NE(actions, nullptr);
+    const int rumbles = actions->rumbles();
     Level().HitPlayer();
     Frames(1);
     EXPECT_EQ(Time::timeScale(), 0.0f);
@@ -73,6 +77,7 @@ TEST_F(ScreenReviveTest, TheHitExplodesAtTheShipFlashesAndHoldsTheFieldStillForA
     EXPECT_EQ(Time::timeScale(), 1.0f);
     Frames(3);
     EXPECT_EQ(Camera::main()->node()->localPosition() != camera, c.shakes) << "shake switch " << c.shakeSwitch;
+    EXPECT_EQ(actions->rumbles() > rumbles, c.shakes) << "the gamepads rumble with the camera";
     EXPECT_FALSE(Offer());
     EXPECT_TRUE(RunUntil([this] { return Offer(); }, 2.5f));
     EXPECT_NEAR(Time::time() - gameTime, 2.0, 0.05) << "the offer comes 2 s of game time after the hit";
