@@ -76,11 +76,11 @@ bool SdlAudio::AcceptsMode(const std::string& p_mode) {
 
 }  // namespace
 
-std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& p_error) {
+bool SdlAudio::OpenMixer(std::string& p_error) {
   QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     p_error = SDL_GetError();
-    return nullptr;
+    return false;
   }
   // Without the OGG decoder WAV clips still play; an OGG clip then fails to load, and says so.
   Mix_Init(MIX_INIT_OGG);
@@ -88,8 +88,13 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& p_error) {
     p_error = Mix_GetError();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+    return false;
   }
+  return true;
+}
+
+std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& p_error) {
+  if (!OpenMixer(p_error)) return nullptr;
   int rate = 0;
   int channels = 0;
   Uint16 format = 0;

@@ -43,6 +43,8 @@ class SdlAudio : public AudioDevice {
 
  private:
   SdlAudio(double p_bytesPerSecond, int p_rate);
+  /// SDL's audio and the mixer opened with the libraries' own probing kept off the terminal.
+  static bool OpenMixer(std::string& p_error);
   /// The channel that p_voice still owns, or -1.
   int ChannelOf(VoiceId p_voice) const;
   int FreeChannel();
