@@ -1,6 +1,7 @@
 #include "engine/backend/Painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/render/SpriteLibrary.h"
@@ -17,9 +18,18 @@ constexpr int kQuad[6] = {0, 1, 3, 1, 2, 3};
 
 Painter::Painter(SDL_Renderer* p_renderer) : _renderer(p_renderer), _textures(p_renderer), _labels(p_renderer) {}
 
+Painter::~Painter() {
+  for (SDL_Texture* texture : _backdrops)
+    if (texture) SDL_DestroyTexture(texture);
+  for (SDL_Texture* texture : _softBackdrops)
+    if (texture) SDL_DestroyTexture(texture);
+}
+
 SDL_FPoint Painter::ToScreen(Vec2 p_world) const {
   const Vec2 lo = _view.min();
-  return {(p_world.x - lo.x) * _scaleX, (_view.max().y - p_world.y) * _scaleY};
+  const Vec2 hi = _view.max();
+  return {(_mirrorX ? hi.x - p_world.x : p_world.x - lo.x) * _scaleX,
+          (_mirrorY ? p_world.y - lo.y : hi.y - p_world.y) * _scaleY};
 }
 
 void Painter::Paint(const DrawList& p_list, const CameraView& p_view, const ScreenRect& p_picture, const Color& p_background) {
@@ -31,6 +41,7 @@ void Painter::Paint(const DrawList& p_list, const CameraView& p_view, const Scre
   const SDL_Rect viewport{static_cast<int>(std::lround(p_picture.x)), static_cast<int>(std::lround(p_picture.y)),
                           static_cast<int>(std::lround(p_picture.w)), static_cast<int>(std::lround(p_picture.h))};
   if (viewport.w <= 0 || viewport.h <= 0) return;
+  PaintBars(p_list, p_view, viewport, p_background);
   SDL_RenderSetViewport(_renderer, &viewport);
   const Color32 bg = p_background.ToColor32();
   SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, 255);
@@ -48,6 +59,127 @@ void Painter::Paint(const DrawList& p_list, const CameraView& p_view, const Scre
   Flush();
   SDL_RenderSetClipRect(_renderer, nullptr);
   _labels.EndFrame();
+}
+
+SDL_Texture* Painter::Backdrop(int p_index, const DrawList& p_list, const CameraView& p_view, const Color& p_background) {
+  SDL_Texture*& texture = _backdrops[static_cast<size_t>(p_index)];
+  if (!texture && !_backdropFailed) {
+    texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kBackdropWidth,
+                                kBackdropHeight);
+    _backdropFailed = !texture;
+    if (texture) {
+      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+      SDL_SetTextureColorMod(texture, kBarShade, kBarShade, kBarShade);
+    }
+  }
+  if (!texture) return nullptr;
+  // The backdrop alone, tiny: stretched over a bar it turns into a soft blur of the theme. It is
+  // drawn mirrored (0: left to right, 1: top to bottom) so the bar carries on from the picture's
+  // edge instead of jumping.
+  SDL_SetRenderTarget(_renderer, texture);
+  SDL_RenderSetViewport(_renderer, nullptr);
+  const Color32 bg = p_background.ToColor32();
+  SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, 255);
+  SDL_RenderClear(_renderer);
+  _view = p_view;
+  _scaleX = kBackdropWidth / (2.0f * p_view.halfWidth());
+  _scaleY = kBackdropHeight / (2.0f * p_view.orthographicSize);
+  _mirrorX = p_index == 0;
+  _mirrorY = p_index == 1;
+  _clip = -2;
+  _texture = nullptr;
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  for (uint32_t index : p_list.sorted()) {
+    const DrawItem& item = p_list.items()[index];
+    if (item.order >= kBackdropBelow) break;  // sorted: the rest is the game in front of it
+    if (item.kind != DrawItem::Kind::Text) PaintItem(item, p_list);
+  }
+  Flush();
+  _mirrorX = _mirrorY = false;
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  // Renderers without smooth scaling (the software one) would stretch the tiny picture into
+  // blocks: it is read back, softened and enlarged here, and what the bar stretches is that.
+  std::array<uint32_t, kBackdropWidth * kBackdropHeight> small{};
+  const bool read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, small.data(),
+                                         kBackdropWidth * 4) == 0;
+  SDL_SetRenderTarget(_renderer, nullptr);
+  if (!read) return texture;
+  SDL_Texture*& soft = _softBackdrops[static_cast<size_t>(p_index)];
+  if (!soft) {
+    soft = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kSoftWidth, kSoftHeight);
+    if (!soft) return texture;
+    SDL_SetTextureColorMod(soft, kBarShade, kBarShade, kBarShade);
+  }
+  Soften(small.data(), _softPixels);
+  SDL_UpdateTexture(soft, nullptr, _softPixels.data(), kSoftWidth * 4);
+  return soft;
+}
+
+void Painter::Soften(const uint32_t* p_small, std::vector<uint32_t>& p_out) {
+  // A 3 x 3 box blur of the tiny picture, then a bilinear enlargement of it.
+  std::array<float, kBackdropWidth * kBackdropHeight * 3> blurred{};
+  for (int y = 0; y < kBackdropHeight; ++y)
+    for (int x = 0; x < kBackdropWidth; ++x) {
+      float sum[3] = {0, 0, 0};
+      int count = 0;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int sx = std::clamp(x + dx, 0, kBackdropWidth - 1), sy = std::clamp(y + dy, 0, kBackdropHeight - 1);
+          const uint32_t pixel = p_small[sy * kBackdropWidth + sx];
+          for (int c = 0; c < 3; ++c) sum[c] += static_cast<float>((pixel >> (16 - 8 * c)) & 0xff);
+          ++count;
+        }
+      for (int c = 0; c < 3; ++c) blurred[static_cast<size_t>((y * kBackdropWidth + x) * 3 + c)] = sum[c] / count;
+    }
+  p_out.resize(static_cast<size_t>(kSoftWidth * kSoftHeight));
+  for (int y = 0; y < kSoftHeight; ++y) {
+    const float fy = std::clamp((static_cast<float>(y) + 0.5f) * kBackdropHeight / kSoftHeight - 0.5f, 0.0f,
+                                static_cast<float>(kBackdropHeight - 1));
+    const int y0 = static_cast<int>(fy), y1 = std::min(y0 + 1, kBackdropHeight - 1);
+    const float ty = fy - static_cast<float>(y0);
+    for (int x = 0; x < kSoftWidth; ++x) {
+      const float fx = std::clamp((static_cast<float>(x) + 0.5f) * kBackdropWidth / kSoftWidth - 0.5f, 0.0f,
+                                  static_cast<float>(kBackdropWidth - 1));
+      const int x0 = static_cast<int>(fx), x1 = std::min(x0 + 1, kBackdropWidth - 1);
+      const float tx = fx - static_cast<float>(x0);
+      uint32_t pixel = 0xff000000u;
+      for (int c = 0; c < 3; ++c) {
+        auto at = [&](int p_x, int p_y) { return blurred[static_cast<size_t>((p_y * kBackdropWidth + p_x) * 3 + c)]; };
+        const float top = at(x0, y0) + (at(x1, y0) - at(x0, y0)) * tx;
+        const float bottom = at(x0, y1) + (at(x1, y1) - at(x0, y1)) * tx;
+        pixel |= static_cast<uint32_t>(std::lround(top + (bottom - top) * ty)) << (16 - 8 * c);
+      }
+      p_out[static_cast<size_t>(y * kSoftWidth + x)] = pixel;
+    }
+  }
+}
+
+void Painter::PaintBars(const DrawList& p_list, const CameraView& p_view, const SDL_Rect& p_picture,
+                        const Color& p_background) {
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) return;
+  const SDL_Rect bars[4] = {{0, 0, p_picture.x, height},
+                            {p_picture.x + p_picture.w, 0, width - p_picture.x - p_picture.w, height},
+                            {0, 0, width, p_picture.y},
+                            {0, p_picture.y + p_picture.h, width, height - p_picture.y - p_picture.h}};
+  // Where the mirrored picture lies beside each edge, stretched when the bar is wider than it.
+  const int across = std::max(p_picture.w, bars[0].w), down = std::max(p_picture.h, bars[2].h);
+  const SDL_Rect mirrors[4] = {{p_picture.x - across, p_picture.y, across, p_picture.h},
+                               {p_picture.x + p_picture.w, p_picture.y, across, p_picture.h},
+                               {p_picture.x, p_picture.y - down, p_picture.w, down},
+                               {p_picture.x, p_picture.y + p_picture.h, p_picture.w, down}};
+  SDL_Texture* made[2] = {nullptr, nullptr};
+  for (int i = 0; i < 4; ++i) {
+    if (bars[i].w <= 0 || bars[i].h <= 0) continue;
+    const int mirror = i < 2 ? 0 : 1;
+    if (!made[mirror]) made[mirror] = Backdrop(mirror, p_list, p_view, p_background);
+    if (!made[mirror]) return;
+    SDL_RenderSetViewport(_renderer, nullptr);
+    SDL_RenderSetClipRect(_renderer, &bars[i]);
+    SDL_RenderCopy(_renderer, made[mirror], nullptr, &mirrors[i]);
+    ++_drawCalls;
+  }
+  SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
 void Painter::SetClip(int p_clip, const DrawList& p_list) {

@@ -3,9 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "engine/io/Resources.h"
-
 #include "engine/backend/OffscreenView.h"
+#include "engine/io/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteLibrary.h"
@@ -84,6 +83,32 @@ TEST(Painter, TurnedPicturesAreDrawnTurned) {
   EXPECT_EQ(c.At({0, 0}), (Color32{255, 255, 255, 255}));
   EXPECT_EQ(c.At({0, 1.3f}), (Color32{255, 255, 255, 255}));  // a tip of the diamond
   EXPECT_EQ(c.At({0.9f, 0.9f}), (Color32{0, 0, 0, 255}));    // where the upright square's corner was
+}
+
+TEST(Painter, TheBarsOfAWideWindowCarryTheBackdropOnDarkenedAndLeaveTheGameOut) {
+  UiScene ui;
+  ui.scene.CreateNode("Main Camera")->AddComponent<Camera>()->SetBackgroundColor(Color::Black());
+  OffscreenView view{1600, 900};  // the 506 x 900 picture from x = 547
+  auto square = [&](const char* p_name, Vec2 p_at, Vec2 p_size, Color p_color, int p_order) {
+    Node* node = ui.scene.CreateNode(p_name);
+    node->SetPosition(p_at);
+    auto* sprite = node->AddComponent<SpriteRenderer>();
+    sprite->SetSprite(SpriteLibrary::Instance().Load("Painter/Missing"));
+    sprite->SetSize(p_size);
+    sprite->SetColor(p_color);
+    sprite->SetSortingOrder(p_order);
+  };
+  square("backdrop", {0, 0}, {10.8f, 19.2f}, {1, 0, 0, 1}, -100);
+  square("block at the left edge", {-4.9f, 0}, {1, 1}, {1, 1, 1, 1}, 0);
+  view.Render(ui.scene);
+  for (int x : {20, 300, 540}) {
+    const Color32 bar = view.PixelAt(x, 450);
+    EXPECT_GT(bar.r, 40) << x << ": the bar is black";
+    EXPECT_LT(bar.r, 200) << x << ": the bar is not darkened";
+    EXPECT_LT(bar.g, 40) << x << ": the block in front shows in the bar";
+  }
+  EXPECT_EQ(view.PixelAt(800, 450), (Color32{255, 0, 0, 255})) << "the picture itself is untouched";
+  EXPECT_EQ(view.PixelAt(1580, 450).g, view.PixelAt(20, 450).g);
 }
 
 TEST(Painter, NothingInsideAListShowsOutsideIt) {
