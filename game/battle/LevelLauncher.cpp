@@ -8,6 +8,8 @@
 
 namespace sky {
 
+void LevelLauncher::Awake() { scene().Provide(*this); }
+
 void LevelLauncher::Update() {
   BackgroundManager& backgrounds = scene().Service<BackgroundManager>();
   LevelManager& level = scene().Service<LevelManager>();

@@ -15,6 +15,8 @@ class LevelLauncher : public Component {
   void SetLevel(int p_level) { _level = p_level; }
   void SetTheme(BGScene p_theme) { _theme = p_theme; }
 
+  /// Provided while it waits, so the screens know the launch goes straight into a level.
+  void Awake() override;
   void Update() override;
 
  private:

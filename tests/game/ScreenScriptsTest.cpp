@@ -159,13 +159,13 @@ TEST_F(ScreenScripts, LevelOneFromTheTitleToTheWinAndBackToTheMainScreen) {
 
 TEST_F(ScreenScripts, ARevivePaidByTheSimulatedHostsVideo) {
   std::string out;
-  ASSERT_EQ(Run("screens_revive_video.txt", {"--seed", "10", "--level", "20", "--host", "simulated"}, out), 0) << out;
+  ASSERT_EQ(Run("screens_revive_video.txt", {"--seed", "3", "--level", "20", "--host", "simulated"}, out), 0) << out;
   ExpectScreenshot("revive.png");
 }
 
 TEST_F(ScreenScripts, AReviveLeftAloneRunsOutInRealTimeAndTheLevelIsLost) {
   std::string out;
-  ASSERT_EQ(Run("screens_revive_runs_out.txt", {"--seed", "10", "--level", "20"}, out), 0) << out;
+  ASSERT_EQ(Run("screens_revive_runs_out.txt", {"--seed", "3", "--level", "20"}, out), 0) << out;
   EXPECT_NE(Field(out, "fail").find("% of the enemies were left"), std::string::npos) << out;
 }
 
