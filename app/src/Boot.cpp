@@ -90,8 +90,8 @@ std::optional<std::string> LevelRefused() {
   if (Settings::Instance().Get(kSceneSetting) != "game") return std::nullopt;
   const int number = Settings::Instance().GetInt(kLevelSetting, 0);
   if (number <= 0 || ConfigLoadManager::levelConfig.GetData(number)) return std::nullopt;
-  return "--level got " + std::to_string(number) + ", takes a level the level table has (1 to " +
-         std::to_string(ConfigLoadManager::levelConfig.Count()) + ")";
+  return "--level got " + std::to_string(number) + ", takes a level from 1 to " +
+         std::to_string(LevelConfigManager::kLastLevel);
 }
 
 bool BootScene(Scene& p_scene) {

@@ -121,14 +121,13 @@ Task View_over::LevelRowAnimation() {
     for (size_t i = 0; i < levelObjs.size(); ++i)
       _levelPos[i] = levelObjs[i]->localPosition();
   const int level = Record().UNLOCK_LEVEL_COUNT;
-  const int count = LevelRow::LevelCount();
   text_level_last->SetText(std::to_string(level - 2));
   text_level_current->SetText(std::to_string(level - 1));
   text_level_next->SetText(std::to_string(level));
   text_level_next_next->SetText(std::to_string(level + 1));
   ScreenWiring::ParentOf(*text_level_last)->SetActive(level != 1);
-  ScreenWiring::ParentOf(*text_level_next)->SetActive(level < count);
-  ScreenWiring::ParentOf(*text_level_next_next)->SetActive(level < count);
+  ScreenWiring::ParentOf(*text_level_next)->SetActive(LevelRow::Exists(level + 1));
+  ScreenWiring::ParentOf(*text_level_next_next)->SetActive(LevelRow::Exists(level + 1));
   if (level > 1) bossTag->node()->SetActive(HasBoss(level - 1));
   level_X->SetActive(false);
   for (size_t i = 1; i < levelObjs.size(); ++i) {

@@ -1,19 +1,21 @@
-#include "tools/tablegen/ReferencePlayer.h"
+#include "game/config/PlannedPlayer.h"
 
-#include "tools/tablegen/Tuning.h"
+#include <algorithm>
 
-namespace sky::tablegen {
+#include "game/config/Tuning.h"
+
+namespace sky {
 
 namespace {
 
-std::vector<ReferencePlayer::Entering> Simulate() {
-  std::vector<ReferencePlayer::Entering> plan;
-  plan.reserve(Tuning::kLevels);
-  ReferencePlayer::Entering now;
+std::vector<PlannedPlayer::Entering> Simulate() {
+  std::vector<PlannedPlayer::Entering> plan;
+  plan.reserve(PlannedPlayer::kPlannedLevels);
+  PlannedPlayer::Entering now;
   BigInteger shipGold = 0;  // the start gold is a cushion for new players, not planned for
   BigInteger subGold = 0;
   now.goldEarned = Tuning::kStartGold;
-  for (int level = 1; level <= Tuning::kLevels; ++level) {
+  for (int level = 1; level <= PlannedPlayer::kPlannedLevels; ++level) {
     plan.push_back(now);
     const BigInteger gold = Tuning::PlannedGold(level);
     now.goldEarned += gold;
@@ -43,9 +45,13 @@ std::vector<ReferencePlayer::Entering> Simulate() {
 
 }  // namespace
 
-const std::vector<ReferencePlayer::Entering>& ReferencePlayer::Plan() {
+const std::vector<PlannedPlayer::Entering>& PlannedPlayer::Plan() {
   static const std::vector<Entering> kPlan = Simulate();
   return kPlan;
 }
 
-}  // namespace sky::tablegen
+const PlannedPlayer::Entering& PlannedPlayer::At(int p_level) {
+  return Plan()[std::clamp(p_level, 1, kPlannedLevels) - 1];
+}
+
+}  // namespace sky
