@@ -123,6 +123,20 @@ class Fields {
     if (found.size() != N) return Fail(p_name, "lists a different number of nodes than the component holds");
     for (size_t i = 0; i < N; ++i) p_fields[i] = found[i];
   }
+  /// Components of type T on the nodes of a comma-separated list of paths, in order.
+  template <typename T, size_t N>
+    requires std::is_base_of_v<Component, T>
+  void Refs(const char* p_name, std::array<T*, N>& p_fields, unsigned p_flags = None) {
+    std::array<Node*, N> nodes{};
+    Refs(p_name, nodes, p_flags);
+    if (_mode != Mode::Load) return;
+    for (size_t i = 0; i < N; ++i) {
+      Node* node = nodes[i];
+      if (!node) continue;
+      p_fields[i] = node->GetComponent<T>();
+      if (!p_fields[i]) return Fail(p_name, "names a node without the component it needs");
+    }
+  }
   void Refs(const char* p_name, std::vector<Node*>& p_fields, unsigned p_flags = None) {
     std::vector<Node*> found;
     if (RefList(p_name, found, p_flags)) p_fields = std::move(found);

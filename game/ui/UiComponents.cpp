@@ -18,11 +18,17 @@
 #include "game/ui/battle/View_teach.h"
 #include "game/ui/battle/View_teach_bt.h"
 #include "game/ui/main/PanelScreen.h"
+#include "game/ui/main/RoleCellView.h"
+#include "game/ui/main/RoleScrollerManager.h"
 #include "game/ui/main/UIMananger.h"
 #include "game/ui/main/View_GetRole.h"
 #include "game/ui/main/View_getWuQi.h"
+#include "game/ui/main/View_fuWuQi.h"
 #include "game/ui/main/View_main.h"
+#include "game/ui/main/WuQiCellView.h"
 #include "game/ui/main/WuQiIcon.h"
+#include "game/ui/widgets/Toggle_Self.h"
+#include "game/ui/widgets/UpgradeButton.h"
 
 namespace sky {
 
@@ -45,6 +51,13 @@ void RegisterUiComponents() {
   RegisterActivityComponents();
   registry.Add<PanelScreen>("PanelScreen");
   registry.Add<WuQiIcon>("WuQiIcon");
+  // The main screen's sub-weapon panel and role list, and their widgets.
+  registry.Add<View_fuWuQi>("View_fuWuQi");
+  registry.Add<WuQiCellView>("WuQiCellView");
+  registry.Add<RoleScrollerManager>("RoleScrollerManager");
+  registry.Add<RoleCellView>("RoleCellView");
+  registry.Add<Toggle_Self>("Toggle_Self");
+  registry.Add<UpgradeButton>("UpgradeButton");
   registry.Add<StringEnable>("StringEnable");
   registry.Add<UIScaleAnimation>("UIScaleAnimation");
   // The background is the battle's backdrop but belongs with the screens' templates.

@@ -46,6 +46,7 @@ struct Turret : Component {
   Mover* mover = nullptr;
   Node* badge = nullptr;
   std::array<Node*, 2> lights{};
+  std::array<Mover*, 2> movers{};
   void Bind(Fields& p_fields) override {
     p_fields.Value("rate", rate, Fields::Shown);
     p_fields.Value("ammo", ammo);
@@ -55,6 +56,7 @@ struct Turret : Component {
     p_fields.Ref("mover", mover);
     p_fields.Ref("badge", badge, Fields::Optional);
     p_fields.Refs("lights", lights);
+    p_fields.Refs("movers", movers, Fields::Optional);
     p_fields.Show("barrelName", [this] { return barrel ? barrel->name() : std::string(); });
   }
 };
@@ -200,7 +202,8 @@ TEST_F(TemplateTest, MissingOrMalformedTemplatesGiveOneLogLineAndNoObject) {
 
 TEST_F(TemplateTest, ABoundComponentLoadsItsFieldsAndDumpsTheShownOnes) {
   Write("Enemy/Turret", R"(<Node name="Turret">
-      <Turret rate="2.5" ammo="9" armed="true" aim="0,1" barrel="Barrel" mover="Base" lights="L0, L1"/>
+      <Turret rate="2.5" ammo="9" armed="true" aim="0,1" barrel="Barrel" mover="Base" lights="L0, L1"
+              movers="Base,Base"/>
       <Node name="Barrel"/><Node name="Base"><Mover/></Node><Node name="L0"/><Node name="L1"/>
     </Node>)");
   Node* made = _scene.Instantiate(Resources::Instance().LoadTemplate("Enemy/Turret"));
@@ -212,6 +215,7 @@ TEST_F(TemplateTest, ABoundComponentLoadsItsFieldsAndDumpsTheShownOnes) {
   EXPECT_EQ(turret->mover, made->Find("Base")->GetComponent<Mover>());
   EXPECT_EQ(turret->badge, nullptr);
   EXPECT_EQ(turret->lights[1], made->Find("L1"));
+  EXPECT_EQ(turret->movers[1], turret->mover);
   Report report;
   turret->DescribeAll(report);
   std::string dump;
@@ -233,6 +237,8 @@ TEST_F(TemplateTest, AFieldTheTemplateGetsWrongFailsTheLoadNamingTemplateNodeAnd
       {"required and unset", R"(mover="Base" lights="L0,L1")", "<Turret> barrel is required and not set"},
       {"node without the component", R"(barrel="Barrel" mover="Barrel" lights="L0,L1")",
        R"(mover="Barrel" names a node without the component it needs)"},
+      {"listed node without the component", std::string(good) + R"( movers="Base,L0")",
+       R"(movers="Base,L0" names a node without the component it needs)"},
       {"short list", R"(barrel="Barrel" mover="Base" lights="L0")", "lights=\"L0\" lists a different number"},
       {"bad number", std::string(good) + R"( ammo="many")", R"(ammo="many" is not an integer)"},
       {"misspelt node attribute", std::string(good), R"(<Node> pso="1,1" names no field)"},

@@ -12,6 +12,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/ScreenWiring.h"
+#include "game/ui/main/RoleFragments.h"
 #include "game/ui/main/RoleScrollerManager.h"
 
 namespace sky {
@@ -21,18 +22,6 @@ constexpr std::array<const char*, 5> kFragmentPictures = {
     "Fragment/Player_Role_William", "Fragment/Player_Role_Howard", "Fragment/Player_Role_Alice",
     "Fragment/Player_Role_PeachCat", "Fragment/Player_Role_FlashDog",
 };
-
-/// The fragment counter of collectable role p_role (1 to 5).
-int* FragmentField(GameData& p_record, int p_role) {
-  switch (p_role) {
-    case 1: return &p_record.FRAGMENT_WILLIAM;
-    case 2: return &p_record.FRAGMENT_HOWARD;
-    case 3: return &p_record.FRAGMENT_ALICE;
-    case 4: return &p_record.FRAGMENT_CAT;
-    case 5: return &p_record.FRAGMENT_DOG;
-    default: return nullptr;
-  }
-}
 
 /// p_path under p_from, logged by name when the layout lacks it (nothing under a missing p_from).
 Node* Part(Node* p_from, const char* p_path) {
@@ -65,7 +54,7 @@ std::string View_GetRole::GrantFragment(GameDataManager& p_data) {
   GameData& record = p_data.gameData();
   const int role = record.FRAGMENT_QUORRIN;
   std::string picture;
-  if (int* fragments = FragmentField(record, role)) {
+  if (int* fragments = RoleFragments::Field(record, role)) {
     *fragments += 1;
     const FragmentConfig* row = ConfigLoadManager::fragmentConfig.GetData(role);
     if (row && *fragments >= row->fcount) record.FRAGMENT_QUORRIN += 1;
