@@ -3,7 +3,6 @@
 // step frames, enter levels with the autoplay on, and read the process's memory.
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "app/src/Boot.h"
+#include "bench/Stopwatch.h"
 #include "engine/io/Log.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Random.h"
@@ -32,10 +32,17 @@ class GameHarness {
   static constexpr float kFrame = 1.0f / 60.0f;
 
   using Tables = std::vector<std::pair<std::string, std::string>>;
+  /// Seconds each step of the boot took, for the boot benchmark.
+  struct BootSteps {
+    double components = 0;  // settings defined, component kinds registered
+    double scene = 0;       // the game's scene built: managers, records, screens
+    double firstFrame = 0;  // the first frame stepped
+  };
 
   /// p_tables replace shipped tables: (table name, its row elements). With p_autoplay the ship
   /// steers itself, else it is left alone.
-  explicit GameHarness(uint64_t p_seed = 1, const Tables& p_tables = {}, bool p_autoplay = true) {
+  explicit GameHarness(uint64_t p_seed = 1, const Tables& p_tables = {}, bool p_autoplay = true,
+                       BootSteps* p_steps = nullptr) {
     std::string pattern = (std::filesystem::temp_directory_path() / "skysplit-bench-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::abort();
     _dir = pattern;
@@ -58,10 +65,17 @@ class GameHarness {
     sky::Log::SetLevel(sky::LogLevel::Warning);
     sky::Random::Seed(p_seed);
     sky::Time::Reset();
+    BootSteps steps;
+    Stopwatch watch;
     sky::RegisterAllComponents();
+    steps.components = watch.Lap();
     _scene = std::make_unique<sky::Scene>();
     if (!sky::BootScene(*_scene)) std::abort();
-    for (int i = 0; i < 600 && !Started(); ++i) Step();
+    steps.scene = watch.Lap();
+    Step();
+    steps.firstFrame = watch.Lap();
+    if (p_steps) *p_steps = steps;
+    for (int i = 1; i < 600 && !Started(); ++i) Step();
   }
   ~GameHarness() {
     _scene.reset();
@@ -73,6 +87,7 @@ class GameHarness {
   }
 
   sky::Scene& scene() { return *_scene; }
+
   void Step() { _scene->Step(kFrame); }
 
   static bool Started() { return sky::BackgroundManager::Instance() && sky::BackgroundManager::Instance()->isStart; }
@@ -118,8 +133,5 @@ class GameHarness {
   std::vector<std::string> _roots;
   std::unique_ptr<sky::Scene> _scene;
 };
-
-using Clock = std::chrono::steady_clock;
-inline double Seconds(Clock::duration p_duration) { return std::chrono::duration<double>(p_duration).count(); }
 
 }  // namespace bench

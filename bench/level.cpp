@@ -1,10 +1,11 @@
 // Whole levels played headless by the autoplay, as fast as the machine goes: the ratio of game
-// time simulated to wall time spent (the goal for level 20 is 300 times real time), the outcome,
+// time simulated to wall time spent (the goal for level 20 is 2,000 times real time), the outcome,
 // and, over 50 levels in a row, the process's resident memory and the enemy objects made after
 // the first level (pools should make that zero unless a kind runs short).
 #include <benchmark/benchmark.h>
 
 #include "bench/GameHarness.h"
+#include "bench/Goal.h"
 #include "game/battle/EnemyManager.h"
 #include "game/battle/LevelManager.h"
 #include "game/data/GameDataManager.h"
@@ -42,6 +43,7 @@ void BM_Level(benchmark::State& p_state) {
   p_state.counters["x_real_time"] = simulated / wall;
   p_state.counters["wins"] = wins;
   p_state.counters["plays"] = plays;
+  if (level == 20) bench::Report("level 20, game time over wall time", simulated / wall, "x", bench::Goal::AtLeast, 2000.0);
 }
 BENCHMARK(BM_Level)->Arg(1)->Arg(5)->Arg(20)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "bench/AllocationCounter.h"
+#include "bench/Goal.h"
+#include "bench/Stopwatch.h"
 #include "engine/backend/OffscreenView.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
@@ -96,20 +98,32 @@ void BM_RenderFrame(benchmark::State& p_state) {
   }
   const int setBefore = view.painter().labels().rasterizations();
   const size_t allocationsBefore = bench::g_allocations;
+  double drawing = 0;
   for (auto _ : p_state) {
     if (p_state.range(0)) busy.Hit(frame);
     ++frame;
     busy.scene.Step(kFrame);
+    const auto start = bench::Clock::now();
     view.Render(busy.scene);
+    drawing += bench::Seconds(bench::Clock::now() - start);
   }
   const double frames = static_cast<double>(p_state.iterations());
+  const bool changing = p_state.range(0) != 0;
+  bench::Report(changing ? "drawing, labels changing" : "drawing", drawing * 1000.0 / frames, "ms per frame",
+                bench::Goal::AtMost, 4.0);
+  bench::Report(changing ? "draw calls, labels changing" : "draw calls", view.painter().drawCalls(), "per frame",
+                bench::Goal::AtMost, 20.0);
+  bench::Report(changing ? "allocations, labels changing" : "allocations",
+                static_cast<double>(bench::g_allocations - allocationsBefore) / frames, "per frame", bench::Goal::AtMost, 0.0);
   p_state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
   p_state.counters["labels_set/frame"] = (view.painter().labels().rasterizations() - setBefore) / frames;
   p_state.counters["allocs/frame"] = static_cast<double>(bench::g_allocations - allocationsBefore) / frames;
   p_state.counters["items"] = static_cast<double>(busy.scene.System<RenderSystem>().list().items().size());
+  p_state.counters["draw_calls"] = view.painter().drawCalls();
 }
 // 0: every label unchanged (all reused); 1: twenty labels change every frame.
-BENCHMARK(BM_RenderFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// A fixed count, so the goal lines come from one run.
+BENCHMARK(BM_RenderFrame)->Arg(0)->Arg(1)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 void BM_BuildDrawList(benchmark::State& p_state) {
   BusyScene busy;

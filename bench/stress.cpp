@@ -4,8 +4,8 @@
 // three counts held there: extra clones are put away; the bullets beyond the ship's own are a
 // rain of enemy bullets from the top (they cross the enemies, as a bullet-hell pattern would,
 // and leave at the bottom border); coins are launched where fewer than 200 fly. Reports the
-// median and the worst frame (goal: median under a tenth of a 60 fps frame, 1.67 ms) and the
-// heap allocations of those frames.
+// median and the worst frame (goals: 1 ms and 3 ms) and the heap allocations of those frames
+// (goal: none).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/GameHarness.h"
+#include "bench/Goal.h"
 #include "engine/bullets/BulletPool.h"
 #include "engine/bullets/NWayHomingShot.h"
 #include "engine/bullets/BulletSystem.h"
@@ -43,7 +44,7 @@ const char* kCloners =
     "<LevelConfig id=\"1\" blood_low=\"1000000000000\" blood_high=\"1000000000000\" foeid=\"7\" bossid=\"0\" "
     "blood_total=\"400000000000000\" Number=\"1\" Probability=\"0\"/>\n";
 const char* kEnemyBullet =
-    "<Node name=\"EnemyBullet\"><Bullet upright=\"true\"/><CircleCollider2D radius=\"0.12\"/>"
+    "<Node name=\"EnemyBullet\"><Bullet upright=\"true\"/><CircleCollider2D radius=\"0.12\" layer=\"EnemyBullet\" meets=\"\"/>"
     "<SpriteRenderer sprite=\"Bullet/EnemyBullet\" sortingOrder=\"300\"/></Node>";
 
 class Stress {
@@ -118,6 +119,9 @@ void BM_ClonerStress(benchmark::State& p_state) {
     p_state.counters["coins"] = stress.coins();
     p_state.counters["allocs_per_frame"] = allocationsPerFrame;
     p_state.counters["frames_to_600"] = static_cast<double>(frames);
+    bench::Report("stress frame, median", costs[costs.size() / 2], "ms", bench::Goal::AtMost, 1.0);
+    bench::Report("stress frame, worst", costs.back(), "ms", bench::Goal::AtMost, 3.0);
+    bench::Report("stress frame, allocations", allocationsPerFrame, "per frame", bench::Goal::AtMost, 0.0);
   }
 }
 BENCHMARK(BM_ClonerStress)->Iterations(1)->Unit(benchmark::kSecond);

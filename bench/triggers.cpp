@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Goal.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/ContactSystem.h"
 #include "engine/scene/Scene.h"
@@ -243,10 +244,12 @@ int Compare(const Keeper& p_keeper) {
     return 1;
   }
   const double usOurs = p_keeper.Find("BM_SkysplitContacts"), usTheirs = p_keeper.Find("BM_Box2DStep");
-  if (usOurs > 0 && usTheirs > 0)
-    std::printf("per frame: skysplit %.1f us, box2d %.1f us, box2d / skysplit = %.2fx\n", usOurs, usTheirs,
-                usTheirs / usOurs);
-  std::printf("allocations in our frames after the %d-frame warm-up: %zu\n", kWarmUpFrames, ours->second.allocations);
+  if (usOurs > 0 && usTheirs > 0) {
+    std::printf("per frame: skysplit %.1f us, box2d %.1f us\n", usOurs, usTheirs);
+    bench::Report("contacts, box2d time over ours", usTheirs / usOurs, "x", bench::Goal::AtLeast, 50.0);
+  }
+  bench::Report("contacts, allocations after the warm-up", static_cast<double>(ours->second.allocations), "in all",
+                bench::Goal::AtMost, 0.0);
   return ours->second.allocations == 0 ? 0 : 1;
 }
 

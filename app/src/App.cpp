@@ -29,11 +29,13 @@
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/AppLifecycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/HostBridge.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/SaveKey.h"
+#include "game/ui/battle/View_prompt.h"
 
 namespace sky {
 namespace {
@@ -45,6 +47,7 @@ void DefineSettings() {
   settings.Define("log-level", "info", "debug, info, warning or error");
   settings.Define("window", "540x960", "window size WxH");
   settings.Define("fullscreen", "false", "start fullscreen (F11 toggles)");
+  settings.Define("stats", "false", "windowed: print the median, 99th percentile and worst frame at exit");
   settings.Define("audio", "auto", "sound device: auto (sound windowed, silent headless), sdl or null");
   settings.Define("save-storm", "0", "testing: save the record N times after the boot, then run on");
   SaveKey::Define();
@@ -101,6 +104,10 @@ void ReadWindowOptions(const CommandLine& p_cli, WindowOptions& p_options) {
   WindowOptions::ParseSize(Settings::Instance().Get("window"), p_options.width, p_options.height);
   p_options.fullscreen = Settings::Instance().GetBool("fullscreen");
   p_options.frames = p_cli.frames;
+  p_options.onScreenshot = [](const std::string& p_path, const std::string& p_error) {
+    View_prompt::ShowScreenshot(p_path, p_error);
+  };
+  p_options.stats = Settings::Instance().GetBool("stats");
   Camera::SetScreenSize(p_options.width, p_options.height);  // screenshots are taken at this size
 }
 
@@ -184,6 +191,8 @@ struct TapeInUse {
 
 int App::Main(int p_argc, char** p_argv) {
   Settings::Instance().ResetOverrides();  // a fresh run each time (tests call Main repeatedly)
+  AppLifecycle::Instance().ForgetQuit();
+  AppLifecycle::Instance().SetFullscreen(false);
   DefineSettings();
   RegisterAllComponents();
   CommandLine cli;

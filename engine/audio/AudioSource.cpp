@@ -8,6 +8,17 @@
 
 namespace sky {
 
+void AudioSource::SetGroupVolume(Group p_group, float p_volume) {
+  _groupVolumes[static_cast<int>(p_group)] = std::clamp(p_volume, 0.0f, 1.0f);
+}
+
+float AudioSource::GroupVolume(Group p_group) { return _groupVolumes[static_cast<int>(p_group)]; }
+
+void AudioSource::SetGroup(Group p_group) {
+  _group = p_group;
+  SetVolume(_volume);
+}
+
 void AudioSource::SetClip(AudioClip* p_clip) {
   if (p_clip == _clip) return;
   Stop();

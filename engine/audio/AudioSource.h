@@ -1,7 +1,8 @@
 #pragma once
 // Plays one clip at a time on its node: from the start each time it is played, once or looping,
 // at its volume, silenced (but still running) while muted. A source that is hidden or removed
-// stops. The game's music player is one of these with looping on.
+// stops. The game's music player is one of these with looping on. Each source belongs to a group
+// (effects or music) whose volume, set by the player, scales what it plays.
 #include "engine/audio/AudioDevice.h"
 #include "engine/scene/Component.h"
 
@@ -11,6 +12,16 @@ class AudioClip;
 
 class AudioSource : public Component {
  public:
+  enum class Group { Effects, Music };
+
+  /// The player's volume of a group, 0 to 1; sounds started afterwards and the sources that
+  /// refresh their volume hear it.
+  static void SetGroupVolume(Group p_group, float p_volume);
+  static float GroupVolume(Group p_group);
+
+  Group group() const { return _group; }
+  void SetGroup(Group p_group);
+
   AudioClip* clip() const { return _clip; }
   /// A new clip stops what was playing.
   void SetClip(AudioClip* p_clip);
@@ -37,11 +48,14 @@ class AudioSource : public Component {
   void Bind(Fields& p_fields) override;
 
  private:
-  float HeardVolume() const { return _mute ? 0.0f : _volume; }
+  float HeardVolume() const { return _mute ? 0.0f : _volume * GroupVolume(_group); }
+
+  static inline float _groupVolumes[2] = {1.0f, 1.0f};
   bool VoiceIsCurrent() const;
 
   AudioClip* _clip = nullptr;
   float _volume = 1.0f;
+  Group _group = Group::Effects;
   bool _loop = false;
   bool _mute = false;
   bool _playOnAwake = true;

@@ -37,6 +37,7 @@ void Painter::Paint(const DrawList& p_list, const CameraView& p_view, const Scre
   _scaleX = viewport.w / (2.0f * p_view.halfWidth());
   _scaleY = viewport.h / (2.0f * p_view.orthographicSize);
   _clip = -2;
+  _drawCalls = 0;
   for (uint32_t index : p_list.sorted()) PaintItem(p_list.items()[index], p_list);
   SDL_RenderSetClipRect(_renderer, nullptr);
   _labels.EndFrame();
@@ -90,6 +91,7 @@ void Painter::DrawQuad(const Corners& p_c, Vec2 p_uvMin, Vec2 p_uvMax, Color32 p
     SDL_SetRenderDrawColor(_renderer, p_color.r, p_color.g, p_color.b, p_color.a);
     if (upright) {
       const SDL_FRect rect{std::min(p_c.p[0].x, p_c.p[1].x), std::min(p_c.p[0].y, p_c.p[3].y), std::fabs(e1.x), std::fabs(e2.y)};
+      ++_drawCalls;
       SDL_RenderFillRectF(_renderer, &rect);
       return;
     }
@@ -104,6 +106,7 @@ void Painter::DrawQuad(const Corners& p_c, Vec2 p_uvMin, Vec2 p_uvMax, Color32 p
       SDL_SetTextureColorMod(p_texture, 255, 255, 255);
       SDL_SetTextureAlphaMod(p_texture, 255);
     }
+    ++_drawCalls;
     SDL_RenderGeometry(_renderer, p_texture, _vertices.data(), 4, kQuad, 6);
     return;
   }
@@ -131,6 +134,7 @@ void Painter::DrawQuad(const Corners& p_c, Vec2 p_uvMin, Vec2 p_uvMax, Color32 p
     if (std::fabs(dst.w - src.w) < 0.75f && std::fabs(dst.h - src.h) < 0.75f) {
       dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(src.w), static_cast<float>(src.h)};
     }
+    ++_drawCalls;
     if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(_renderer, p_texture, &src, &dst);
     else SDL_RenderCopyExF(_renderer, p_texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return;
@@ -141,6 +145,7 @@ void Painter::DrawQuad(const Corners& p_c, Vec2 p_uvMin, Vec2 p_uvMax, Color32 p
   // Mirrored on screen when the quad's axes turn the other way round.
   if (e1.x * e2.y - e1.y * e2.x > 0) flip ^= SDL_FLIP_VERTICAL;
   const double angle = std::atan2(e1.y, e1.x) * kRadToDeg;
+  ++_drawCalls;
   SDL_RenderCopyExF(_renderer, p_texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -159,6 +164,7 @@ void Painter::DrawGeometry(const DrawVertex* p_vertices, size_t p_count, const u
   } else {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);  // plain meshes blend like the rest
   }
+  ++_drawCalls;
   SDL_RenderGeometry(_renderer, p_texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
                      static_cast<int>(_indices.size()));
 }

@@ -22,6 +22,8 @@ class Painter {
   void Paint(const DrawList& p_list, const CameraView& p_view, const ScreenRect& p_picture, const Color& p_background);
 
   LabelCache& labels() { return _labels; }
+  /// SDL draw calls the last Paint made (copies, geometry and fills of the items).
+  int drawCalls() const { return _drawCalls; }
   TextureCache& textures() { return _textures; }
 
  private:
@@ -43,6 +45,7 @@ class Painter {
   CameraView _view;
   float _scaleX = 1, _scaleY = 1;  // viewport pixels per world unit
   int _clip = -2;
+  int _drawCalls = 0;
   std::vector<SDL_Vertex> _vertices;
   std::vector<int> _indices;
 };

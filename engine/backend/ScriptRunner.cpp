@@ -169,8 +169,14 @@ std::optional<std::string> ScriptRunner::Field(const Node* p_node, const std::st
 Node* ScriptRunner::FindNode(const std::string& p_path) const { return _scene.Find(p_path); }
 
 int ScriptRunner::Frames(long p_count) {
-  for (long i = 0; i < p_count && !_quit; ++i) _scene.Step(kFrame);
+  for (long i = 0; i < p_count && !_quit; ++i) Step();
   return kOk;
+}
+
+void ScriptRunner::Step() {
+  _scene.Step(kFrame);
+  // The player confirmed quitting: the script ends here, as the window would close.
+  if (AppLifecycle::Instance().quitRequested()) _quit = true;
 }
 
 int ScriptRunner::WaitGameTime(double p_seconds, std::string* p_error) {
@@ -184,7 +190,8 @@ int ScriptRunner::WaitGameTime(double p_seconds, std::string* p_error) {
                              kWaitRealLimit, Time::time() - start, p_seconds, Time::timeScale());
       return kExpectFailed;
     }
-    _scene.Step(kFrame);
+    Step();
+    if (_quit) break;
   }
   return kOk;
 }
@@ -198,7 +205,7 @@ int ScriptRunner::Click(const std::string& p_path, std::string* p_error) {
   const Vec2 at = _hooks.clickPoint ? _hooks.clickPoint(node) : node->position();
   Input::Instance().Push({PointerEvent::Type::Down, at});
   Input::Instance().Push({PointerEvent::Type::Up, at});
-  _scene.Step(kFrame);  // the click lands before the next command looks
+  Step();  // the click lands before the next command looks
   return kOk;
 }
 
@@ -258,6 +265,34 @@ int ScriptRunner::App(const std::vector<std::string>& p_words, std::string* p_er
   return kBadScript;
 }
 
+int ScriptRunner::Pad(const std::vector<std::string>& p_words, std::string* p_error) {
+  static constexpr std::string_view kButtons[] = {"a", "b", "x", "y", "start", "back", "up", "down", "left", "right", "lb", "rb"};
+  if (p_words.size() == 2 && p_words[1] == "unplugged") {
+    Input::Instance().Clear();
+    AppLifecycle::Instance().Report(AppEvent::GamepadLost);
+    return kOk;
+  }
+  const bool known = p_words.size() == 3 && std::find(std::begin(kButtons), std::end(kButtons), p_words[1]) != std::end(kButtons);
+  if (!known || (p_words[2] != "down" && p_words[2] != "up" && p_words[2] != "press")) {
+    *p_error = "usage: pad a|b|x|y|start|back|up|down|left|right|lb|rb down|up|press, or pad unplugged";
+    return kBadScript;
+  }
+  if (p_words[2] != "press") {
+    Input::Instance().SetPadButton(p_words[1], p_words[2] == "down");
+    return kOk;
+  }
+  return Press([&](bool p_down) { Input::Instance().SetPadButton(p_words[1], p_down); });
+}
+
+int ScriptRunner::Press(const std::function<void(bool)>& p_set) {
+  // Down for one frame, then up: what a quick push of a key or button is.
+  p_set(true);
+  Step();
+  p_set(false);
+  Step();
+  return kOk;
+}
+
 int ScriptRunner::RunLine(const std::string& p_line, std::string* p_error) {
   const std::optional<std::vector<std::string>> split = Words(p_line);
   if (!split) {
@@ -304,12 +339,28 @@ int ScriptRunner::RunLine(const std::string& p_line, std::string* p_error) {
     return kOk;
   }
   if (command == "key") {
-    if (words.size() != 3 || (words[2] != "down" && words[2] != "up")) return bad("key NAME down|up");
+    if (words.size() != 3 || (words[2] != "down" && words[2] != "up" && words[2] != "press"))
+      return bad("key NAME down|up|press");
     if (!IsKeyName(words[1])) {
       *p_error = "key: \"" + words[1] + "\" names no key (left, right, up, down, a, space, escape, return, ...)";
       return kBadScript;
     }
-    Input::Instance().SetKey(words[1], words[2] == "down");
+    if (words[2] != "press") {
+      Input::Instance().SetKey(words[1], words[2] == "down");
+      return kOk;
+    }
+    return Press([&](bool p_down) { Input::Instance().SetKey(words[1], p_down); });
+  }
+  if (command == "pad") return Pad(words, p_error);
+  if (command == "stick") {
+    if (!number(1, a) || !number(2, b) || words.size() != 3) return bad("stick X Y");
+    Input::Instance().SetPadStick(Vec2(static_cast<float>(a), static_cast<float>(b)));
+    return kOk;
+  }
+  if (command == "focus") {
+    if (words.size() != 2 || (words[1] != "lost" && words[1] != "gained")) return bad("focus lost|gained");
+    if (words[1] == "lost") Input::Instance().Clear();  // as the window does: nothing stays pressed
+    AppLifecycle::Instance().Report(words[1] == "lost" ? AppEvent::FocusLost : AppEvent::FocusGained);
     return kOk;
   }
   if (command == "clock") return Clock(words, p_error);

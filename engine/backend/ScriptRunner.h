@@ -42,6 +42,11 @@ class ScriptRunner {
 
  private:
   int Frames(long p_count);
+  /// One frame; notices a quit the game asked for.
+  void Step();
+  int Pad(const std::vector<std::string>& p_words, std::string* p_error);
+  /// Down, a frame, up, a frame.
+  int Press(const std::function<void(bool)>& p_set);
   int WaitGameTime(double p_seconds, std::string* p_error);
   int Click(const std::string& p_path, std::string* p_error);
   int Expect(const std::vector<std::string>& p_args, std::string* p_error);

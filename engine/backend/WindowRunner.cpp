@@ -4,14 +4,20 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/backend/Painter.h"
 #include "engine/backend/SdlSystemActions.h"
+#include "engine/backend/Screenshot.h"
 #include "engine/backend/SdlLibraries.h"
 #include "engine/io/Log.h"
+#include "engine/io/UserDirs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/AppLifecycle.h"
@@ -24,12 +30,28 @@ namespace {
 constexpr float kLongestFrame = 1.0f / 20.0f;
 constexpr int kMinSide = 90;
 constexpr int kMaxSide = 8192;
+// Set while the program's statics are made, before main: close enough to its start.
+const std::chrono::steady_clock::time_point g_programStart = std::chrono::steady_clock::now();
+constexpr size_t kStatsFramesKept = 1 << 16;  // about 18 minutes at 60 fps, reserved up front
+
+/// The frame-time report printed at exit: costs in milliseconds, in the order they were made.
+void PrintFrameStats(std::vector<double> p_costs, double p_firstFrameMs) {
+  if (p_costs.empty()) {
+    std::printf("frames: none drawn\n");
+    return;
+  }
+  std::sort(p_costs.begin(), p_costs.end());
+  const size_t n = p_costs.size();
+  std::printf("frames: %zu; median %.2f ms, 99th percentile %.2f ms, worst %.2f ms; first frame %.0f ms after the program started\n", n,
+              p_costs[n / 2], p_costs[std::min(n - 1, n * 99 / 100)], p_costs.back(), p_firstFrameMs);
+}
 
 /// The window, its renderer and what the loop keeps between events.
 class Window {
  public:
   explicit Window(const WindowOptions& p_options) : _options(p_options) {}
   ~Window() {
+    ClosePads();
     _painter.reset();
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_window) SDL_DestroyWindow(_window);
@@ -43,9 +65,19 @@ class Window {
   void HandleEvent(const SDL_Event& p_event);
   void HandleWindowEvent(const SDL_WindowEvent& p_event);
   void HandleKey(const SDL_KeyboardEvent& p_event);
+  // Gamepads: every one plugged in is opened; all of them steer and press alike.
+  void OpenPad(int p_index);
+  void ClosePad(SDL_JoystickID p_id);
+  void ClosePads();
+  void HandlePadButton(const SDL_ControllerButtonEvent& p_event);
+  void HandlePadAxis(const SDL_ControllerAxisEvent& p_event);
+  void ApplyFullscreen();
+  void TakeScreenshot(Scene& p_scene);
   /// Window coordinates (points) to the world, through the letterbox of the output pixels.
   Vec2 ToWorld(float p_x, float p_y) const;
-  void PushPointer(PointerEvent::Type p_type, Vec2 p_world) { Input::Instance().Push({p_type, p_world}); }
+  void PushPointer(PointerEvent::Type p_type, Vec2 p_world, Input::Device p_device) {
+    Input::Instance().Push({p_type, p_world}, p_device);
+  }
   void RefreshSize();
 
   WindowOptions _options;
@@ -58,6 +90,9 @@ class Window {
   bool _fingerDown = false;
   bool _vsync = false;
   bool _running = true;
+  bool _screenshotWanted = false;
+  std::vector<SDL_GameController*> _pads;
+  Vec2 _stick{};
 };
 
 bool Window::Open(std::string* p_error) {
@@ -65,8 +100,13 @@ bool Window::Open(std::string* p_error) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   if (!SdlLibraries::EnsureVideo(p_error)) return false;
+  // Pads are a bonus: without the subsystem the game still plays with mouse and keys.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Info("window: no gamepads ({})", SDL_GetError());
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (_options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // The command line's --fullscreen, or the game's own setting (asked for while it booted).
+  const bool fullscreen = _options.fullscreen || AppLifecycle::Instance().fullscreen();
+  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  AppLifecycle::Instance().SetFullscreen(fullscreen);
   _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width,
                              _options.height, flags);
   if (!_window) {
@@ -110,8 +150,11 @@ Vec2 Window::ToWorld(float p_x, float p_y) const {
 void Window::HandleKey(const SDL_KeyboardEvent& p_event) {
   const bool down = p_event.type == SDL_KEYDOWN;
   if (down && p_event.keysym.sym == SDLK_F11 && !p_event.repeat) {
-    const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    AppLifecycle::Instance().SetFullscreen(!AppLifecycle::Instance().fullscreen());
+    return;
+  }
+  if (down && p_event.keysym.sym == SDLK_F12 && !p_event.repeat) {
+    _screenshotWanted = true;  // after the frame is drawn, so it shows what the player sees
     return;
   }
   // Keys by SDL's name in lower case: "left", "a", "space", "escape", "return", ...
@@ -147,15 +190,22 @@ void Window::HandleEvent(const SDL_Event& p_event) {
     case SDL_APP_DIDENTERFOREGROUND: AppLifecycle::Instance().Report(AppEvent::Resumed); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: HandleKey(p_event.key); break;
+    case SDL_CONTROLLERDEVICEADDED: OpenPad(p_event.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEREMOVED: ClosePad(p_event.cdevice.which); break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: HandlePadButton(p_event.cbutton); break;
+    case SDL_CONTROLLERAXISMOTION: HandlePadAxis(p_event.caxis); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (p_event.button.which == SDL_TOUCH_MOUSEID || p_event.button.button != SDL_BUTTON_LEFT || _fingerDown) break;
       PushPointer(p_event.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Type::Down : PointerEvent::Type::Up,
-                  ToWorld(static_cast<float>(p_event.button.x), static_cast<float>(p_event.button.y)));
+                  ToWorld(static_cast<float>(p_event.button.x), static_cast<float>(p_event.button.y)), Input::Device::Mouse);
       break;
     case SDL_MOUSEMOTION:
       if (p_event.motion.which == SDL_TOUCH_MOUSEID || _fingerDown) break;
-      PushPointer(PointerEvent::Type::Move, ToWorld(static_cast<float>(p_event.motion.x), static_cast<float>(p_event.motion.y)));
+      // A mouse that only moves says nothing about the input in use (a pad player nudges it).
+      Input::Instance().Push({PointerEvent::Type::Move,
+                              ToWorld(static_cast<float>(p_event.motion.x), static_cast<float>(p_event.motion.y))});
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -174,11 +224,93 @@ void Window::HandleEvent(const SDL_Event& p_event) {
                         : p_event.type == SDL_FINGERUP ? PointerEvent::Type::Up
                                                        : PointerEvent::Type::Move;
       if (type == PointerEvent::Type::Up) _fingerDown = false;
-      PushPointer(type, at);
+      PushPointer(type, at, Input::Device::Touch);
       break;
     }
     default: break;
   }
+}
+
+void Window::OpenPad(int p_index) {
+  if (!SDL_IsGameController(p_index)) return;
+  SDL_GameController* pad = SDL_GameControllerOpen(p_index);
+  if (!pad) {
+    Log::Info("gamepad {}: cannot open ({})", p_index, SDL_GetError());
+    return;
+  }
+  const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+  for (SDL_GameController* open : _pads)
+    if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(open)) == id) {
+      SDL_GameControllerClose(pad);  // reported twice (at start and as added): open once
+      return;
+    }
+  _pads.push_back(pad);
+  const char* name = SDL_GameControllerName(pad);
+  Log::Info("gamepad: {}", name ? name : "unnamed");
+}
+
+void Window::ClosePad(SDL_JoystickID p_id) {
+  for (auto it = _pads.begin(); it != _pads.end(); ++it) {
+    if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) != p_id) continue;
+    SDL_GameControllerClose(*it);
+    _pads.erase(it);
+    _stick = {};
+    Input::Instance().Clear();  // its held buttons and stick are gone with it
+    AppLifecycle::Instance().Report(AppEvent::GamepadLost);
+    return;
+  }
+}
+
+void Window::ClosePads() {
+  for (SDL_GameController* pad : _pads) SDL_GameControllerClose(pad);
+  _pads.clear();
+  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void Window::HandlePadButton(const SDL_ControllerButtonEvent& p_event) {
+  static constexpr std::pair<Uint8, const char*> kButtons[] = {
+      {SDL_CONTROLLER_BUTTON_A, "a"},           {SDL_CONTROLLER_BUTTON_B, "b"},
+      {SDL_CONTROLLER_BUTTON_X, "x"},           {SDL_CONTROLLER_BUTTON_Y, "y"},
+      {SDL_CONTROLLER_BUTTON_START, "start"},   {SDL_CONTROLLER_BUTTON_BACK, "back"},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, "up"},    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "down"},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "left"}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "right"},
+      {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "lb"}, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "rb"},
+  };
+  for (const auto& [button, name] : kButtons)
+    if (button == p_event.button) Input::Instance().SetPadButton(name, p_event.state == SDL_PRESSED);
+}
+
+void Window::HandlePadAxis(const SDL_ControllerAxisEvent& p_event) {
+  const float value = static_cast<float>(p_event.value) / 32767.0f;
+  if (p_event.axis == SDL_CONTROLLER_AXIS_LEFTX) _stick.x = value;
+  else if (p_event.axis == SDL_CONTROLLER_AXIS_LEFTY) _stick.y = -value;  // SDL's y points down
+  else return;
+  Input::Instance().SetPadStick(_stick);
+}
+
+void Window::ApplyFullscreen() {
+  const bool wanted = AppLifecycle::Instance().fullscreen();
+  const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (wanted == full) return;
+  if (SDL_SetWindowFullscreen(_window, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Info("window: cannot switch fullscreen ({})", SDL_GetError());
+    AppLifecycle::Instance().SetFullscreen(full);  // the setting shows what the window does
+    return;
+  }
+  Log::Info("window: fullscreen {}", wanted ? "on" : "off");
+}
+
+void Window::TakeScreenshot(Scene& p_scene) {
+  _screenshotWanted = false;
+  const std::string folder = UserDirs::Pictures();
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  const std::string file = ScreenshotFileName(folder, static_cast<long long>(std::time(nullptr)));
+  std::string error;
+  const bool saved = SaveScreenshot(p_scene, file, &error);
+  if (saved) Log::Info("screenshot: {}", file);
+  else Log::Error("screenshot: {}", error);
+  if (_options.onScreenshot) _options.onScreenshot(saved ? file : std::string(), error);
 }
 
 int Window::Run(Scene& p_scene) {
@@ -187,10 +319,14 @@ int Window::Run(Scene& p_scene) {
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
   long frames = 0;
+  std::vector<double> costs;
+  if (_options.stats) costs.reserve(kStatsFramesKept);
+  double firstFrameMs = 0;
   while (_running) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
-    if (!_running) break;
+    if (!_running || AppLifecycle::Instance().quitRequested()) break;
+    ApplyFullscreen();
     const Uint64 now = SDL_GetPerformanceCounter();
     const float delta = std::min(kLongestFrame, static_cast<float>(now - last) / static_cast<float>(frequency));
     last = now;
@@ -198,6 +334,15 @@ int Window::Run(Scene& p_scene) {
     const ScreenRect picture = Letterbox(_outputWidth, _outputHeight, CameraView::kDefaultAspect);
     _painter->Paint(render.list(), Camera::MainView(), picture, Camera::MainBackground());
     SDL_RenderPresent(_renderer);
+    if (_screenshotWanted) TakeScreenshot(p_scene);
+    if (_options.stats) {
+      // Present included: an accelerated renderer does its drawing there. With vsync on that
+      // takes in the wait too (SDL_RENDER_VSYNC=0 turns it off for a measurement).
+      const double ms = static_cast<double>(SDL_GetPerformanceCounter() - now) * 1000.0 / static_cast<double>(frequency);
+      if (costs.empty())
+        firstFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_programStart).count();
+      if (costs.size() < kStatsFramesKept) costs.push_back(ms);
+    }
     if (!_vsync) {
       // Without vsync, don't spin: about 60 frames a second is plenty.
       const Uint64 spent = SDL_GetPerformanceCounter() - now;
@@ -208,6 +353,7 @@ int Window::Run(Scene& p_scene) {
   }
   AppLifecycle::Instance().Report(AppEvent::Quitting);
   p_scene.SetDrawing(false);
+  if (_options.stats) PrintFrameStats(std::move(costs), firstFrameMs);
   return 0;
 }
 
@@ -224,6 +370,19 @@ bool WindowOptions::ParseSize(const std::string& p_text, int& p_width, int& p_he
   p_width = static_cast<int>(w);
   p_height = static_cast<int>(h);
   return true;
+}
+
+std::string ScreenshotFileName(const std::string& p_folder, long long p_unixSeconds) {
+  const std::time_t when = static_cast<std::time_t>(p_unixSeconds);
+  std::tm local{};
+  localtime_r(&when, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &local);
+  std::string name = p_folder + "/skysplit_" + stamp;
+  // Two shots in one second keep both.
+  std::string file = name + ".png";
+  for (int n = 2; std::filesystem::exists(file); ++n) file = name + "_" + std::to_string(n) + ".png";
+  return file;
 }
 
 int RunWindowed(Scene& p_scene, const WindowOptions& p_options) {

@@ -3,8 +3,11 @@
 // exit messages, delivered to every component on both nodes. A collider that is disabled,
 // deactivated or destroyed ends its contacts with an exit at once.
 //
-// Template attributes: offset="x,y" and enabled="false"; the shapes add their own.
+// Template attributes: offset="x,y", enabled="false", layer="Name" (the one collision layer it
+// sits on, "Default" unless named) and meets="A,B" (the layers whose colliders its node's
+// handlers react to; every layer unless named, none for meets=""); the shapes add their own.
 #include <cstdint>
+#include <string_view>
 
 #include "engine/physics/Aabb.h"
 #include "engine/physics/WorldShape.h"
@@ -35,6 +38,14 @@ class Collider2D : public Component {
   uint8_t group() const { return _group; }
   void SetGroup(uint8_t p_group) { _group = p_group; }
 
+  /// Collision layers as bits of the scene's contact system: a pair is tested only when one side
+  /// meets the layer of the other.
+  uint32_t layer() const { return _layer; }
+  uint32_t meets() const { return _meets; }
+  void SetLayer(std::string_view p_name);
+  /// Comma-separated layer names; "" meets none.
+  void SetMeets(std::string_view p_names);
+
   // Kinds that override these must call them: they are how the collider joins the contacts.
   void OnEnable() override;
   void OnDisable() override;
@@ -50,6 +61,8 @@ class Collider2D : public Component {
   int _proxy = -1;       // index among the system's live colliders
   int _pending = -1;     // index among those waiting for the next update
   uint8_t _group = 0;
+  uint32_t _layer = 1;    // "Default"
+  uint32_t _meets = ~0u;  // every layer
 };
 
 }  // namespace sky

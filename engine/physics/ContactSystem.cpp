@@ -19,6 +19,18 @@ template <typename A, typename B> bool PairLess(const A& p_a, const B& p_b) {
   return p_a.lo != p_b.lo ? p_a.lo < p_b.lo : p_a.hi < p_b.hi;
 }
 
+/// Room for p_count items in p_list, with as much again to spare when it has to grow.
+template <typename T> void Room(std::vector<T>& p_list, size_t p_count) {
+  if (p_list.capacity() < p_count) p_list.reserve(2 * p_count);
+}
+
+/// p_list becomes p_count copies of p_value with room to spare: assign alone takes exactly what
+/// it needs, so every new high of the collider count would allocate.
+template <typename T> void Fill(std::vector<T>& p_list, size_t p_count, T p_value) {
+  Room(p_list, p_count);
+  p_list.assign(p_count, p_value);
+}
+
 bool Finite(const Aabb& p_box) {
   return std::isfinite(p_box.min.x) && std::isfinite(p_box.min.y) && std::isfinite(p_box.max.x) &&
          std::isfinite(p_box.max.y);
@@ -61,6 +73,30 @@ void ContactSystem::Remove(Collider2D* p_collider) {
   if (rank < _degree.size() && _degree[rank] > 0) EndContactsOf(rank);
 }
 
+uint32_t ContactSystem::LayerBit(std::string_view p_name) {
+  auto it = std::find(_layerNames.begin(), _layerNames.end(), p_name);
+  if (it != _layerNames.end()) return 1u << (it - _layerNames.begin());
+  if (_layerNames.size() == 32) {
+    Log::Error("collision layer {}: a scene holds 32 layers; it meets nothing", p_name);
+    return 0;
+  }
+  _layerNames.emplace_back(p_name);
+  return 1u << (_layerNames.size() - 1);
+}
+
+uint32_t ContactSystem::LayerBits(std::string_view p_names) {
+  uint32_t bits = 0;
+  while (!p_names.empty()) {
+    const size_t comma = p_names.find(',');
+    std::string_view name = p_names.substr(0, comma);
+    p_names = comma == std::string_view::npos ? std::string_view{} : p_names.substr(comma + 1);
+    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    if (!name.empty()) bits |= LayerBit(name);
+  }
+  return bits;
+}
+
 void ContactSystem::AddBody(const Node* p_node) {
   _bodies.insert(std::upper_bound(_bodies.begin(), _bodies.end(), p_node, std::less<>()), p_node);
 }
@@ -97,7 +133,7 @@ void ContactSystem::ApplyMembership() {
   std::sort(_pending.begin(), _pending.end(), [](const Collider2D* a, const Collider2D* b) { return a->_serial < b->_serial; });
   _proxiesNext.clear();
   _newRanks.clear();
-  _remap.assign(_proxies.size(), kGone);
+  Fill(_remap, _proxies.size(), kGone);
   size_t old = 0, fresh = 0;
   while (true) {
     while (old < _proxies.size() && !_proxies[old].alive) ++old;
@@ -142,12 +178,16 @@ void ContactSystem::UpdateShapes() {
   _bounds.resize(n);
   _bodyOf.resize(n);
   _groupOf.resize(n);
+  _layerOf.resize(n);
+  _meetsOf.resize(n);
   for (size_t r = 0; r < n; ++r) {
     Proxy& proxy = _proxies[r];
     _shapes[r] = proxy.collider->ComputeWorldShape();
     _bounds[r] = _shapes[r].Bounds();
     _bodyOf[r] = BodyOf(proxy.collider->node());
     _groupOf[r] = proxy.collider->group();
+    _layerOf[r] = proxy.collider->layer();
+    _meetsOf[r] = proxy.collider->meets();
     if (Finite(_bounds[r])) continue;
     // Out of the sweep (sorted last, reaching nothing) rather than spoiling the order for all.
     if (!proxy.reportedBadShape) Log::Error("{}: collider is not at a finite place; it touches nothing", proxy.collider->node()->Path());
@@ -184,7 +224,7 @@ void ContactSystem::FindPairs() {
   for (size_t i = 0; i < n; ++i) {
     const uint32_t rank = _sweep[i].rank;
     const Aabb& b = _bounds[rank];
-    _spans[i] = {b.min.y, b.max.y, b.min.x, b.max.x};
+    _spans[i] = {b.min.y, b.max.y, b.min.x, b.max.x, _layerOf[rank], _meetsOf[rank]};
     _spanRank[i] = rank;
   }
   _found.clear();
@@ -197,12 +237,13 @@ void ContactSystem::FindPairs() {
   uint32_t* candidates = _candidates.data();
   for (size_t i = 0; i < n; ++i) {
     const Span a = spans[i];
-    // Gather the ones that also overlap on x without a branch per item: which do is a coin toss
-    // the processor can't predict.
+    // Gather the ones that also overlap on x and share a layer either side meets, without a
+    // branch per item: which do is a coin toss the processor can't predict.
     size_t count = 0;
     for (size_t j = i + 1; j < n && spans[j].minY <= a.maxY; ++j) {
       candidates[count] = static_cast<uint32_t>(j);
-      count += static_cast<size_t>((spans[j].maxX >= a.minX) & (spans[j].minX <= a.maxX));
+      const bool meet = ((a.meets & spans[j].layer) | (spans[j].meets & a.layer)) != 0;
+      count += static_cast<size_t>((spans[j].maxX >= a.minX) & (spans[j].minX <= a.maxX) & meet);
     }
     const uint32_t ra = spanRank[i];
     const WorldShape& sa = shapes[ra];
@@ -227,11 +268,11 @@ void ContactSystem::SortPairs() {
   // Two counting passes over the ranks, the higher one first, the lower one (stable) last.
   const size_t n = _proxies.size();
   _sorted.resize(_found.size());
-  _bucket.assign(n + 1, 0);
+  Fill(_bucket, n + 1, 0u);
   for (const Pair& p : _found) ++_bucket[p.hi + 1];
   for (size_t r = 1; r <= n; ++r) _bucket[r] += _bucket[r - 1];
   for (const Pair& p : _found) _sorted[_bucket[p.hi]++] = p;
-  _bucket.assign(n + 1, 0);
+  Fill(_bucket, n + 1, 0u);
   for (const Pair& p : _sorted) ++_bucket[p.lo + 1];
   for (size_t r = 1; r <= n; ++r) _bucket[r] += _bucket[r - 1];
   for (const Pair& p : _sorted) _found[_bucket[p.lo]++] = p;
@@ -240,9 +281,14 @@ void ContactSystem::SortPairs() {
 
 void ContactSystem::MergeContacts() {
   _next.clear();
+  // Room for the most the merge can make, and for a burst of enters and exits as large as the
+  // number of colliders, so a new high doesn't allocate mid-frame.
+  Room(_next, _contacts.size() + _sorted.size());
+  Room(_exits, std::max(_contacts.size(), _proxies.size()));
+  Room(_enters, std::max(_sorted.size(), _proxies.size()));
   _enters.clear();
   _exits.clear();
-  _degree.assign(_proxies.size(), 0);
+  Fill(_degree, _proxies.size(), 0u);
   size_t i = 0, j = 0;
   size_t touching = 0;
   while (true) {
@@ -314,7 +360,7 @@ void ContactSystem::Send(size_t p_contact, Side p_side, Phase p_phase) {
   for (size_t k = 0; k < receivers; ++k) {
     if (p_phase != Phase::Exit && _contacts[p_contact].ended) return;
     Component* receiver = node->components()[k].get();
-    if (receiver->destroyed()) continue;
+    if (receiver->destroyed() || (p_phase == Phase::Stay && !receiver->hearsTriggerStay())) continue;
     switch (p_phase) {
       case Phase::Enter: receiver->OnTriggerEnter2D(other); break;
       case Phase::Stay: receiver->OnTriggerStay2D(other); break;

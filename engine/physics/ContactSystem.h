@@ -4,7 +4,11 @@
 // (OnTriggerStay2D) or ended (OnTriggerExit2D); a collider that leaves play ends its contacts
 // with exits at once. Messages go to every component on a collider's node, each side getting the
 // other collider, in a fixed order: exits, then enters, then stays, each by the pair of the
-// colliders' first-live order.
+// colliders' first-live order. Stays go only to the components whose kind handles them.
+//
+// Layers: each collider sits on one named layer and names the layers it meets; a pair is tested
+// only when one side meets the other's layer, so shapes nobody listens to (bullets crossing a
+// warning ring, say) cost nothing past the sweep. A collider that names none meets every layer.
 //
 // Broadphase: sort-and-sweep along y (the arena's long side) over an order kept from the last
 // frame, so re-sorting is nearly free while things move smoothly. Pairs are kept as a sorted
@@ -12,6 +16,8 @@
 // hashed and nothing allocates once the lists have grown.
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/physics/Aabb.h"
@@ -38,6 +44,14 @@ class ContactSystem : public SceneSystem {
   size_t contactCount() const { return _touching; }
   /// Colliders in play, counting those that joined since the last update.
   size_t colliderCount() const { return _alive + _pending.size(); }
+
+  /// Every layer at once: what a collider meets unless told otherwise.
+  static constexpr uint32_t kAllLayers = ~0u;
+  /// The bit of the layer named p_name ("Default" is the first); a name past the 32 a scene can
+  /// hold is logged and gets no bit, so that collider meets nothing by its layer.
+  uint32_t LayerBit(std::string_view p_name);
+  /// The bits of a comma-separated list of layer names; the empty list is none.
+  uint32_t LayerBits(std::string_view p_names);
 
  private:
   friend class Collider2D;
@@ -66,6 +80,7 @@ class ContactSystem : public SceneSystem {
   };
   struct Span {
     float minY, maxY, minX, maxX;
+    uint32_t layer, meets;
   };
 
   // Called by colliders and bodies as they go live and stop being live.
@@ -97,6 +112,9 @@ class ContactSystem : public SceneSystem {
   std::vector<Aabb> _bounds;
   std::vector<const Node*> _bodyOf;
   std::vector<uint8_t> _groupOf;
+  std::vector<uint32_t> _layerOf;
+  std::vector<uint32_t> _meetsOf;
+  std::vector<std::string> _layerNames{"Default"};
   std::vector<const Node*> _bodies;  // nodes with a live Rigidbody2D, sorted (one per body)
   std::vector<SweepItem> _sweep;     // ranks by the bottom of their bounds
   std::vector<SweepItem> _sweepNew;

@@ -8,6 +8,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollList.h"
@@ -32,6 +33,7 @@ void RegisterPresentationComponents() {
   registry.Add<Toggle>("Toggle");
   registry.Add<ToggleGroup>("ToggleGroup");
   registry.Add<ScrollList>("ScrollList");
+  registry.Add<FocusNavigator>("FocusNavigator");
 }
 
 }  // namespace sky

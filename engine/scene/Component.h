@@ -4,7 +4,10 @@
 // Start once before the first Update, OnDestroy when it goes away.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -20,7 +23,9 @@ class Scene;
 
 class Component {
  public:
-  Component() = default;
+  // Room for a few pending named calls from the start: pooled objects often make their first
+  // call deep in play (an enemy's first hit), where growing the list would allocate.
+  Component() { _invokeSerials.reserve(kInvokeSerialsKept); }
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
@@ -47,6 +52,19 @@ class Component {
   virtual void OnTriggerEnter2D(Collider2D* /*p_other*/) {}
   virtual void OnTriggerStay2D(Collider2D* /*p_other*/) {}
   virtual void OnTriggerExit2D(Collider2D* /*p_other*/) {}
+  /// Whether the kind overrides OnTriggerStay2D. Stays are most of the trigger messages and few
+  /// kinds want them, so the contacts hand them only to those that do.
+  bool hearsTriggerStay() const { return _hearsStay; }
+
+  /// A new component of kind T that knows which trigger messages and per-frame calls its kind
+  /// handles. Components made any other way are handed all of them.
+  template <typename T, typename... Args> static std::unique_ptr<T> MakeKind(Args&&... p_args) {
+    auto made = std::make_unique<T>(std::forward<Args>(p_args)...);
+    made->_hearsStay = !std::is_same_v<decltype(&T::OnTriggerStay2D), void (Component::*)(Collider2D*)>;
+    made->_runs = (std::is_same_v<decltype(&T::Update), void (Component::*)()> ? 0 : kRunsUpdate) |
+                  (std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()> ? 0 : kRunsLateUpdate);
+    return made;
+  }
 
   /// Declares the component's fields once: the template loader reads them (after the whole tree
   /// exists, so node references resolve) and state dumps show the ones marked shown.
@@ -83,6 +101,10 @@ class Component {
   friend class Scene;
   friend class Scheduler;
 
+  static constexpr size_t kInvokeSerialsKept = 4;
+  // Which per-frame calls the kind overrides, so the scene's update passes skip the others.
+  static constexpr uint8_t kRunsUpdate = 1, kRunsLateUpdate = 2;
+
   Node* _node = nullptr;
   size_t _slot = 0;           // index in the scene's update list
   uint32_t _routines = 0;     // live timed routines, so stopping none costs nothing
@@ -90,6 +112,8 @@ class Component {
   // at every call of the scene (effects and sounds keep thousands pending in a busy battle).
   std::vector<uint64_t> _invokeSerials;
   bool _enabled = true;
+  bool _hearsStay = true;
+  uint8_t _runs = kRunsUpdate | kRunsLateUpdate;
   bool _awoken = false;
   bool _live = false;         // OnEnable ran and OnDisable has not yet
   bool _started = false;

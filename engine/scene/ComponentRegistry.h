@@ -17,7 +17,7 @@ class ComponentRegistry {
   static ComponentRegistry& Instance();
 
   template <typename T> void Add(const std::string& p_name) {
-    _factories[p_name] = [] { return std::unique_ptr<Component>(new T()); };
+    _factories[p_name] = [] { return std::unique_ptr<Component>(T::template MakeKind<T>()); };
   }
   /// Null for a name nobody registered.
   Factory Find(std::string_view p_name) const;

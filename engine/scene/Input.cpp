@@ -1,23 +1,51 @@
 #include "engine/scene/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/InputTape.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/TimeSpan.h"
 
 namespace sky {
+namespace {
+
+bool Holds(const std::vector<std::string>& p_keys, std::string_view p_key) {
+  return std::find(p_keys.begin(), p_keys.end(), p_key) != p_keys.end();
+}
+
+bool IsPadKey(std::string_view p_key) { return p_key.rfind("pad_", 0) == 0; }
+
+}  // namespace
 
 Input& Input::Instance() {
   static Input input;
   return input;
 }
 
+void Input::Push(PointerEvent p_event, Device p_device) {
+  if (_playing) return;
+  _device = p_device;
+  Push(p_event);
+}
+
 void Input::SetKey(std::string_view p_key, bool p_down) {
   if (_playing) return;
   auto it = std::find(_keys.begin(), _keys.end(), p_key);
-  if (p_down && it == _keys.end()) _keys.emplace_back(p_key);
+  if (p_down && it == _keys.end()) {
+    _keys.emplace_back(p_key);
+    _pressedPending.emplace_back(p_key);
+  }
   if (!p_down && it != _keys.end()) _keys.erase(it);
+  if (p_down) _device = IsPadKey(p_key) ? Device::Gamepad : Device::Keyboard;
+}
+
+void Input::SetPadButton(std::string_view p_button, bool p_down) { SetKey("pad_" + std::string(p_button), p_down); }
+
+void Input::SetPadStick(Vec2 p_stick) {
+  if (_playing) return;
+  _stick = {std::clamp(p_stick.x, -1.0f, 1.0f), std::clamp(p_stick.y, -1.0f, 1.0f)};
+  if (Stick(_stick.x) != 0.0f || Stick(_stick.y) != 0.0f) _device = Device::Gamepad;
 }
 
 void Input::Clear() {
@@ -29,17 +57,34 @@ void Input::Clear() {
 void Input::ClearState() {
   _queue.clear();
   _keys.clear();
+  _pressedPending.clear();
+  _pressed.clear();
+  _stick = {};
   _touching = _began = _ended = false;
 }
 
-bool Input::GetKey(std::string_view p_key) const { return std::find(_keys.begin(), _keys.end(), p_key) != _keys.end(); }
+bool Input::GetKey(std::string_view p_key) const { return Holds(_keys, p_key); }
+
+bool Input::GetKeyDown(std::string_view p_key) const { return Holds(_pressed, p_key); }
+
+float Input::Stick(float p_value) {
+  if (std::fabs(p_value) < kStickDeadZone) return 0.0f;
+  // Past the dead zone the speed starts from 0 again, so a slight push is a slow move.
+  const float sign = p_value < 0.0f ? -1.0f : 1.0f;
+  return sign * (std::fabs(p_value) - kStickDeadZone) / (1.0f - kStickDeadZone);
+}
 
 float Input::GetAxis(std::string_view p_axis) const {
-  auto pressed = [this](std::string_view a, std::string_view b) { return GetKey(a) || GetKey(b) ? 1.0f : 0.0f; };
-  if (p_axis == "Horizontal") return pressed("right", "d") - pressed("left", "a");
-  if (p_axis == "Vertical") return pressed("up", "w") - pressed("down", "s");
-  return 0.0f;
+  auto pressed = [this](std::string_view a, std::string_view b, std::string_view c) {
+    return GetKey(a) || GetKey(b) || GetKey(c) ? 1.0f : 0.0f;
+  };
+  float value = 0.0f;
+  if (p_axis == "Horizontal") value = pressed("right", "d", "pad_right") - pressed("left", "a", "pad_left") + Stick(_stick.x);
+  else if (p_axis == "Vertical") value = pressed("up", "w", "pad_up") - pressed("down", "s", "pad_down") + Stick(_stick.y);
+  return std::clamp(value, -1.0f, 1.0f);
 }
+
+// ---- tapes ------------------------------------------------------------------------------------
 
 void Input::Record(InputTape* p_tape) {
   const bool was = _recording != nullptr;
@@ -51,6 +96,8 @@ void Input::Record(InputTape* p_tape) {
   _frame = 0;
   _cleared = false;
   _tapedKeys = _keys;
+  _tapedStick = _stick;
+  _tapedDevice = _device;
   _clock = DeviceClock::UtcTicks();
   DeviceClock::HoldAt(_clock);
 }
@@ -65,6 +112,7 @@ void Input::Play(const InputTape* p_tape, int64_t p_startClock) {
     return;
   }
   ClearState();
+  _device = Device::Mouse;
   _clock = p_startClock;
   DeviceClock::HoldAt(_clock);
 }
@@ -102,6 +150,9 @@ void Input::PlayFrame() {
     if (down && it == _keys.end()) _keys.push_back(key);
     if (!down && it != _keys.end()) _keys.erase(it);
   }
+  _pressedPending = frame->pressed;
+  if (frame->stick) _stick = *frame->stick;
+  if (frame->device) _device = static_cast<Device>(*frame->device);
   _queue.assign(frame->pointer.begin(), frame->pointer.end());
 }
 
@@ -117,8 +168,15 @@ void Input::RecordFrame() {
   for (const std::string& key : _tapedKeys)
     if (!GetKey(key)) frame.keys.emplace_back(key, false);
   for (const std::string& key : _keys)
-    if (std::find(_tapedKeys.begin(), _tapedKeys.end(), key) == _tapedKeys.end()) frame.keys.emplace_back(key, true);
+    if (!Holds(_tapedKeys, key)) frame.keys.emplace_back(key, true);
   _tapedKeys = _keys;
+  // A key pressed and let go between two frames is seen as pressed, though never held.
+  frame.pressed = _pressedPending;
+  if (_stick != _tapedStick) frame.stick = _tapedStick = _stick;
+  if (_device != _tapedDevice) {
+    _tapedDevice = _device;
+    frame.device = static_cast<int>(_device);
+  }
   frame.pointer = _queue;
   ++_frame;
   _recording->Add(std::move(frame));
@@ -128,6 +186,8 @@ void Input::ApplyQueued() {
   if (_playing && !playedOut()) PlayFrame();
   else if (_recording) RecordFrame();
   _began = _ended = false;
+  _pressed.clear();
+  _pressed.swap(_pressedPending);
   _applying.clear();
   _applying.swap(_queue);  // a listener may push new events: they wait for the next frame
   for (const PointerEvent& event : _applying) {

@@ -1,7 +1,11 @@
 #pragma once
 // Player input as the game reads it: one primary touch (mouse and finger alike) in world units,
-// and keys with the "Horizontal" / "Vertical" axes. Backends and the script runner push events;
-// the scene's input phase applies them, so a frame sees one consistent state.
+// keys by name with the "Horizontal" / "Vertical" axes, a gamepad (its buttons are keys named
+// "pad_a", "pad_start", "pad_up", ...; its left stick two axes), and which of these the player
+// used last, so texts can say "Click", "Tap" or the pad's button. Backends and the script runner
+// push events; the scene's input phase applies them, so a frame sees one consistent state.
+// Every frame's input can be recorded onto a tape, and a tape played back in place of the
+// devices (InputTape).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,6 +26,11 @@ struct PointerEvent {
 
 class Input {
  public:
+  /// What the player steers and presses with.
+  enum class Device { Mouse, Touch, Keyboard, Gamepad };
+  /// Stick values nearer the rest than this read as 0 (sticks never rest at exactly 0).
+  static constexpr float kStickDeadZone = 0.2f;
+
   static Input& Instance();
 
   // Fed by backends and the script runner, between frames. While a tape plays, they are not
@@ -29,8 +38,14 @@ class Input {
   void Push(PointerEvent p_event) {
     if (!_playing) _queue.push_back(p_event);
   }
+  /// A pointer event from p_device (mouse or finger).
+  void Push(PointerEvent p_event, Device p_device);
   void SetKey(std::string_view p_key, bool p_down);
-  /// Forgets every key and touch (focus lost, new scene).
+  /// A gamepad button ("a", "b", "start", "up", ...), kept as the key "pad_" + name.
+  void SetPadButton(std::string_view p_button, bool p_down);
+  /// The left stick: x right, y up, each in [-1, 1].
+  void SetPadStick(Vec2 p_stick);
+  /// Forgets every key, button, stick and touch (focus lost, new scene).
   void Clear();
 
   /// From the next frame on, every frame's input and step go onto p_tape (null: stop). The
@@ -53,8 +68,13 @@ class Input {
   bool touchBegan() const { return _began; }
   bool touchEnded() const { return _ended; }
   bool GetKey(std::string_view p_key) const;
-  /// "Horizontal": right/d minus left/a; "Vertical": up/w minus down/s. In [-1, 1].
+  /// Pressed since the previous frame (each press is seen by one frame).
+  bool GetKeyDown(std::string_view p_key) const;
+  /// "Horizontal": right/d minus left/a; "Vertical": up/w minus down/s; the d-pad and the left
+  /// stick (analog, past its dead zone) add to them. In [-1, 1].
   float GetAxis(std::string_view p_axis) const;
+  Device lastDevice() const { return _device; }
+  void SetLastDevice(Device p_device) { _device = p_device; }
 
   /// Who else sees pointer events as they are applied (the UI's raycast).
   using Listener = std::function<void(const PointerEvent&)>;
@@ -64,6 +84,7 @@ class Input {
   void ApplyQueued();
 
  private:
+  static float Stick(float p_value);
   void ClearState();
   void PlayFrame();
   void RecordFrame();
@@ -73,8 +94,12 @@ class Input {
   std::vector<PointerEvent> _queue;
   std::vector<PointerEvent> _applying;
   std::vector<std::string> _keys;
+  std::vector<std::string> _pressedPending;  // pressed since the last input step
+  std::vector<std::string> _pressed;         // what this frame sees as just pressed
   Listener _listener;
   Vec2 _position{};
+  Vec2 _stick{};
+  Device _device = Device::Mouse;
   bool _touching = false;
   bool _began = false;
   bool _ended = false;
@@ -86,7 +111,9 @@ class Input {
   float _delta = 0.0f;   // the step of the frame that begins
   bool _cleared = false;
   int64_t _clock = 0;    // the device clock as the last frame left it
-  std::vector<std::string> _tapedKeys;  // the keys as the tape last saw them
+  std::vector<std::string> _tapedKeys;  // the held keys as the tape last saw them
+  Vec2 _tapedStick{};
+  Device _tapedDevice = Device::Mouse;
 };
 
 }  // namespace sky

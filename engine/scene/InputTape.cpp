@@ -76,7 +76,9 @@ void InputTape::SetHeader(const std::string& p_key, const std::string& p_value) 
 void InputTape::Add(Frame p_frame) {
   p_frame.index = _frameCount++;
   const bool sameStep = !_frames.empty() && _frames.back().delta == p_frame.delta;
-  if (sameStep && !p_frame.cleared && !p_frame.clock && p_frame.pointer.empty() && p_frame.keys.empty()) return;
+  if (sameStep && !p_frame.cleared && !p_frame.clock && p_frame.pointer.empty() && p_frame.keys.empty() &&
+      p_frame.pressed.empty() && !p_frame.stick && !p_frame.device)
+    return;
   _frames.push_back(std::move(p_frame));
 }
 
@@ -91,6 +93,9 @@ void InputTape::Write(std::ostream& p_out) const {
     for (const PointerEvent& event : frame.pointer)
       p_out << ' ' << PointerLetter(event.type) << ' ' << Exact(event.world.x) << ' ' << Exact(event.world.y);
     for (const auto& [key, down] : frame.keys) p_out << ' ' << (down ? "k+" : "k-") << EscapeKey(key);
+    for (const std::string& key : frame.pressed) p_out << " p+" << EscapeKey(key);
+    if (frame.stick) p_out << " s " << Exact(frame.stick->x) << ' ' << Exact(frame.stick->y);
+    if (frame.device) p_out << " v " << *frame.device;
     p_out << '\n';
   }
   p_out << "end\n";
@@ -148,6 +153,17 @@ bool InputTape::Read(std::istream& p_in, std::string* p_error) {
         frame.pointer.push_back(event);
       } else if (word.size() > 2 && (word.rfind("k+", 0) == 0 || word.rfind("k-", 0) == 0)) {
         frame.keys.emplace_back(UnescapeKey(word.substr(2)), word[1] == '+');
+      } else if (word.size() > 2 && word.rfind("p+", 0) == 0) {
+        frame.pressed.push_back(UnescapeKey(word.substr(2)));
+      } else if (word == "s") {
+        std::string x, y;
+        Vec2 stick;
+        if (!(words >> x >> y) || !ParseExact(x, stick.x) || !ParseExact(y, stick.y)) return fail("s takes two values");
+        frame.stick = stick;
+      } else if (word == "v") {
+        int device = 0;
+        if (!(words >> device) || device < 0 || device > 3) return fail("v takes a device 0 to 3");
+        frame.device = device;
       } else {
         return fail("\"" + word + "\" is no input");
       }

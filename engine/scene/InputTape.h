@@ -1,6 +1,7 @@
 #pragma once
 // A run's input as the game saw it, frame by frame: the frame's time step, the touch events,
-// the keys pressed and released, input forgotten (focus lost), and moves of the device clock
+// the keys and pad buttons pressed and released, the pad's stick, the device used last, input
+// forgotten (focus lost), and moves of the device clock
 // made from outside. Recorded while a run plays and written as a replay; read back, it feeds
 // Input instead of the devices, so the run repeats exactly. The header holds what the program
 // needs to start the same run (seed, version, settings, the record); the tape doesn't read it.
@@ -25,6 +26,9 @@ class InputTape {
     std::optional<int64_t> clock;  // the device clock (UTC ticks) was moved to this
     std::vector<PointerEvent> pointer;
     std::vector<std::pair<std::string, bool>> keys;  // key, down
+    std::vector<std::string> pressed;  // keys the frame sees as just pressed
+    std::optional<Vec2> stick;         // the pad's stick moved to this
+    std::optional<int> device;         // the device the player used last became this
   };
 
   std::vector<std::pair<std::string, std::string>> header;

@@ -69,7 +69,7 @@ class Node {
   Vec2 TransformVector(Vec2 p_local) const;
 
   template <typename T, typename... Args> T* AddComponent(Args&&... p_args) {
-    return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<Args>(p_args)...)));
+    return static_cast<T*>(AddComponent(T::template MakeKind<T>(std::forward<Args>(p_args)...)));
   }
   Component* AddComponent(std::unique_ptr<Component> p_component);
   template <typename T> T* GetComponent() const {

@@ -118,6 +118,7 @@ Scene::~Scene() {
   TearDown(_root.get());
   _root->_children.clear();
   _components.clear();
+  _runs.clear();
   _systems.clear();
   if (_current == this) _current = nullptr;
 }
@@ -167,6 +168,12 @@ Node* Scene::Discard(Node* p_made, const std::vector<std::string>& p_errors) {
 void Scene::Register(Component* p_component) {
   p_component->_slot = _components.size();
   _components.push_back(p_component);
+  _runs.push_back(0);
+}
+
+void Scene::RefreshRuns(const Component& p_component) {
+  if (p_component._slot == SIZE_MAX) return;
+  _runs[p_component._slot] = p_component._live && p_component._started && !p_component._destroyed ? p_component._runs : 0;
 }
 
 void Scene::RefreshComponent(Component* p_component) {
@@ -179,6 +186,7 @@ void Scene::RefreshComponent(Component* p_component) {
   const bool live = c._node->_activeInHierarchy && c._enabled && !c._destroyed;
   if (live == c._live) return;
   c._live = live;
+  RefreshRuns(c);
   if (live) {
     c.OnEnable();
     if (!c._started && !c._startQueued) {
@@ -217,6 +225,7 @@ void Scene::RunStarts() {
     c->_startQueued = false;
     if (!c->_live || c->_started || c->_destroyed) continue;
     c->_started = true;
+    RefreshRuns(*c);
     c->Start();
   }
   _pendingStarts.clear();
@@ -224,7 +233,9 @@ void Scene::RunStarts() {
 
 void Scene::RunUpdates(bool p_late) {
   const size_t count = _components.size();  // made during this pass: first Update next frame
+  const uint8_t pass = p_late ? Component::kRunsLateUpdate : Component::kRunsUpdate;
   for (size_t i = 0; i < count; ++i) {
+    if (!(_runs[i] & pass)) continue;
     Component* c = _components[i];
     if (!c || !c->_live || !c->_started) continue;
     if (p_late) c->LateUpdate();
@@ -258,6 +269,7 @@ void Scene::Retire(Component& p_component) {
   std::erase_if(_services, [&p_component](const auto& p_entry) { return p_entry.second.owner == &p_component; });
   if (p_component._startQueued) std::erase(_pendingStarts, &p_component);
   _components[p_component._slot] = nullptr;
+  _runs[p_component._slot] = 0;
   ++_vacant;
   p_component._slot = SIZE_MAX;
 }
@@ -298,12 +310,15 @@ void Scene::FlushDestroyed() {
 
 void Scene::CompactComponents() {
   size_t out = 0;
-  for (Component* c : _components) {
+  for (size_t i = 0; i < _components.size(); ++i) {
+    Component* c = _components[i];
     if (!c) continue;
     c->_slot = out;
+    _runs[out] = _runs[i];
     _components[out++] = c;
   }
   _components.resize(out);
+  _runs.resize(out);
   _vacant = 0;
 }
 

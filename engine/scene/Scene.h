@@ -125,6 +125,7 @@ class Scene {
   void TearDown(Node* p_node);
   void Retire(Component& p_component);
   void CompactComponents();
+  void RefreshRuns(const Component& p_component);
   /// Logs why a template failed and frees the half-built tree.
   Node* Discard(Node* p_made, const std::vector<std::string>& p_errors);
 
@@ -137,6 +138,9 @@ class Scene {
 
   std::unique_ptr<Node> _root;
   std::vector<Component*> _components;  // creation order; null where one was destroyed
+  // By slot: the update passes a component takes part in now (live, started, and its kind
+  // overrides the call), so the passes read bytes instead of visiting every component.
+  std::vector<uint8_t> _runs;
   size_t _vacant = 0;
   std::vector<Component*> _pendingStarts;
   std::vector<Node*> _destroyNodes;

@@ -9,6 +9,7 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Report.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/EnemyManager.h"
 #include "game/battle/LevelManager.h"
@@ -46,6 +47,12 @@ void AutoPlay::Update() {
     Release();
     return;
   }
+  if (Time::timeScale() == 0.0f) {
+    // A lesson page has stopped the game: the finger lifts and taps it away, as a player's would.
+    Release();
+    TapLesson();
+    return;
+  }
   const Vec2 at = ship->node()->position();
   if (!_holding) {
     // Down on the ship itself: the drag then moves it by exactly what the finger moves.
@@ -59,6 +66,14 @@ void AutoPlay::Update() {
   if (target == _target) return;  // the finger rests: no event, nothing for the UI to look at
   _target = target;
   Input::Instance().Push({PointerEvent::Type::Move, _target});
+}
+
+void AutoPlay::TapLesson() {
+  Node* button = scene().Find(kLessonButton);
+  if (!button || !button->activeInHierarchy()) return;
+  const Vec2 at = RectTransform::ClickPoint(button);
+  Input::Instance().Push({PointerEvent::Type::Down, at});
+  Input::Instance().Push({PointerEvent::Type::Up, at});
 }
 
 void AutoPlay::Release() {

@@ -47,6 +47,9 @@ class AutoPlay : public Component {
   /// Where a threat will be p_t seconds from now.
   Vec2 Ahead(const Threat& p_threat, float p_t) const;
   void Release();
+  /// Taps the button of the lesson page, when one is up.
+  void TapLesson();
+  static constexpr const char* kLessonButton = "Canvas/View_teach/panel/bt";
 
   std::vector<Threat> _threats;
   float _shipRadius = 0.0f;  // the ship's trigger plus a margin, measured each time

@@ -97,6 +97,8 @@ void God::CreateBorders() {
     auto* box = border->AddComponent<BoxCollider2D>();
     border->SetName(band.name);
     box->SetSize(band.size);
+    box->SetLayer("Border");
+    box->SetMeets("EnemyBullet,ShipBullet");
     border->SetPosition(band.position);
   }
 }

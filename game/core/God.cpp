@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/io/Settings.h"
+#include "game/core/DesktopPrefs.h"
 
 namespace sky {
 
@@ -33,9 +34,11 @@ std::string DisplayDigits(std::string_view p_digits, bool p_negative) {
 }  // namespace
 
 God::Language God::DeviceLanguage() {
-  // The setting "lang" (en, zh-Hans, zh-Hant) when given, else the locale the process runs in.
+  // The setting "lang" (en, zh-Hans, zh-Hant) when given, else the player's choice in the
+  // settings, else the locale the process runs in.
   std::string tag;
   if (Settings::Instance().IsDefined("lang")) tag = Settings::Instance().Get("lang");
+  if (tag.empty()) tag = DesktopPrefs::Language();
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     if (!tag.empty()) break;
     if (const char* value = std::getenv(variable)) tag = value;

@@ -56,7 +56,7 @@ class God : public HostBridge {
 
   enum class Language { English, Chinese, TraditionalChinese };
   /// The language texts are shown in: the setting "lang" (en, zh-Hans, zh-Hant), else the
-  /// process's locale; anything not Chinese is English.
+  /// player's choice in the settings, else the process's locale; anything not Chinese is English.
   static Language DeviceLanguage();
   /// The text of string-table row p_id in the device language; the id itself, logged once, for
   /// an id the table lacks.

@@ -7,6 +7,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
+#include "game/core/DesktopPrefs.h"
 #include "game/fx/Sound.h"
 
 namespace sky {
@@ -21,6 +22,9 @@ void AudioManager::Awake() {
   }
   // The music starts when asked and when the switch allows, never by itself.
   _mSource->SetPlayOnAwake(false);
+  _mSource->SetGroup(AudioSource::Group::Music);
+  DesktopPrefs::Check();
+  ApplyVolumes();
 }
 
 std::vector<Sound*>& AudioManager::ListOf(SoundLists& p_lists, std::string_view p_name) {
@@ -140,9 +144,32 @@ void AudioManager::SetMusicSwitch(int p_value) {
   }
 }
 
+int AudioManager::MusicVolume() const { return DesktopPrefs::MusicVolume(); }
+
+int AudioManager::EffectVolume() const { return DesktopPrefs::EffectVolume(); }
+
+void AudioManager::SetMusicVolume(int p_percent) {
+  DesktopPrefs::SetMusicVolume(p_percent);
+  ApplyVolumes();
+}
+
+void AudioManager::SetEffectVolume(int p_percent) {
+  DesktopPrefs::SetEffectVolume(p_percent);
+  ApplyVolumes();
+}
+
+void AudioManager::ApplyVolumes() {
+  const float full = static_cast<float>(DesktopPrefs::kMaxVolume);
+  AudioSource::SetGroupVolume(AudioSource::Group::Music, static_cast<float>(MusicVolume()) / full);
+  AudioSource::SetGroupVolume(AudioSource::Group::Effects, static_cast<float>(EffectVolume()) / full);
+  _mSource->SetGroup(AudioSource::Group::Music);  // the music hears its new volume while it plays
+}
+
 void AudioManager::Bind(Fields& p_fields) {
   p_fields.Show("audioSwitch", [this] { return AudioSwitch(); });
   p_fields.Show("musicSwitch", [this] { return MusicSwitch(); });
+  p_fields.Show("musicVolume", [this] { return MusicVolume(); });
+  p_fields.Show("effectVolume", [this] { return EffectVolume(); });
   p_fields.Show("music", [this] { return _mSource && _mSource->clip() ? _mSource->clip()->name() : std::string(); });
   p_fields.Show("musicPlaying", [this] { return _mSource && _mSource->isPlaying(); });
   p_fields.Show("playing", [this] {

@@ -44,6 +44,12 @@ class AudioManager : public Component {
   int MusicSwitch() const;
   /// Stops the music (not 0) or plays it from the start (0).
   void SetMusicSwitch(int p_value);
+  /// The player's volumes in percent (0-100), kept in the preferences; the music's is heard at
+  /// once, the effects' from the next sound on.
+  int MusicVolume() const;
+  void SetMusicVolume(int p_percent);
+  int EffectVolume() const;
+  void SetEffectVolume(int p_percent);
   /// Mutes the music player (while a video shows); not kept across runs.
   void Setmute(bool p_mute);
 
@@ -67,6 +73,7 @@ class AudioManager : public Component {
   static std::vector<Sound*>& ListOf(SoundLists& p_lists, std::string_view p_name);
   static const std::vector<Sound*>* Find(const SoundLists& p_lists, std::string_view p_name);
   Sound* Build(std::string_view p_fileName, Node* p_emitter, float p_volume);
+  void ApplyVolumes();
 
 
   std::string _audioPath = "Audio/";

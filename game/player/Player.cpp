@@ -17,6 +17,7 @@
 #include "engine/scene/Template.h"
 #include "engine/time/Time.h"
 #include "game/config/ConfigLoadManager.h"
+#include "game/core/DesktopPrefs.h"
 #include "game/core/God.h"
 #include "game/data/GameDataManager.h"
 #include "game/flow/Collectable.h"
@@ -213,7 +214,9 @@ void Player::TouchSteering() {
     Node* overlay = SlowMotionOverlay();
     if (overlay && overlay->activeSelf()) overlay->SetActive(false);
     m_isTouch = true;
-    _recordPlanePos = touch - node()->position();
+    // Dragged, the ship keeps its offset to the finger; following, it goes to the pointer.
+    const bool follow = DesktopPrefs::steering() == DesktopPrefs::Steering::Follow;
+    _recordPlanePos = follow ? Vec2{} : touch - node()->position();
   }
   // The ship keeps the offset it had to the finger when the finger went down.
   if (input.touching() && m_isTouch) _targetPos = ClampToWorld(touch - _recordPlanePos);
@@ -233,7 +236,10 @@ void Player::KeyboardSteering() {
   const Input& input = Input::Instance();
   const Vec2 axes{input.GetAxis(AXIS_HORIZONTAL), input.GetAxis(AXIS_VERTICAL)};
   if (axes.x == 0.0f && axes.y == 0.0f) return;
-  m_tempVector2 = axes.Normalized();
+  // Steering by keys or a pad is flying again, as a finger put back down is.
+  if (Node* overlay = SlowMotionOverlay(); overlay && overlay->activeSelf()) overlay->SetActive(false);
+  // Keys are full speed; a stick pushed part way is slower (never faster than full on a diagonal).
+  m_tempVector2 = axes.SqrLength() > 1.0f ? axes.Normalized() : axes;
   node()->SetPosition(ClampToWorld(node()->position() + m_tempVector2 * (kKeyboardSpeed * Time::deltaTime())));
   // The target follows the keys, or the common move would pull the ship back to the old one.
   _targetPos = node()->position();

@@ -35,6 +35,8 @@ class AdsManager : public HostBridge {
   /// A rewarded video is on screen.
   bool isVideoing = false;
 
+  /// No video can show (no host, or ads off): a rewarded button is a plain bonus that pays at once.
+  bool VideosPayAtOnce() const { return !HostBridge::Host() || !isAd; }
   /// Asks for a rewarded video; p_callback runs once if and when it is watched to the end.
   void ShowRewardVideo(ADScene p_scene, Callback p_callback);
   void LoadInterstitial();

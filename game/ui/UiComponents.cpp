@@ -6,17 +6,25 @@
 #include "game/battle/BgManager.h"
 #include "game/ui/SimulatedHost.h"
 #include "game/ui/activities/ActivityComponents.h"
+#include "game/ui/battle/DesktopControls.h"
 #include "game/ui/battle/StringEnable.h"
 #include "game/ui/battle/UIScaleAnimation.h"
+#include "game/ui/battle/VideoMark.h"
 #include "game/ui/battle/View_buffTimer.h"
 #include "game/ui/battle/View_game.h"
 #include "game/ui/battle/View_gameblack.h"
 #include "game/ui/battle/View_over.h"
+#include "game/ui/battle/View_pause.h"
 #include "game/ui/battle/View_prompt.h"
+#include "game/ui/battle/View_quit.h"
 #include "game/ui/battle/View_revive.h"
 #include "game/ui/battle/View_set.h"
 #include "game/ui/battle/View_teach.h"
 #include "game/ui/battle/View_teach_bt.h"
+#include "game/ui/main/Button_upgrade.h"
+#include "game/ui/main/FuWuQiBox.h"
+#include "game/ui/main/MeiRiShouYi.h"
+#include "game/ui/battle/View_timeLevel.h"
 #include "game/ui/main/PanelScreen.h"
 #include "game/ui/main/RoleCellView.h"
 #include "game/ui/main/RoleScrollerManager.h"
@@ -36,6 +44,9 @@ void RegisterUiComponents() {
   ComponentRegistry& registry = ComponentRegistry::Instance();
   registry.Add<UIMananger>("UIMananger");
   registry.Add<View_main>("View_main");
+  registry.Add<MeiRiShouYi>("MeiRiShouYi");
+  registry.Add<FuWuQiBox>("FuWuQiBox");
+  registry.Add<Button_upgrade>("Button_upgrade");
   registry.Add<View_game>("View_game");
   registry.Add<View_gameblack>("View_gameblack");
   registry.Add<View_buffTimer>("View_buffTimer");
@@ -47,6 +58,10 @@ void RegisterUiComponents() {
   registry.Add<View_teach>("View_teach");
   registry.Add<View_teach_bt>("View_teach_bt");
   registry.Add<View_prompt>("View_prompt");
+  registry.Add<View_pause>("View_pause");
+  registry.Add<View_quit>("View_quit");
+  registry.Add<View_timeLevel>("View_timeLevel");
+  registry.Add<DesktopControls>("DesktopControls");
   registry.Add<SimulatedHost>("SimulatedHost");
   RegisterActivityComponents();
   registry.Add<PanelScreen>("PanelScreen");
@@ -60,6 +75,7 @@ void RegisterUiComponents() {
   registry.Add<UpgradeButton>("UpgradeButton");
   registry.Add<StringEnable>("StringEnable");
   registry.Add<UIScaleAnimation>("UIScaleAnimation");
+  registry.Add<VideoMark>("VideoMark");
   // The background is the battle's backdrop but belongs with the screens' templates.
   registry.Add<BackgroundManager>("BackgroundManager");
   registry.Add<BgManager>("BgManager");

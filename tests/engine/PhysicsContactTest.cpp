@@ -345,5 +345,55 @@ TEST_F(PhysicsContactTest, ColliderAtNoFinitePlaceTouchesNothingAndSpoilsNothing
   EXPECT_TRUE(contacts().IsTouching(a, b));
 }
 
+// Hears enters only: the contacts must not spend stays on it.
+struct EnterOnly : Component {
+  int enters = 0;
+  void OnTriggerEnter2D(Collider2D* /*p_other*/) override { ++enters; }
+};
+
+TEST_F(PhysicsContactTest, LayersFromTemplatesDecideWhichPairsMeet) {
+  RegisterCoreComponents();
+  std::string error;
+  // A ring that reacts to the ship alone, a bullet that reacts to nothing, the ship that reacts
+  // to bullets, and a collider that names no layers (it meets all).
+  auto parsed = Template::Parse(R"(<Node name="arena">
+      <Node name="ring"><CircleCollider2D radius="3" layer="Warning" meets="Ship"/></Node>
+      <Node name="bullet"><CircleCollider2D radius="0.2" layer="Bullet" meets=""/></Node>
+      <Node name="bullet2"><CircleCollider2D radius="0.2" layer="Bullet" meets=""/></Node>
+      <Node name="ship"><CircleCollider2D radius="0.5" layer="Ship" meets=" Bullet , Prop"/></Node>
+      <Node name="plain"><CircleCollider2D radius="0.1"/></Node>
+    </Node>)", "Test/Arena", &error);
+  ASSERT_NE(parsed, nullptr) << error;
+  Node* arena = _scene.Instantiate(parsed.get());
+  ASSERT_NE(arena, nullptr);
+  auto collider = [&](const char* p_name) { return arena->Find(p_name)->GetComponent<CircleCollider2D>(); };
+  for (const char* name : {"ring", "bullet", "bullet2", "ship", "plain"}) Listen(arena->Find(name), name);
+  _scene.Step(kFrame);  // all at the origin, all overlapping
+  struct Case {
+    const char* a;
+    const char* b;
+    bool touching;
+  } cases[] = {
+      {"ring", "ship", true},      {"ring", "bullet", false}, {"bullet", "bullet2", false},
+      {"ship", "bullet", true},    {"plain", "ring", true},   {"plain", "bullet", true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(contacts().IsTouching(collider(c.a), collider(c.b)), c.touching) << c.a << " / " << c.b;
+  EXPECT_EQ(contacts().LayerBits("Ship,Warning"), contacts().LayerBit("Ship") | contacts().LayerBit("Warning"));
+  EXPECT_EQ(contacts().LayerBit("Default"), 1u);
+}
+
+TEST_F(PhysicsContactTest, StaysGoOnlyToKindsThatHandleThem) {
+  CircleCollider2D* a = Circle("a", {0, 0}, 0.5f);
+  Node* quiet = _scene.CreateNode("quiet");
+  quiet->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+  auto* enterOnly = quiet->AddComponent<EnterOnly>();
+  EXPECT_FALSE(enterOnly->hearsTriggerStay());
+  EXPECT_TRUE(a->node()->GetComponent<Listener>()->hearsTriggerStay());
+  EXPECT_EQ(Frame(), (Log{"a.enter(quiet)"}));
+  EXPECT_EQ(Frame(), (Log{"a.stay(quiet)"})) << "the pair still stands for the side that listens";
+  EXPECT_EQ(enterOnly->enters, 1);
+}
+
 }  // namespace
 }  // namespace sky

@@ -85,8 +85,10 @@ class BattleFixture : public ::testing::Test {
     ASSERT_TRUE(BackgroundManager::Instance() && BackgroundManager::Instance()->isStart) << "the opening never ended";
   }
 
-  /// Enters p_level the way the main screen's start touch does: main screen off, HUD on.
+  /// Enters p_level the way the main screen's start touch does: main screen off, HUD on. Its
+  /// tutorial page counts as seen (a page freezes the game until it is closed).
   static void Enter(int p_level) {
+    for (int& seen : Record().teach) seen = 1;
     UIMananger::Show(&UIMananger::view_main, false);
     Level().EnterLevel(p_level);
     UIMananger::Show(&UIMananger::view_game, true);

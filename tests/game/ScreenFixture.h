@@ -90,6 +90,12 @@ class ScreenFixture : public ::testing::Test {
     if (Shown("Canvas/View_loginReward")) Click("Canvas/View_loginReward/panel/bt_close");
   }
 
+  /// Marks the main screen's tutorials of the first levels seen, as for a returning player, so
+  /// their overlays don't stand over the screens a test clicks through.
+  static void SkipMainTutorials() {
+    for (int level = 1; level <= 10; ++level) Prefs::Instance().SetInt("teachbt" + std::to_string(level), 0);
+  }
+
   Node* Find(const std::string& p_path) const { return _scene->Find(p_path); }
   bool Shown(const std::string& p_path) const {
     const Node* node = Find(p_path);

@@ -18,6 +18,7 @@ class ScreenResultTest : public ScreenFixture {
   void SetUp() override {
     ScreenFixture::SetUp();
     HostBridge::SetHost(&host);
+    SkipMainTutorials();
     BootToMain();
     host.Clear();
   }

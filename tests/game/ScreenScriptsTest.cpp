@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <fstream>
 #include <memory>
 #include <regex>
@@ -17,16 +19,27 @@
 
 #include "app/src/App.h"
 #include "app/src/Boot.h"
+#include "app/src/DumpSave.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/Time.h"
 #include "game/config/ConfigLoadManager.h"
+#include "game/data/DeviceId.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/SaveKey.h"
+#include "game/data/XmlSaver.h"
 
 namespace sky {
 namespace {
+
+// Seeds of the box script whose one ordinary box draws 59, 60, 94 and 95, found by running it
+// over many seeds. A change to what the boot draws moves them: the test then names the draw it got.
+constexpr int kSeedDraw59 = 62;
+constexpr int kSeedDraw60 = 66;
+constexpr int kSeedDraw94 = 35;
+constexpr int kSeedDraw95 = 155;
 
 class ScreenScripts : public ::testing::Test {
  protected:
@@ -95,6 +108,39 @@ class ScreenScripts : public ::testing::Test {
       ASSERT_TRUE(GameDataManager::Instance()->Save());
     }
     Time::Reset();
+  }
+
+  /// A record written as a save file by hand, outside the game: a fresh record changed by
+  /// p_edit, bound to this device and enciphered with the build's key.
+  void WriteRecord(const std::function<void(GameData&)>& p_edit) {
+    Settings::Instance().ResetOverrides();
+    DefineGameSettings();
+    Prefs::Instance().Open((_dir / "data").string());
+    GameData record;
+    record.key = DeviceId::Get();
+    record.SetGOLD_COUNT("500");
+    record.FUWUQI_POOL.emplace(std::vector<FuWuQiProperty>{FuWuQiProperty(0, {FuWuQiProperty::kAttack})});
+    p_edit(record);
+    const std::optional<std::string> key = SaveKey::Read();
+    ASSERT_TRUE(key);
+    XmlSaver saver(*key);
+    ASSERT_TRUE(saver.CreateXML((_dir / "data" / GameDataManager::dataFileName).string(), saver.SerializeObject(record)));
+    Settings::Instance().ResetOverrides();
+  }
+  /// The device clock's reading at p_when, as the game would have stored it then.
+  static DateTime At(const char* p_when) {
+    DeviceClock::Set(*DateTime::Parse(p_when));
+    const DateTime now = DeviceClock::Now();
+    DeviceClock::Reset();
+    return now;
+  }
+  /// Every value of p_name in the dumps, in order.
+  static std::vector<std::string> AllFields(const std::string& p_out, const std::string& p_name) {
+    std::vector<std::string> found;
+    const std::regex field("\"" + p_name + "\": \"?([^\",}]*)\"?");
+    for (auto it = std::sregex_iterator(p_out.begin(), p_out.end(), field); it != std::sregex_iterator(); ++it)
+      found.push_back((*it)[1].str());
+    return found;
   }
 
   std::filesystem::path _dir;
@@ -170,6 +216,120 @@ TEST_F(ScreenScripts, LevelSevenEnteredAndWonReachesTheLocalAnalyticsFileWithThe
   const std::vector<std::string> wanted = {"start GoogleStore", "start GoogleStore",  "app pause", "app resume",
                                            "level_start level7", "level_finish level7", "app quit"};
   EXPECT_EQ(kinds, wanted);
+}
+
+TEST_F(ScreenScripts, BuyingShotSpeedWithExactlyItsPriceLeavesNoGold) {
+  WriteRecord([](GameData& p_record) { p_record.SetGOLD_COUNT("23"); });
+  std::string out;
+  ASSERT_EQ(Run("hub_buy_shot_speed.txt", {"--seed", "1"}, out), 0) << out;
+  ExpectScreenshot("ship_panel.png");
+}
+
+TEST_F(ScreenScripts, TheFreeUpgradeByVideoRaisesTheLevelAndLeavesTheGold) {
+  WriteRecord([](GameData& p_record) { p_record.SetGOLD_COUNT("10"); });
+  std::string out;
+  ASSERT_EQ(Run("hub_free_upgrade.txt", {"--seed", "1"}, out), 0) << out;
+}
+
+TEST_F(ScreenScripts, AnOrdinaryBoxGivesTheStarsOfItsDraw) {
+  // The edges of the one-, two- and three-star odds.
+  struct Case {
+    int seed, draw, stars;
+  };
+  const Case cases[] = {{kSeedDraw59, 59, 1}, {kSeedDraw60, 60, 2}, {kSeedDraw94, 94, 2}, {kSeedDraw95, 95, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.draw);
+    WriteRecord([](GameData& p_record) { p_record.SetBOX_COUNT(1); });
+    std::string out;
+    ASSERT_EQ(Run("hub_open_box.txt", {"--seed", std::to_string(c.seed)}, out), 0) << out;
+    EXPECT_EQ(Field(out, "lastDraw"), std::to_string(c.draw));
+    EXPECT_EQ(Field(out, "lastStars"), std::to_string(c.stars));
+  }
+}
+
+TEST_F(ScreenScripts, DailyIncomePaysAnHourOfStepsThenADaysWorthTripled) {
+  WriteRecord([](GameData& p_record) {
+    p_record.SetGOLD_COUNT("0");
+    p_record.TIME_GET_GOLD_LAST = At("2026-06-01T08:00:00");
+  });
+  std::string out;
+  ASSERT_EQ(Run("hub_daily_income.txt", {"--seed", "1"}, out), 0) << out;
+  // Earnings level 1: its minute rate in steps of a sixth every ten seconds.
+  const int step = ConfigLoadManager::goldConfig.GetData(1)->glod_gain / 6;
+  const long hour = 360L * step;
+  const long day = 8640L * step;
+  EXPECT_EQ(Field(out, "shouYiOffer"), "Income: " + std::to_string(hour));
+  const std::vector<std::string> gold = AllFields(out, "GOLD_COUNT");
+  ASSERT_EQ(gold.size(), 2u) << out;
+  EXPECT_EQ(gold[0], std::to_string(hour));
+  EXPECT_EQ(gold[1], std::to_string(hour + 3 * day));
+  ExpectScreenshot("daily_income.png");
+}
+
+TEST_F(ScreenScripts, TheMainScreenShowsLargeGoldInUnitsAndTheLevel) {
+  WriteRecord([](GameData& p_record) {
+    p_record.SetGOLD_COUNT("12345678");
+    p_record.UNLOCK_LEVEL_COUNT = 49;
+  });
+  std::string out;
+  ASSERT_EQ(Run("hub_main_counters.txt", {"--seed", "1"}, out), 0) << out;
+  ExpectScreenshot("main.png");
+}
+
+TEST_F(ScreenScripts, ARecordAboveTheTablesWithItsClockSetBackStillShowsAWorkingMainScreen) {
+  WriteRecord([](GameData& p_record) {
+    p_record.SetGOLD_COUNT("1000");
+    p_record.UNLOCK_LEVEL_COUNT = 100000;
+    p_record.PLAYER_ATK_LV = 100000;
+    p_record.PLAYER_SHOTSPEED_LV = 100000;
+    (*p_record.FUWUQI_POOL)[0].PROPERTY_EARNINGS_LV = 100000;
+    p_record.TIME_GET_GOLD_LAST = DeviceClock::Now().AddDays(2);
+  });
+  std::string out;
+  ASSERT_EQ(Run("hub_bad_record.txt", {"--seed", "1"}, out), 0) << out;
+  auto count = [&out](const std::string& p_text) {
+    size_t found = 0;
+    for (size_t at = out.find(p_text); at != std::string::npos; at = out.find(p_text, at + 1)) ++found;
+    return found;
+  };
+  for (const char* note : {"record's shot speed level 100000", "record's attack level 100000",
+                           "the clock is before the last collection"}) {
+    EXPECT_EQ(count(note), 1u) << note << " is logged once\n" << out;
+  }
+  // Levels go on past the level table: level 100000 is a level like any other.
+  EXPECT_EQ(count("record's level 100000"), 0u) << out;
+}
+
+}  // namespace
+}  // namespace sky
+
+namespace sky {
+namespace {
+
+// The desk player's controls: pause by Escape and by a focus loss, the settings from the pause
+// panel, leaving by the home button; then a second run on the same data: what was set stays,
+// the pad walks and presses the main screen's buttons, the language button switches the texts.
+TEST_F(ScreenScripts, PauseSettingsAndHomeThenTheSettingsSurviveARestart) {
+  std::string out;
+  ASSERT_EQ(Run("desktop_pause_settings.txt", {"--seed", "4"}, out), 0) << out;
+  for (const char* shot : {"teach_page1.png", "pause.png", "settings_level.png"}) ExpectScreenshot(shot);
+  // The run ends with a quit, and a quit saves the record as it stands, the lesson flag that
+  // entering level 1 set included (the home button's own no-save is tested in ScreenDesktopTest).
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(DumpSave((_dir / "data" / "PlaneData8.dat").string()), 0);
+  const std::string saved = testing::internal::GetCapturedStdout();
+  EXPECT_NE(saved.find("<teach><int>0</int><int>1</int>"), std::string::npos) << saved;
+  ASSERT_EQ(Run("desktop_after_restart.txt", {"--seed", "4"}, out), 0) << out;
+  const std::string switched = Field(out, "text");
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(DumpSave((_dir / "data" / "PlaneData8.dat").string()), 0);
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("<SWITCH_SHOT_SHAKE>1</SWITCH_SHOT_SHAKE>"), std::string::npos);
+  // A fresh player who starts with --lang zh-Hant sees the same settings title.
+  std::filesystem::remove_all(_dir / "data");
+  std::filesystem::create_directories(_dir / "data");
+  ASSERT_EQ(Run("desktop_lang_zh_hant.txt", {"--seed", "4", "--lang", "zh-Hant"}, out), 0) << out;
+  EXPECT_EQ(Field(out, "text"), switched);
+  EXPECT_EQ(switched, "設定");
 }
 
 }  // namespace

@@ -217,7 +217,7 @@ TEST_F(ScreenWuQiPanelTest, PreviewingALockedRoleAndClosingThePanelBringsBackThe
   WriteSave(saved);
   BootToMain();
   Open(kRoles);
-  const std::string roles = std::string(kRoles) + "/plane/";
+  const std::string roles = std::string(kRoles) + "/roles/plane/";
   EXPECT_EQ(Text(roles + "top_bar/name"), "Tom");
   EXPECT_FALSE(Shown(roles + "top_bar/suipian"));
   EXPECT_TRUE(Shown(roles + "list/scroller/Content/role_1/frame/lock"));
@@ -246,7 +246,7 @@ TEST_F(ScreenWuQiPanelTest, AnUnlockedRoleIsChosenAndTheLastRoleCountsTheUnlocke
   Record().FRAGMENT_WILLIAM = ConfigLoadManager::fragmentConfig.GetData(1)->fcount;
   Record().FRAGMENT_QUORRIN = 5;  // four of the five unlocked
   Open(kRoles);
-  const std::string roles = std::string(kRoles) + "/plane/";
+  const std::string roles = std::string(kRoles) + "/roles/plane/";
   ASSERT_TRUE(Click(roles + "list/scroller/Content/role_1"));
   EXPECT_EQ(Record().CURRENT_ROLE, 1);
   EXPECT_EQ(ReadSave()->CURRENT_ROLE, 1) << "the choice is saved";

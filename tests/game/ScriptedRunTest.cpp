@@ -68,7 +68,8 @@ TEST_F(ScriptedRun, AFailedExpectExitsOneWithTheLineAndTheActualValue) {
 TEST_F(ScriptedRun, ALineThatCannotBeRunFailsTheScriptWithItsNumber) {
   const char* bad[] = {"jump 3\n",          "frames many\n",   "frames 1.5\n", "frames 99999999999999999999\n",
                        "down 1\n",          "key space sideways\n", "key bogus down\n", "expect Demo\n",
-                       "click \"Demo/Marker\n", "clock +-5\n",    "clock +\n",     "wait 1e9\n"};
+                       "click \"Demo/Marker\n", "clock +-5\n",    "clock +\n",     "wait 1e9\n",
+                       "pad z press\n", "pad a\n", "stick 1\n", "focus away\n", "pad unplugged now\n"};
   for (const char* line : bad) {
     SCOPED_TRACE(line);
     testing::internal::CaptureStderr();
@@ -84,6 +85,12 @@ TEST_F(ScriptedRun, AWaitPastTheRealTimeLimitSaysSo) {
   EXPECT_EQ(Run("wait 1e9\n"), 1);
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("real-time limit"), std::string::npos) << err;
+}
+
+TEST_F(ScriptedRun, PadStickFocusAndPressLinesRun) {
+  EXPECT_EQ(Run("pad a press\npad start down\npad start up\nstick 0.5 -1\nstick 0 0\nkey tab press\n"
+                "focus lost\nfocus gained\npad unplugged\nframes 1\n"),
+            0);
 }
 
 TEST_F(ScriptedRun, ClockMovesTheDeviceClock) {

@@ -36,6 +36,9 @@ XmlRows& XmlRows::Attribute(std::string_view p_name, std::string_view p_value) {
       case '"':
         _text += "&quot;";
         break;
+      case '\n':
+        _text += "&#10;";  // a raw line break in an attribute reads back as a blank
+        break;
       default:
         _text += c;
     }

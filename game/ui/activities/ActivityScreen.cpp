@@ -38,6 +38,7 @@ void ActivityScreen::OnDisable() { CancelInvoke("ActiveMoneyTime"); }
 
 void ActivityScreen::Show(bool /*p_first*/) {
   node()->SetActive(true);
+  _shownPhase = scene().Service<GameDataManager>().gameData().activiteType();
   FillExtra();
   text_money->SetText(ScreenWiring::Dollars(scene().Service<GameDataManager>().gameData().MONEY_COUNT()));
   text_time->node()->SetActive(true);
@@ -48,6 +49,13 @@ void ActivityScreen::Show(bool /*p_first*/) {
 
 void ActivityScreen::ActiveMoneyTime() {
   const GameData& record = scene().Service<GameDataManager>().gameData();
+  if (record.activiteType() != _shownPhase) {
+    // The main screen's countdown switched the phase while this screen was open: its time is up.
+    CancelInvoke("ActiveMoneyTime");
+    text_time->node()->SetActive(false);
+    text_money->SetText(ScreenWiring::Dollars(record.MONEY_COUNT()));
+    return;
+  }
   const TimeSpan left = record.ACTIVITE_ENDTIME_MONEY - DeviceClock::Now();
   if (record.ACTIVITE_ENDTIME_MONEY.IsUnset() || left <= TimeSpan()) {
     CancelInvoke("ActiveMoneyTime");

@@ -34,6 +34,9 @@ class ActivityScreen : public Component {
   virtual void FillExtra() {}
   /// The activity's time is up.
   virtual void TimeUp() {}
+
+ private:
+  int _shownPhase = 0;  // the record's activity phase when the screen opened
 };
 
 }  // namespace sky

@@ -29,6 +29,15 @@ void View_prompt::ShowDialog(const std::string& p_text) {
   Invoke("Hide", kShowSeconds, [this] { Hide(); });
 }
 
+void View_prompt::ShowScreenshot(const std::string& p_path, const std::string& p_error) {
+  constexpr int kSaved = 419;
+  constexpr int kFailed = 420;
+  View_prompt* prompt = Instance();
+  if (!prompt) return;
+  const bool saved = !p_path.empty();
+  prompt->ShowDialog(ScreenWiring::Format(ScreenWiring::GetString(saved ? kSaved : kFailed), saved ? p_path : p_error));
+}
+
 void View_prompt::Hide() { node()->SetActive(false); }
 
 // The ease is named in the template, not numbered.

@@ -22,6 +22,8 @@ class View_prompt : public Component {
   Vec2 size{0.1f, 0.1f};
 
   void ShowDialog(const std::string& p_text);
+  /// Says where a screenshot went, or why it failed (empty p_path), on the scene's prompt.
+  static void ShowScreenshot(const std::string& p_path, const std::string& p_error);
   void Hide();
 
   void Awake() override;

@@ -13,6 +13,7 @@
 #include "game/services/GameSdksManager.h"
 #include "game/services/ServiceComponents.h"
 #include "game/ui/activities/ActivityComponents.h"
+#include "game/ui/battle/View_set.h"
 
 namespace sky {
 namespace {
@@ -62,6 +63,7 @@ void DefineScreenSettings() {
                   "the app's native side: none (videos pay at once) or simulated (placeholder ads that answer)");
   DefineServiceSettings();
   DefineActivitySettings();
+  View_set::DefineSettings();
 }
 
 bool BuildScreens(Scene& p_scene) {

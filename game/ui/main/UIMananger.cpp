@@ -17,7 +17,7 @@ namespace {
 using ScreenField = Node* UIMananger::*;
 
 // The screen fields by the attribute names a template gives them, in declaration order.
-constexpr std::array<std::pair<const char*, ScreenField>, 18> kScreens = {{
+constexpr std::array<std::pair<const char*, ScreenField>, 20> kScreens = {{
     {"view_main", &UIMananger::view_main},
     {"view_game", &UIMananger::view_game},
     {"view_over", &UIMananger::view_over},
@@ -36,6 +36,8 @@ constexpr std::array<std::pair<const char*, ScreenField>, 18> kScreens = {{
     {"view_rate", &UIMananger::view_rate},
     {"view_share", &UIMananger::view_share},
     {"view_getRole", &UIMananger::view_getRole},
+    {"view_pause", &UIMananger::view_pause},
+    {"view_quit", &UIMananger::view_quit},
 }};
 
 // The pop-ups that store their own instance and hide again when first switched on.

@@ -36,6 +36,9 @@ class UIMananger : public Component, public ScreenFlow {
   Node* view_rate = nullptr;
   Node* view_share = nullptr;
   Node* view_getRole = nullptr;
+  /// The desktop's pause panel of a level and the question before quitting.
+  Node* view_pause = nullptr;
+  Node* view_quit = nullptr;
 
   /// Shows or hides a registry node; a screen missing from the scene is logged and skipped.
   static void Show(Node* UIMananger::*p_screen, bool p_show);

@@ -39,10 +39,12 @@ struct Layout {
   PlayerUIAnimationType ship;
 };
 constexpr float kAreaWidth = 1007;
+// Box positions are in the box area's frame: the main screen's 1040x740 rect centred 410 below
+// the middle, so 178 above where the rows' bottom edge meets the screen's.
 constexpr Layout kLayouts[] = {
-    {280, {-369, 54}, PlayerUIAnimationType::ui04},
-    {415, {-369, 186}, PlayerUIAnimationType::ui03},
-    {580, {-369, 349}, PlayerUIAnimationType::ui02},
+    {280, {-369, 232}, PlayerUIAnimationType::ui04},
+    {415, {-369, 364}, PlayerUIAnimationType::ui03},
+    {580, {-369, 527}, PlayerUIAnimationType::ui02},
 };
 
 int LabelOf(int p_kind) {
