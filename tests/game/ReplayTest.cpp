@@ -84,7 +84,7 @@ TEST_F(ReplayTest, AReplayThatCannotBePlayedTheSameStopsWithOneLine) {
   const Case cases[] = {
       {"another version", std::regex_replace(tape, std::regex("version [^\n]+"), "version 0.0.1"),
        "recorded by version 0.0.1"},
-      {"cut short", tape.substr(0, tape.size() / 2), "cut short"},
+      {"cut short", tape.substr(0, tape.rfind('\n', tape.size() / 2) + 1), "cut short"},
       {"not a replay", "hello\n", "not a replay"},
   };
   for (const Case& c : cases) {
