@@ -28,6 +28,7 @@
 #include "game/player/PlayerComponents.h"
 #include "game/player/RoleSkillManager.h"
 #include "game/services/ServiceComponents.h"
+#include "game/ui/HubPlayer.h"
 #include "game/ui/UiComponents.h"
 #include "game/ui/main/Screens.h"
 
@@ -48,7 +49,9 @@ void BuildDemo(Scene& p_scene) {
 void AddDevelopmentDrivers(Node* p_god) {
   const int number = Settings::Instance().GetInt(kLevelSetting, 0);
   if (number > 0) p_god->AddComponent<LevelLauncher>()->SetLevel(number);
-  if (Settings::Instance().GetBool(kAutoplaySetting)) p_god->AddComponent<AutoPlay>();
+  const std::string autoplay = Settings::Instance().Get(kAutoplaySetting);
+  if (autoplay == "true" || autoplay == "full") p_god->AddComponent<AutoPlay>();
+  if (autoplay == "full") p_god->AddComponent<HubPlayer>();
 }
 
 }  // namespace
@@ -56,12 +59,14 @@ void AddDevelopmentDrivers(Node* p_god) {
 void DefineGameSettings() {
   Settings& settings = Settings::Instance();
   settings.Define(kLevelSetting, "0", "enter level N right after the opening (0: start on the main screen)");
-  settings.Define(kAutoplaySetting, "false", "the ship steers itself: away from the enemies, under them to shoot");
+  settings.Define(kAutoplaySetting, "false",
+                  "true: the ship steers itself (away from the enemies, under them to shoot); full: the hub is "
+                  "played too (rewards, upgrades, boxes, revives, the next level)");
   settings.Define(kSceneSetting, "game", "what to boot: game, or demo (the engine's own demo scene)");
   RoleSkillManager::DefineSettings();
   DefineScreenSettings();
   settings.Restrict(kLevelSetting, Settings::Whole(0, INT_MAX));
-  settings.Restrict(kAutoplaySetting, Settings::Switch());
+  settings.Restrict(kAutoplaySetting, Settings::OneOf({"true", "false", "full"}));
   settings.Restrict(kSceneSetting, Settings::OneOf({"game", "demo"}));
   settings.Restrict(RoleSkillManager::kRoleSetting, Settings::Whole(0, 6));
   settings.Restrict("lang", Settings::OneOf({"en", "zh-Hans", "zh-Hant"}));

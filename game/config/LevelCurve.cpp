@@ -32,6 +32,7 @@ LevelCurve::HitPoints LevelCurve::Hp(int p_level) {
   BigInteger volleyDamage = Tuning::ShipAtk(player.atkLevel) *
                             Tuning::ShotSpeedHundredths(player.shotLevel) *
                             Tuning::BulletCount(player.shotLevel);
+  // Hundredths of volleys a second, one half, and / 2.5: / 500.
   BigInteger total = volleyDamage * Tuning::PlannedSeconds(p_level) / 500;
   BigInteger mean = total / Tuning::PlannedEntries(p_level);
   HitPoints hp;
