@@ -91,16 +91,16 @@ void DrawGold(Canvas& p_canvas, const std::vector<LevelResult>& p_results) {
     p_canvas.Line(kGold.x, at, kGold.x + kGold.w, at);
     p_canvas.Text(fmt::format("1e{}", d), 30, at - 10);
   }
-  for (int pass = 0; pass < 2; ++pass) {
-    if (pass == 0) p_canvas.Color(230, 170, 20);
-    else p_canvas.Color(130, 60, 200);
-    for (int i = 1; i < count; ++i) {
-      const LevelResult& a = p_results[static_cast<size_t>(i - 1)];
-      const LevelResult& b = p_results[static_cast<size_t>(i)];
-      p_canvas.Line(x(i - 1), y(pass == 0 ? a.goldEarned : a.goldSpent), x(i), y(pass == 0 ? b.goldEarned : b.goldSpent));
-    }
+  // Earned as a line; spent as a dot per level that bought something (many buy nothing).
+  p_canvas.Color(230, 170, 20);
+  for (int i = 1; i < count; ++i)
+    p_canvas.Line(x(i - 1), y(p_results[static_cast<size_t>(i - 1)].goldEarned), x(i), y(p_results[static_cast<size_t>(i)].goldEarned));
+  p_canvas.Color(130, 60, 200);
+  for (int i = 0; i < count; ++i) {
+    const BigInteger& spent = p_results[static_cast<size_t>(i)].goldSpent;
+    if (spent > BigInteger(0)) p_canvas.Fill({x(i) - 2, y(spent) - 2, 5, 5});
   }
-  p_canvas.Text("Gold per level, log scale (gold: earned, purple: spent on upgrades)", kGold.x, kGold.y - 38);
+  p_canvas.Text("Gold per level, log scale (gold line: earned, purple dots: spent on upgrades)", kGold.x, kGold.y - 38);
   for (int i = 0; i < count; i += std::max(1, count / 10)) {
     p_canvas.Text(std::to_string(p_results[static_cast<size_t>(i)].level), x(i) - 8, kGold.y + kGold.h + 8);
   }
