@@ -48,7 +48,7 @@ void DefineSettings() {
   settings.Define("window", "540x960", "window size WxH");
   settings.Define("fullscreen", "false", "start fullscreen (F11 toggles)");
   settings.Define("stats", "false", "windowed: print the median, 99th percentile and worst frame at exit");
-  settings.Define("audio", "auto", "sound device: auto (sound windowed, silent headless), sdl or null");
+  settings.Define("audio", "auto", "sound device: auto (sound windowed, silent headless), sdl, null, or record:FILE (mix silently into a WAV file)");
   settings.Define("save-storm", "0", "testing: save the record N times after the boot, then run on");
   SaveKey::Define();
   DefineGameSettings();
@@ -61,7 +61,7 @@ void DefineSettings() {
                                  return WindowOptions::ParseSize(p_value, width, height);
                                }});
   settings.Restrict("fullscreen", Settings::Switch());
-  settings.Restrict("audio", Settings::OneOf({"auto", "sdl", "null"}));
+  settings.Restrict("audio", {"auto, sdl, null or record:FILE", SdlAudio::AcceptsMode});
 }
 
 /// The first thing the run needs from outside that can't be used, as one line; nothing when all is fine.

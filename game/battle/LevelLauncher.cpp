@@ -14,6 +14,7 @@ void LevelLauncher::Update() {
   // The same gate and the same steps as the main screen's start touch.
   if (!backgrounds.isStart) return;
   ScreenFlow::Show(ScreenFlow::Screen::view_main, false);
+  if (_theme) backgrounds.ShowTheme(*_theme);
   level.EnterLevel(_level);
   if (level.leveling) ScreenFlow::Show(ScreenFlow::Screen::view_game, true);
   else Log::Error("--level {}: the level could not be entered", _level);

@@ -97,13 +97,14 @@ TEST_F(ScreenDesktopTest, PageFourChainsToButtonTwoThenThreeAndTheDimmingWaitsFo
   ASSERT_TRUE(Click(two->Path()));
   EXPECT_EQ(Pointer().btIndex(), 3);
   EXPECT_TRUE(Shown("Canvas/View_teach_bt"));
-  EXPECT_EQ(two->parent(), Find("Canvas/View_main/entries")) << "back where it was";
+  EXPECT_EQ(two->parent(), Find("Canvas/View_main/downBar")) << "back where it was";
   ASSERT_TRUE(Click(Pointer().teach_bts[3]->Path()));
   EXPECT_FALSE(Shown("Canvas/View_teach_bt")) << "the chain ends at button 3";
 }
 
 TEST_F(ScreenDesktopTest, EveryPageShowsAloneWithItsTextsAndTheMainScreensPagesLeadToTheirButtons) {
   for (int page = 0; page < 6; ++page) {
+    if (page == 4) Record().SetBOX_COUNT(1);  // the box page points at a box to open, as on level 5
     Teach().SetTeach(page);
     Frames(20);
     for (int other = 0; other < 6; ++other)
@@ -121,7 +122,9 @@ TEST_F(ScreenDesktopTest, EveryPageShowsAloneWithItsTextsAndTheMainScreensPagesL
         ASSERT_TRUE(Click(Pointer().teach_bts[static_cast<size_t>(button)]->Path())) << button;
       }
     }
-    for (const char* screen : {"Canvas/View_set", "Canvas/View_loginReward", "Canvas/View_timeLevel"})
+    // What the pointed-at buttons opened: the panels, the lottery, the box's reward.
+    for (const char* screen : {"Canvas/View_set", "Canvas/View_loginReward", "Canvas/View_timeLevel", "Canvas/View_lottery",
+                               "Canvas/View_getWuQi", "Canvas/View_main/viewPlane", "Canvas/View_main/viewFuWuQi"})
       if (Shown(screen)) Find(screen)->SetActive(false);
     EXPECT_FALSE(Shown("Canvas/View_teach_bt")) << page;
   }

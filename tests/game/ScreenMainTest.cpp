@@ -137,7 +137,8 @@ TEST_F(ScreenMainTest, EntryButtonsOpenTheirScreensAndTheLotteryWaitsForLevelSix
 }
 
 TEST_F(ScreenMainTest, LabelsComeFromTheStringTableInTheChosenLanguage) {
-  const std::pair<const char*, const char*> cases[] = {{"en", "Tap to start"}, {"zh-Hans", "点击开始"}, {"zh-Hant", "點擊開始"}};
+  // Headless, the input in use is the mouse: the start label says "Click".
+  const std::pair<const char*, const char*> cases[] = {{"en", "Click to start"}, {"zh-Hans", "点击开始"}, {"zh-Hant", "點擊開始"}};
   for (const auto& [lang, text] : cases) {
     Settings::Instance().Set("lang", lang);
     Boot();

@@ -82,6 +82,23 @@ TEST_F(ScreenResultTest, AWinMovesTheRowOnByOneUnderTheStamp) {
   EXPECT_FLOAT_EQ(screen.levelObjs[2]->localScale().x, 0.55f);
 }
 
+TEST_F(ScreenResultTest, TheRowShowsOnlyRealLevelsLeftOfTheFocus) {
+  struct Case {
+    int level;
+    bool win;
+    bool last, current;
+  };
+  const Case cases[] = {{1, true, false, true}, {1, false, false, false}, {2, false, false, true}, {2, true, true, true}};
+  for (const Case& c : cases) {
+    Finish(c.level, c.win);
+    EXPECT_EQ(Shown("Canvas/View_over/panel/row/level001_obj"), c.last) << "level " << c.level << " win " << c.win;
+    EXPECT_EQ(Shown("Canvas/View_over/panel/row/level002_obj"), c.current) << "level " << c.level << " win " << c.win;
+    Level().ClearLevel();
+    UIMananger::Show(&UIMananger::view_over, false);
+    UIMananger::Show(&UIMananger::view_main, true);
+  }
+}
+
 TEST_F(ScreenResultTest, WinningLevelFortyNineGivesTheThreeStarBoxAndFiftyDoesNot) {
   Finish(49, true);
   EXPECT_EQ(Record().UNLOCK_LEVEL_COUNT, 50);

@@ -137,7 +137,10 @@ Task View_over::LevelRowAnimation() {
   text_level_current->SetText(std::to_string(level - 1));
   text_level_next->SetText(std::to_string(level));
   text_level_next_next->SetText(std::to_string(level + 1));
-  ScreenWiring::ParentOf(*text_level_last)->SetActive(level != 1);
+  // The row is laid out for a win (the level just won in focus); before any win the numbers left of
+  // level 1 would read 0 or less, which is no level at all.
+  ScreenWiring::ParentOf(*text_level_last)->SetActive(level - 2 >= 1);
+  ScreenWiring::ParentOf(*text_level_current)->SetActive(level - 1 >= 1);
   ScreenWiring::ParentOf(*text_level_next)->SetActive(LevelRow::Exists(level + 1));
   ScreenWiring::ParentOf(*text_level_next_next)->SetActive(LevelRow::Exists(level + 1));
   if (level > 1) bossTag->node()->SetActive(HasBoss(level - 1));

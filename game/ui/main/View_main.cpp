@@ -30,6 +30,7 @@
 #include "game/ui/ScreenWiring.h"
 #include "game/ui/activities/View_money.h"
 #include "game/ui/activities/View_yamaxun.h"
+#include "game/ui/activities/Rank_grade_shareMgr.h"
 #include "game/ui/battle/View_teach.h"
 #include "game/ui/battle/View_teach_bt.h"
 #include "game/ui/main/Button_upgrade.h"
@@ -145,9 +146,8 @@ void View_main::ClickShare() {
     UIMananger::Show(&UIMananger::view_share, true);
     return;
   }
-  // A share that pays nothing goes straight to the system's share sheet, which the share
-  // manager opens; until it is in the scene the press is only logged.
-  Log::Info("main screen: a plain share has no share manager to go to");
+  // A share that pays nothing goes straight to the share manager (text and link to the clipboard).
+  scene().Service<Rank_grade_shareMgr>().Share();
 }
 
 void View_main::ClickMoney() {
@@ -307,11 +307,7 @@ void View_main::TeachTriggers() {
       if (bt_money->activeSelf()) buttons->SetTeach(6);
       break;
     case 3: pages.SetTeach(0); break;
-    case 5:
-      // The box the page talks about.
-      if (record.BOX_COUNT() <= 0) record.SetBOX_COUNT(1);
-      pages.SetTeach(4);
-      break;
+    case 5: pages.ShowBoxTeach(); break;  // gives the box the page talks about when there is none
     case 6: buttons->SetTeach(4); break;
     case 10: pages.SetTeach(5); break;
     default: break;
