@@ -29,6 +29,7 @@
 #include "game/player/PlayerComponents.h"
 #include "game/player/RoleSkillManager.h"
 #include "game/services/ServiceComponents.h"
+#include "game/ui/HubPlayer.h"
 #include "game/ui/UiComponents.h"
 #include "game/ui/main/Screens.h"
 
@@ -55,7 +56,9 @@ void AddDevelopmentDrivers(Node* p_god) {
     BGScene theme{};
     if (BackgroundManager::ThemeNamed(Settings::Instance().Get(kThemeSetting), theme)) launcher->SetTheme(theme);
   }
-  if (Settings::Instance().GetBool(kAutoplaySetting)) p_god->AddComponent<AutoPlay>();
+  const std::string autoplay = Settings::Instance().Get(kAutoplaySetting);
+  if (autoplay == "true" || autoplay == "full") p_god->AddComponent<AutoPlay>();
+  if (autoplay == "full") p_god->AddComponent<HubPlayer>();
 }
 
 }  // namespace
@@ -63,13 +66,15 @@ void AddDevelopmentDrivers(Node* p_god) {
 void DefineGameSettings() {
   Settings& settings = Settings::Instance();
   settings.Define(kLevelSetting, "0", "enter level N right after the opening (0: start on the main screen)");
-  settings.Define(kAutoplaySetting, "false", "the ship steers itself: away from the enemies, under them to shoot");
+  settings.Define(kAutoplaySetting, "false",
+                  "true: the ship steers itself (away from the enemies, under them to shoot); full: the hub is "
+                  "played too (rewards, upgrades, boxes, revives, the next level)");
   settings.Define(kThemeSetting, "", "with --level: play it over this theme (earth, ice, space or volcano) instead of its own");
   settings.Define(kSceneSetting, "game", "what to boot: game, or demo (the engine's own demo scene)");
   RoleSkillManager::DefineSettings();
   DefineScreenSettings();
   settings.Restrict(kLevelSetting, Settings::Whole(0, INT_MAX));
-  settings.Restrict(kAutoplaySetting, Settings::Switch());
+  settings.Restrict(kAutoplaySetting, Settings::OneOf({"true", "false", "full"}));
   settings.Restrict(kSceneSetting, Settings::OneOf({"game", "demo"}));
   settings.Restrict(kThemeSetting, Settings::OneOf({"", "earth", "ice", "space", "volcano"}));
   settings.Restrict(RoleSkillManager::kRoleSetting, Settings::Whole(0, 6));
@@ -99,8 +104,8 @@ std::optional<std::string> LevelRefused() {
   if (Settings::Instance().Get(kSceneSetting) != "game") return std::nullopt;
   const int number = Settings::Instance().GetInt(kLevelSetting, 0);
   if (number <= 0 || ConfigLoadManager::levelConfig.GetData(number)) return std::nullopt;
-  return "--level got " + std::to_string(number) + ", takes a level the level table has (1 to " +
-         std::to_string(ConfigLoadManager::levelConfig.Count()) + ")";
+  return "--level got " + std::to_string(number) + ", takes a level from 1 to " +
+         std::to_string(LevelConfigManager::kLastLevel);
 }
 
 bool BootScene(Scene& p_scene) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/battle/EnemyManager.h"
 #include "engine/ui/Text.h"
+#include "game/config/ConfigLoadManager.h"
 #include "game/flow/PropType.h"
 #include "game/fx/AudioManager.h"
 #include "game/player/BuffTimer.h"
@@ -50,11 +51,13 @@ TEST_F(ScreenHudTest, TheLevelRowHidesWhatIsNotThereAndMarksTheStarBox) {
     bool last, next;
     const char* boxOn;  // the label the marker stands on, or null
   };
-  const int count = LevelRow::LevelCount();
+  const int count = ConfigLoadManager::levelConfig.Count();
   const Case cases[] = {
       {1, false, true, nullptr}, {7, true, true, nullptr},   {49, true, true, "levelRow/next/text"},
       {50, true, true, "levelRow/current/text"}, {99, true, true, "levelRow/next/text"},
-      {count, true, false, LevelRow::BoxOnCurrent(count) ? "levelRow/current/text" : nullptr},
+      // Past the table's last row the levels go on.
+      {count, true, true, LevelRow::BoxOnCurrent(count) ? "levelRow/current/text" : nullptr},
+      {count + 1, true, true, LevelRow::BoxOnCurrent(count + 1) ? "levelRow/current/text" : nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
