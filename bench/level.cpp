@@ -10,14 +10,13 @@
 #include "game/battle/LevelManager.h"
 #include "game/data/GameDataManager.h"
 #include "game/flow/SettleType.h"
-#include "tools/tablegen/ReferencePlayer.h"
+#include "game/config/PlannedPlayer.h"
 
 namespace {
 
 /// The ship and sub-weapon the tables are tuned for at p_level: the planned player's upgrades.
 void EquipAsPlanned(int p_level) {
-  const auto& plan = sky::tablegen::ReferencePlayer::Plan();
-  const auto& entering = plan[std::min<size_t>(static_cast<size_t>(p_level - 1), plan.size() - 1)];
+  const auto& entering = sky::PlannedPlayer::At(p_level);
   sky::GameData& record = sky::GameDataManager::Instance()->gameData();
   record.PLAYER_ATK_LV = entering.atkLevel;
   record.PLAYER_SHOTSPEED_LV = entering.shotLevel;

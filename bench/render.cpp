@@ -92,7 +92,10 @@ void BM_RenderFrame(benchmark::State& p_state) {
     return;
   }
   int frame = 0;
-  for (int i = 0; i < 60; ++i) {  // warm: pictures loaded, labels set, particle pool full
+  // Warm: pictures loaded, labels set, particle pool full, and changing labels have reached the
+  // slots they take over from the numbers they showed before.
+  for (; frame < 60; ++frame) {
+    if (p_state.range(0)) busy.Hit(frame);
     busy.scene.Step(kFrame);
     view.Render(busy.scene);
   }

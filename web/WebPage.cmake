@@ -16,6 +16,9 @@ if(NOT EXISTS "${SKYSPLIT_WEB_COOKED}")
   message(FATAL_ERROR "SKYSPLIT_WEB_COOKED (\"${SKYSPLIT_WEB_COOKED}\") is missing: build the cook_assets target of a desktop build")
 endif()
 list(APPEND packed "SHELL:--preload-file ${SKYSPLIT_WEB_COOKED}@/cooked")
+# The pack is made at the link: a changed, added or removed asset links again.
+file(GLOB_RECURSE packed_files CONFIGURE_DEPENDS "${SKYSPLIT_WEB_COOKED}/*" "${CMAKE_SOURCE_DIR}/assets/*")
+set_property(TARGET skysplit APPEND PROPERTY LINK_DEPENDS ${packed_files})
 # The CJK faces the desktop draws every text with, cut down to the characters the game can show
 # (its tables and templates, and the texts its code makes), at the path and index the font
 # library knows them by: 20 MB a collection whole, a few hundred KB cut.

@@ -23,7 +23,7 @@ function layout() {
 layout();
 window.addEventListener('resize', layout);
 
-// ?autoplay=1&level=5 are the settings --autoplay 1 --level 5; the game reads SKYSPLIT_<NAME>.
+// ?autoplay=true&level=5 are the settings --autoplay true --level 5; the game reads SKYSPLIT_<NAME>.
 function settingsFromAddress(env) {
   for (const [name, value] of new URLSearchParams(window.location.search)) {
     if (!/^[a-z][a-z0-9-]*$/.test(name)) continue;
@@ -111,7 +111,13 @@ var Module = {
     return true;
   },
   print: (text) => console.log(text),
-  printErr: (text) => console.warn(text),
+  printErr: (text) => { console.warn(text); Module.lastError = text; },
+  // A setting the game refuses (from the address) ends it before the first frame: say why.
+  onExit: function (code) {
+    if (code === 0) return;
+    loading.hidden = false;
+    statusLine.textContent = Module.lastError || 'The game stopped (' + code + ')';
+  },
   setStatus: function (text) {
     const progress = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
     if (progress) bar.style.width = (100 * Number(progress[1]) / Number(progress[2])).toFixed(1) + '%';

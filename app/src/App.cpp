@@ -13,14 +13,19 @@
 #include "app/src/Boot.h"
 #include "app/src/CommandLine.h"
 #include "app/src/DumpSave.h"
+#include "app/src/RunTape.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/Screenshot.h"
 #include "engine/backend/ScriptRunner.h"
 #include "engine/scene/AppLifecycle.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/InputTape.h"
+#include "engine/time/Time.h"
 #include "engine/backend/SdlAudio.h"
 #include "engine/backend/WindowRunner.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "engine/io/Prefs.h"
 #include "engine/io/Random.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
@@ -44,7 +49,7 @@ void DefineSettings() {
   settings.Define("window", "540x960", "window size WxH");
   settings.Define("fullscreen", "false", "start fullscreen (F11 toggles)");
   settings.Define("stats", "false", "windowed: print the median, 99th percentile and worst frame at exit");
-  settings.Define("audio", "auto", "sound device: auto (sound windowed, silent headless), sdl or null");
+  settings.Define("audio", "auto", "sound device: auto (sound windowed, silent headless), sdl, null, or record:FILE (mix silently into a WAV file)");
   settings.Define("save-storm", "0", "testing: save the record N times after the boot, then run on");
   SaveKey::Define();
   DefineGameSettings();
@@ -57,7 +62,7 @@ void DefineSettings() {
                                  return WindowOptions::ParseSize(p_value, width, height);
                                }});
   settings.Restrict("fullscreen", Settings::Switch());
-  settings.Restrict("audio", Settings::OneOf({"auto", "sdl", "null"}));
+  settings.Restrict("audio", {"auto, sdl, null or record:FILE", SdlAudio::AcceptsMode});
 }
 
 /// The first thing the run needs from outside that can't be used, as one line; nothing when all is fine.
@@ -143,7 +148,9 @@ int RunHeadless(Scene& p_scene, const CommandLine& p_cli) {
     }
     return runner.Run(file, p_cli.script);
   }
-  const long frames = p_cli.frames >= 0 ? p_cli.frames : 600;
+  const long frames = Input::Instance().playing() ? Input::Instance().playing()->frameCount()
+                     : p_cli.frames >= 0                  ? p_cli.frames
+                                                          : 600;
   std::string error;
   runner.RunLine("frames " + std::to_string(frames), &error);
   if (!p_cli.screenshot.empty() && runner.RunLine("screenshot " + p_cli.screenshot, &error) != ScriptRunner::kOk) {
@@ -152,6 +159,34 @@ int RunHeadless(Scene& p_scene, const CommandLine& p_cli) {
   }
   return 0;
 }
+
+/// What a run leaves when it ends: its replay, its state.
+int Finish(Scene& p_scene, const CommandLine& p_cli, const InputTape& p_tape, int p_code) {
+  std::string error;
+  if (!p_cli.record.empty() && !p_tape.Save(p_cli.record, &error)) {
+    std::fprintf(stderr, "skysplit: --record: %s\n", error.c_str());
+    if (p_code == 0) p_code = 1;
+  }
+  if (!p_cli.dump.empty() && !Files::WriteAtomic(p_cli.dump, ScriptRunner::Dump(p_scene.root()), &error)) {
+    std::fprintf(stderr, "skysplit: --dump: %s\n", error.c_str());
+    if (p_code == 0) p_code = 1;
+  }
+  return p_code;
+}
+
+/// The tape the run plays from or records onto, let go of when the run ends.
+struct TapeInUse {
+  ~TapeInUse() {
+    Input::Instance().Record(nullptr);
+    Input::Instance().Play(nullptr, 0);
+    if (!replayDir.empty()) {
+      std::error_code ignored;
+      std::filesystem::remove_all(replayDir, ignored);
+    }
+  }
+  InputTape tape;
+  std::string replayDir;
+};
 
 }  // namespace
 
@@ -171,6 +206,18 @@ int App::Main(int p_argc, char** p_argv) {
     std::fputs(CommandLine::Usage().c_str(), stdout);
     return 0;
   }
+  // On the heap, as the scene below: the input records onto it while the browser's frames run.
+  auto taped = std::make_unique<TapeInUse>();
+  if (!cli.replay.empty()) {
+    if (!cli.record.empty()) {
+      std::fprintf(stderr, "skysplit: --record and --replay go one at a time\n");
+      return 2;
+    }
+    if (const auto refused = RunTape::Prepare(cli.replay, taped->tape, taped->replayDir)) {
+      std::fprintf(stderr, "skysplit: %s\n", refused->c_str());
+      return 2;
+    }
+  }
   if (const auto refused = RefusedBeforeStart(cli)) {
     std::fprintf(stderr, "skysplit: %s\n", refused->c_str());
     return 2;
@@ -179,7 +226,14 @@ int App::Main(int p_argc, char** p_argv) {
   WindowOptions window;
   ReadWindowOptions(cli, window);
   SetUpLog();
+  // Every run starts from nothing the last one left (tests run several in one process).
+  Prefs::Instance().Open(Settings::Instance().DataDir());
+  Time::Reset();
+  Input::Instance().Clear();
   Random::Seed(static_cast<uint64_t>(Settings::Instance().GetInt("seed", 1)));
+  if (cli.replay.empty()) RunTape::Begin(taped->tape);
+  else RunTape::Play(taped->tape);
+  if (!cli.replay.empty()) window.frames = taped->tape.frameCount();
   SdlAudio::InstallFromSettings(cli.headless);  // before the boot, which starts the music
   // On the heap: in a browser the frames go on after this function has been left.
   auto scene = std::make_unique<Scene>();
@@ -189,7 +243,7 @@ int App::Main(int p_argc, char** p_argv) {
     return 2;
   }
   RunSaveStorm();
-  const int code = cli.headless ? RunHeadless(*scene, cli) : RunWindow(*scene, cli, window);
+  const int code = Finish(*scene, cli, taped->tape, cli.headless ? RunHeadless(*scene, cli) : RunWindow(*scene, cli, window));
   AudioDevice::Install(nullptr);  // the sound device closes before the program's statics go
   return code;
 }

@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "game/battle/AutoPlay.h"
 #include "game/battle/BattleComponents.h"
+#include "game/battle/BackgroundManager.h"
 #include "game/battle/LevelLauncher.h"
 #include "game/boot/BootComponents.h"
 #include "game/config/ConfigLoadManager.h"
@@ -28,6 +29,7 @@
 #include "game/player/PlayerComponents.h"
 #include "game/player/RoleSkillManager.h"
 #include "game/services/ServiceComponents.h"
+#include "game/ui/HubPlayer.h"
 #include "game/ui/UiComponents.h"
 #include "game/ui/main/Screens.h"
 
@@ -37,6 +39,7 @@ namespace {
 constexpr const char* kLevelSetting = "level";
 constexpr const char* kAutoplaySetting = "autoplay";
 constexpr const char* kSceneSetting = "scene";
+constexpr const char* kThemeSetting = "theme";
 
 /// The engine's own demo (a marker that follows the touch, sprites, texts, a list).
 void BuildDemo(Scene& p_scene) {
@@ -47,8 +50,15 @@ void BuildDemo(Scene& p_scene) {
 /// The developer switches: enter a level at once, steer by itself.
 void AddDevelopmentDrivers(Node* p_god) {
   const int number = Settings::Instance().GetInt(kLevelSetting, 0);
-  if (number > 0) p_god->AddComponent<LevelLauncher>()->SetLevel(number);
-  if (Settings::Instance().GetBool(kAutoplaySetting)) p_god->AddComponent<AutoPlay>();
+  if (number > 0) {
+    auto* launcher = p_god->AddComponent<LevelLauncher>();
+    launcher->SetLevel(number);
+    BGScene theme{};
+    if (BackgroundManager::ThemeNamed(Settings::Instance().Get(kThemeSetting), theme)) launcher->SetTheme(theme);
+  }
+  const std::string autoplay = Settings::Instance().Get(kAutoplaySetting);
+  if (autoplay == "true" || autoplay == "full") p_god->AddComponent<AutoPlay>();
+  if (autoplay == "full") p_god->AddComponent<HubPlayer>();
 }
 
 }  // namespace
@@ -56,13 +66,17 @@ void AddDevelopmentDrivers(Node* p_god) {
 void DefineGameSettings() {
   Settings& settings = Settings::Instance();
   settings.Define(kLevelSetting, "0", "enter level N right after the opening (0: start on the main screen)");
-  settings.Define(kAutoplaySetting, "false", "the ship steers itself: away from the enemies, under them to shoot");
+  settings.Define(kAutoplaySetting, "false",
+                  "true: the ship steers itself (away from the enemies, under them to shoot); full: the hub is "
+                  "played too (rewards, upgrades, boxes, revives, the next level)");
+  settings.Define(kThemeSetting, "", "with --level: play it over this theme (earth, ice, space or volcano) instead of its own");
   settings.Define(kSceneSetting, "game", "what to boot: game, or demo (the engine's own demo scene)");
   RoleSkillManager::DefineSettings();
   DefineScreenSettings();
   settings.Restrict(kLevelSetting, Settings::Whole(0, INT_MAX));
-  settings.Restrict(kAutoplaySetting, Settings::Switch());
+  settings.Restrict(kAutoplaySetting, Settings::OneOf({"true", "false", "full"}));
   settings.Restrict(kSceneSetting, Settings::OneOf({"game", "demo"}));
+  settings.Restrict(kThemeSetting, Settings::OneOf({"", "earth", "ice", "space", "volcano"}));
   settings.Restrict(RoleSkillManager::kRoleSetting, Settings::Whole(0, 6));
   settings.Restrict("lang", Settings::OneOf({"en", "zh-Hans", "zh-Hant"}));
   settings.Restrict("host", Settings::OneOf({"none", "simulated"}));
@@ -90,8 +104,8 @@ std::optional<std::string> LevelRefused() {
   if (Settings::Instance().Get(kSceneSetting) != "game") return std::nullopt;
   const int number = Settings::Instance().GetInt(kLevelSetting, 0);
   if (number <= 0 || ConfigLoadManager::levelConfig.GetData(number)) return std::nullopt;
-  return "--level got " + std::to_string(number) + ", takes a level the level table has (1 to " +
-         std::to_string(ConfigLoadManager::levelConfig.Count()) + ")";
+  return "--level got " + std::to_string(number) + ", takes a level from 1 to " +
+         std::to_string(LevelConfigManager::kLastLevel);
 }
 
 bool BootScene(Scene& p_scene) {

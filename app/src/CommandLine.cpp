@@ -35,6 +35,9 @@ std::string CommandLine::Usage() {
          "  --frames N          with --headless and no script: run N frames, then quit\n"
          "  --screenshot FILE   render a frame to FILE (PNG) after the frames, then quit\n"
          "  --dump-save FILE    print the deciphered XML of a save file\n"
+         "  --record FILE       write the run's replay (seed, record, every input) to FILE at the end\n"
+         "  --replay FILE       play a replay, windowed or with --headless, and stop where it ends\n"
+         "  --dump FILE         write the scene's state to FILE when the run ends\n"
          "  --help              this text\n"
          "settings (also from the environment):\n" +
          Settings::Instance().Help();
@@ -79,6 +82,9 @@ bool CommandLine::Parse(const std::vector<std::string>& p_args, std::string* p_e
     else if (name == "script") { if (!file(script)) return false; }
     else if (name == "screenshot") { if (!file(screenshot)) return false; }
     else if (name == "dump-save") { if (!file(dumpSave)) return false; }
+    else if (name == "record") { if (!file(record)) return false; }
+    else if (name == "replay") { if (!file(replay)) return false; }
+    else if (name == "dump") { if (!file(dump)) return false; }
     else if (name == "frames") {
       if (!next()) return false;
       if (!ParseCount(value, frames)) {

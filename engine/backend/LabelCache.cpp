@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <algorithm>
 #include <functional>
 
 #include "engine/backend/FontLibrary.h"
@@ -15,6 +16,14 @@ namespace {
 // A label not drawn for this many frames (about ten seconds) is dropped.
 constexpr uint64_t kUnusedFrames = 600;
 constexpr uint64_t kSweepEvery = 120;
+constexpr uint64_t kIdleFrames = 3;
+constexpr int kPageSide = 2048;
+constexpr int kMaxPages = 4;
+constexpr int kGap = 1;  // clear pixels between slots, so smooth sampling never picks a neighbour up
+// Size classes: a label keeps its slot while its new text stays within the same steps.
+constexpr int kClassWidth = 32, kClassHeight = 8;
+
+int RoundUp(int p_value, int p_step) { return (p_value + p_step - 1) / p_step * p_step; }
 
 uint64_t Mix(uint64_t p_hash, uint64_t p_value) { return (p_hash ^ p_value) * 0x100000001b3ull; }
 uint32_t Pack(Color32 p_c) { return (uint32_t{p_c.r} << 24) | (uint32_t{p_c.g} << 16) | (uint32_t{p_c.b} << 8) | p_c.a; }
@@ -28,7 +37,8 @@ LabelCache::LabelCache(SDL_Renderer* p_renderer)
 
 LabelCache::~LabelCache() {
   for (auto& [hash, entry] : _entries)
-    if (entry.label.texture) SDL_DestroyTexture(entry.label.texture);
+    if (entry.slot.page < 0 && entry.label.texture) SDL_DestroyTexture(entry.label.texture);
+  for (Page& page : _pages) SDL_DestroyTexture(page.texture);
 }
 
 uint64_t LabelCache::Hash(const Key& p_key) {
@@ -87,33 +97,140 @@ const LabelCache::Label* LabelCache::Get(const TextRequest& p_text, float p_pixe
   style.white = key.white;
   style.color = opaque;
   style.outlineColor = outline;
-  Label label;
-  label.outline = key.outline;
-  label.white = key.white;
-  if (SDL_Surface* surface = _layout->Render(p_text.text, style)) {
-    label.texture = SDL_CreateTextureFromSurface(_renderer, surface);
-    label.width = surface->w;
-    label.height = surface->h;
+  SDL_Surface* surface = _layout->Render(p_text.text, style);
+  ++_rasterizations;
+  Slot slot;
+  auto taken = _entries.end();
+  if (surface && !FindSlot(surface->w, surface->h, slot, taken)) slot = {};
+  Entries::iterator made;
+  if (taken != _entries.end()) {
+    // The node is reused as it is, so taking a slot over allocates nothing.
+    auto node = _entries.extract(taken);
+    node.key() = hash;
+    node.mapped().key = key;
+    made = _entries.insert(std::move(node));
+  } else {
+    made = _entries.emplace(hash, Entry{key, {}, slot, 0});
+  }
+  Entry& entry = made->second;
+  entry.lastFrame = _frame;
+  entry.label = Label{};
+  entry.label.outline = key.outline;
+  entry.label.white = key.white;
+  if (surface) {
+    Place(entry, surface);
     SDL_FreeSurface(surface);
+  }
+  return entry.label.texture ? &entry.label : nullptr;
+}
+
+bool LabelCache::FindSlot(int p_w, int p_h, Slot& p_slot, Entries::iterator& p_taken) {
+  const int w = RoundUp(p_w, kClassWidth), h = RoundUp(p_h, kClassHeight);
+  if (w > kPageSide / 2 || h > kPageSide / 4) return false;  // a page would hold too few of these
+  for (size_t i = 0; i < _free.size(); ++i)
+    if (_free[i].w == w && _free[i].h == h) {
+      p_slot = _free[i];
+      _free[i] = _free.back();
+      _free.pop_back();
+      return true;
+    }
+  // The longest unseen label of the class gives its slot up, once it has been away a few frames:
+  // a counter that moves on takes its old text's place, a label that flips back and forth keeps both.
+  auto oldest = _entries.end();
+  for (auto it = _entries.begin(); it != _entries.end(); ++it) {
+    const Entry& e = it->second;
+    if (e.slot.page >= 0 && e.slot.w == w && e.slot.h == h && e.lastFrame + kIdleFrames <= _frame &&
+        (oldest == _entries.end() || e.lastFrame < oldest->second.lastFrame))
+      oldest = it;
+  }
+  if (oldest != _entries.end()) {
+    p_slot = oldest->second.slot;
+    p_taken = oldest;
+    return true;
+  }
+  if (NewSpace(w, h, p_slot)) return true;
+  return AddPage() && NewSpace(w, h, p_slot);
+}
+
+bool LabelCache::NewSpace(int p_w, int p_h, Slot& p_slot) {
+  for (size_t index = 0; index < _pages.size(); ++index) {
+    Page& page = _pages[index];
+    Shelf* shelf = nullptr;
+    for (Shelf& s : page.shelves)
+      if (s.h == p_h && s.x + p_w <= kPageSide) shelf = &s;
+    if (!shelf && page.top + p_h <= kPageSide) {
+      shelf = &page.shelves.emplace_back(Shelf{page.top, p_h, 0});
+      page.top += p_h + kGap;
+    }
+    if (!shelf) continue;
+    p_slot = {static_cast<int>(index), shelf->x, shelf->y, p_w, p_h};
+    shelf->x += p_w + kGap;
+    return true;
+  }
+  return false;
+}
+
+bool LabelCache::AddPage() {
+  if (_pages.size() >= static_cast<size_t>(kMaxPages)) return false;
+  SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSide, kPageSide);
+  if (!texture) return false;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  // Cleared in bands: what lies between slots must be see-through.
+  constexpr int kBand = 64;
+  _upload.assign(static_cast<size_t>(kPageSide) * kBand, 0);
+  for (int y = 0; y < kPageSide; y += kBand) {
+    const SDL_Rect band{0, y, kPageSide, kBand};
+    SDL_UpdateTexture(texture, &band, _upload.data(), kPageSide * 4);
+  }
+  _pages.push_back({texture, {}, 0});
+  return true;
+}
+
+void LabelCache::Place(Entry& p_entry, SDL_Surface* p_surface) {
+  Label& label = p_entry.label;
+  label.width = p_surface->w;
+  label.height = p_surface->h;
+  const Slot& slot = p_entry.slot;
+  if (slot.page < 0) {
+    label.texture = SDL_CreateTextureFromSurface(_renderer, p_surface);
     if (label.texture) {
       SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(label.texture, SDL_ScaleModeLinear);
     }
+    label.uvMin = {0, 0};
+    label.uvMax = {1, 1};
+    return;
   }
-  ++_rasterizations;
-  auto made = _entries.emplace(hash, Entry{key, label, _frame});
-  return made->second.label.texture ? &made->second.label : nullptr;
+  // The whole slot is written, so the rest of a longer text that stood there before is gone.
+  _upload.assign(static_cast<size_t>(slot.w) * slot.h, 0);
+  SDL_LockSurface(p_surface);
+  for (int y = 0; y < p_surface->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(p_surface->pixels) + y * p_surface->pitch);
+    std::copy(row, row + p_surface->w, _upload.data() + static_cast<size_t>(y) * slot.w);
+  }
+  SDL_UnlockSurface(p_surface);
+  const SDL_Rect rect{slot.x, slot.y, slot.w, slot.h};
+  label.texture = _pages[static_cast<size_t>(slot.page)].texture;
+  SDL_UpdateTexture(label.texture, &rect, _upload.data(), slot.w * 4);
+  constexpr float kSide = kPageSide;
+  label.uvMin = {slot.x / kSide, slot.y / kSide};
+  label.uvMax = {(slot.x + p_surface->w) / kSide, (slot.y + p_surface->h) / kSide};
+}
+
+void LabelCache::Release(Entry& p_entry) {
+  if (p_entry.slot.page >= 0) _free.push_back(p_entry.slot);
+  else if (p_entry.label.texture) SDL_DestroyTexture(p_entry.label.texture);
 }
 
 void LabelCache::EndFrame() {
-  ++_frame;
   if (_frame % kSweepEvery != 0) return;
   for (auto it = _entries.begin(); it != _entries.end();) {
     if (_frame - it->second.lastFrame < kUnusedFrames) {
       ++it;
       continue;
     }
-    if (it->second.label.texture) SDL_DestroyTexture(it->second.label.texture);
+    Release(it->second);
     it = _entries.erase(it);
   }
 }

@@ -1,8 +1,11 @@
 #pragma once
 // Draws a frame's draw list with an SDL renderer, as seen through a camera view, into the
-// letterboxed picture of the target: bars black, the picture cleared to the background colour,
-// then the items in sorted order. Plain upright quads go through SDL's copies (smooth scaling in
-// the software renderer too), turned ones through rotated copies, the rest as triangles.
+// letterboxed picture of the target: the bars show the backdrop (the items drawn below order 0)
+// mirrored out from the picture, darkened and blurred; the picture is cleared to the background
+// colour, then the items drawn in sorted order. Consecutive items drawn from the same texture (an
+// atlas page, the label page, the particle spot, or none for plain shapes) under the same clip go
+// to SDL as one batch of triangles; a batch ends where the texture or the clip changes, so the
+// sorting order stays exactly as listed. The window and the offscreen picture share this code.
 #include <vector>
 
 #include <SDL.h>
@@ -17,12 +20,25 @@ namespace sky {
 
 class Painter {
  public:
+  /// Items below this order are the backdrop, which the bars carry on.
+  static constexpr int kBackdropBelow = 0;
+  /// The backdrop's size for the bars: small, so stretching it blurs it.
+  static constexpr int kBackdropWidth = 27;
+  static constexpr int kBackdropHeight = 48;
+  static constexpr Uint8 kBarShade = 110;  // of 255: how bright the bars are
+  /// The softened enlargement the bars stretch (renderers without smooth scaling stretch it too).
+  static constexpr int kSoftWidth = 108;
+  static constexpr int kSoftHeight = 192;
+
   explicit Painter(SDL_Renderer* p_renderer);
+  ~Painter();
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
 
   void Paint(const DrawList& p_list, const CameraView& p_view, const ScreenRect& p_picture, const Color& p_background);
 
   LabelCache& labels() { return _labels; }
-  /// SDL draw calls the last Paint made (copies, geometry and fills of the items).
+  /// SDL draw calls the last Paint made for its items (one a batch).
   int drawCalls() const { return _drawCalls; }
   TextureCache& textures() { return _textures; }
 
@@ -32,12 +48,20 @@ class Painter {
   };
   SDL_FPoint ToScreen(Vec2 p_world) const;
   void SetClip(int p_clip, const DrawList& p_list);
-  void DrawQuad(const Corners& p_corners, Vec2 p_uvMin, Vec2 p_uvMax, Color32 p_color, SDL_Texture* p_texture);
-  void DrawGeometry(const DrawVertex* p_vertices, size_t p_count, const uint16_t* p_indices, size_t p_indexCount,
-                    SDL_Texture* p_texture);
+  SDL_Texture* Backdrop(int p_index, const DrawList& p_list, const CameraView& p_view, const Color& p_background);
+  static void Soften(const uint32_t* p_small, std::vector<uint32_t>& p_out);
+  void PaintBars(const DrawList& p_list, const CameraView& p_view, const SDL_Rect& p_picture, const Color& p_background);
+  /// Starts a batch on p_texture unless the open one already uses it.
+  void Use(SDL_Texture* p_texture);
+  void Flush();
+  /// p_uvMin is the top-left of the part shown, p_uvMax its bottom-right, in texture coordinates;
+  /// p_pixels is that part's size in texels (0: never snapped to whole pixels).
+  void AddQuad(Corners p_corners, Vec2 p_uvMin, Vec2 p_uvMax, Vec2 p_pixels, Color32 p_color);
   void PaintItem(const DrawItem& p_item, const DrawList& p_list);
-  void DrawText(const TextRequest& p_text);
+  void PaintText(const TextRequest& p_text);
   SDL_Texture* TextureOf(const DrawItem& p_item);
+  /// Where a picture's own uv lands in its texture (atlas pages hold many pictures).
+  Vec2 TextureUv(const DrawItem& p_item, Vec2 p_uv) const;
 
   SDL_Renderer* _renderer;
   TextureCache _textures;
@@ -46,6 +70,12 @@ class Painter {
   float _scaleX = 1, _scaleY = 1;  // viewport pixels per world unit
   int _clip = -2;
   int _drawCalls = 0;
+  SDL_Texture* _texture = nullptr;  // of the open batch
+  SDL_Texture* _backdrops[2] = {nullptr, nullptr};  // the bars' backdrop, mirrored left-right / top-bottom
+  SDL_Texture* _softBackdrops[2] = {nullptr, nullptr};
+  std::vector<uint32_t> _softPixels;
+  bool _backdropFailed = false;  // the renderer can't draw into textures: the bars stay black
+  bool _mirrorX = false, _mirrorY = false;  // while drawing a mirrored backdrop
   std::vector<SDL_Vertex> _vertices;
   std::vector<int> _indices;
 };

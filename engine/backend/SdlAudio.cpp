@@ -10,6 +10,11 @@
 #include <fstream>
 #include <string_view>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/audio/MasterLimiter.h"
+#include "engine/audio/RecordingAudioDevice.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
 
@@ -21,16 +26,61 @@ constexpr int kFirstChannels = 32;
 // Enough for every sound the game can have going at once; beyond it a sound is dropped.
 constexpr int kMostChannels = 256;
 
+constexpr std::string_view kRecordMode = "record:";
+
 int MixerVolume(float p_volume) {
-  return static_cast<int>(std::lround(std::clamp(p_volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+  return static_cast<int>(std::lround(std::clamp(p_volume, 0.0f, 1.0f) * MasterLimiter::kHeadroom * MIX_MAX_VOLUME));
+}
+
+// The sound libraries under SDL (ALSA above all) print their probing on stderr when a machine has
+// no sound card; the game says it once in its own words, so their lines are kept off the terminal
+// while the device opens.
+class QuietStderr {
+ public:
+  QuietStderr() : _saved(dup(STDERR_FILENO)) {
+    const int null = open("/dev/null", O_WRONLY);
+    if (_saved < 0 || null < 0) {
+      if (null >= 0) close(null);
+      return;
+    }
+    dup2(null, STDERR_FILENO);
+    close(null);
+  }
+  ~QuietStderr() {
+    if (_saved < 0) return;
+    dup2(_saved, STDERR_FILENO);
+    close(_saved);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int _saved;
+};
+
+void LimitMix(void* p_limiter, Uint8* p_stream, int p_bytes) {
+  auto* samples = reinterpret_cast<Sint16*>(p_stream);
+  const size_t count = static_cast<size_t>(p_bytes) / sizeof(Sint16);
+  static thread_local std::vector<float> buffer;
+  buffer.resize(count);
+  for (size_t i = 0; i < count; ++i) buffer[i] = static_cast<float>(samples[i]) / 32768.0f;
+  static_cast<MasterLimiter*>(p_limiter)->Process(buffer.data(), count / 2, 2);
+  for (size_t i = 0; i < count; ++i) samples[i] = static_cast<Sint16>(std::lround(buffer[i] * 32767.0f));
 }
 
 }  // namespace
 
-std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& p_error) {
+bool SdlAudio::AcceptsMode(const std::string& p_mode) {
+  return p_mode == "auto" || p_mode == "sdl" || p_mode == "null" ||
+         (p_mode.size() > kRecordMode.size() && p_mode.starts_with(kRecordMode));
+
+}  // namespace
+
+bool SdlAudio::OpenMixer(std::string& p_error) {
+  QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     p_error = SDL_GetError();
-    return nullptr;
+    return false;
   }
   // Without the OGG decoder WAV clips still play; an OGG clip then fails to load, and says so.
   Mix_Init(MIX_INIT_OGG);
@@ -38,23 +88,34 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& p_error) {
     p_error = Mix_GetError();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+    return false;
   }
+  return true;
+}
+
+std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& p_error) {
+  if (!OpenMixer(p_error)) return nullptr;
   int rate = 0;
   int channels = 0;
   Uint16 format = 0;
   Mix_QuerySpec(&rate, &format, &channels);
   const double bytesPerSecond = static_cast<double>(rate) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
-  std::unique_ptr<SdlAudio> device(new SdlAudio(bytesPerSecond));
+  std::unique_ptr<SdlAudio> device(new SdlAudio(bytesPerSecond, rate));
+  // The limiter works on the mixer's native 16-bit stereo; another format plays unlimited.
+  if (format == AUDIO_S16SYS && channels == 2) Mix_SetPostMix(LimitMix, device->_limiter.get());
   Log::Info("audio: {} driver, {} Hz, {} channels", SDL_GetCurrentAudioDriver(), rate, channels);
   return device;
 }
 
 void SdlAudio::InstallFromSettings(bool p_headless) {
   const std::string mode = Settings::Instance().Get("audio");
-  if (mode != "auto" && mode != "sdl" && mode != "null") {
-    Log::Error("setting audio is \"{}\", not auto, sdl or null: the game runs silent", mode);
+  if (!AcceptsMode(mode)) {
+    Log::Error("setting audio is \"{}\", not auto, sdl, null or record:FILE: the game runs silent", mode);
     AudioDevice::Install(nullptr);
+    return;
+  }
+  if (mode.starts_with(kRecordMode)) {
+    AudioDevice::Install(std::make_unique<RecordingAudioDevice>(mode.substr(kRecordMode.size())));
     return;
   }
   if (mode == "null" || (mode == "auto" && p_headless)) {
@@ -89,11 +150,13 @@ std::optional<std::string> SdlAudio::WavCutOff(const std::string& p_file) {
   return std::nullopt;
 }
 
-SdlAudio::SdlAudio(double p_bytesPerSecond) : _bytesPerSecond(p_bytesPerSecond) {
+SdlAudio::SdlAudio(double p_bytesPerSecond, int p_rate)
+    : _bytesPerSecond(p_bytesPerSecond), _limiter(std::make_unique<MasterLimiter>(p_rate)) {
   _generations.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
 }
 
 SdlAudio::~SdlAudio() {
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
   for (Mix_Chunk* chunk : _chunks) Mix_FreeChunk(chunk);
   Mix_CloseAudio();

@@ -12,6 +12,8 @@ struct Mix_Chunk;
 
 namespace sky {
 
+class MasterLimiter;
+
 class SdlAudio : public AudioDevice {
  public:
   /// Opens the system's sound device; null with p_error saying why when there is none. SDL_mixer
@@ -21,6 +23,9 @@ class SdlAudio : public AudioDevice {
   /// device when windowed, the null device headless so runs repeat exactly). A sound device
   /// that won't open leaves the null device current, said once in the log; never fails.
   static void InstallFromSettings(bool p_headless);
+  /// The values the "audio" setting takes: auto, sdl, null, or record:FILE (the mix a headless
+  /// run would sound, written to FILE when the device goes).
+  static bool AcceptsMode(const std::string& p_mode);
 
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -37,7 +42,9 @@ class SdlAudio : public AudioDevice {
   static std::optional<std::string> WavCutOff(const std::string& p_file);
 
  private:
-  explicit SdlAudio(double p_bytesPerSecond);
+  SdlAudio(double p_bytesPerSecond, int p_rate);
+  /// SDL's audio and the mixer opened with the libraries' own probing kept off the terminal.
+  static bool OpenMixer(std::string& p_error);
   /// The channel that p_voice still owns, or -1.
   int ChannelOf(VoiceId p_voice) const;
   int FreeChannel();
@@ -47,6 +54,7 @@ class SdlAudio : public AudioDevice {
   std::vector<std::string> _files;     // by clip id, for the messages
   std::vector<uint32_t> _generations;  // by channel: bumped at each Play on it
   bool _warnedFull = false;
+  std::unique_ptr<MasterLimiter> _limiter;  // the mixer's thread runs it after each mix
 };
 
 }  // namespace sky

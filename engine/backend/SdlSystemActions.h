@@ -9,6 +9,7 @@ class SdlSystemActions : public SystemActions {
  public:
   bool SetClipboardText(std::string_view p_text) override;
   bool OpenUrl(std::string_view p_url) override;
+  void Rumble(float p_strength, float p_seconds) override;
 };
 
 }  // namespace sky

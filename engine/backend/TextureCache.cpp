@@ -21,7 +21,7 @@ constexpr int kDiscPixels = 64;
 TextureCache::TextureCache(SDL_Renderer* p_renderer) : _renderer(p_renderer) {}
 
 TextureCache::~TextureCache() {
-  for (SDL_Texture* texture : _textures)
+  for (auto& [file, texture] : _byFile)
     if (texture) SDL_DestroyTexture(texture);
   if (_disc) SDL_DestroyTexture(_disc);
 }
@@ -32,30 +32,37 @@ SDL_Texture* TextureCache::ForSprite(int p_id) {
   const auto index = static_cast<size_t>(p_id);
   if (index >= _slots.size()) {
     _slots.resize(index + 1, Slot::Unloaded);
-    _textures.resize(index + 1, nullptr);
+    _bySprite.resize(index + 1, nullptr);
   }
-  if (_slots[index] != Slot::Unloaded) return _textures[index];
+  if (_slots[index] != Slot::Unloaded) return _bySprite[index];
   _slots[index] = Slot::Failed;
+  // Pictures on one atlas page share its texture.
+  auto [file, fresh] = _byFile.try_emplace(sprite->file(), nullptr);
+  if (fresh) file->second = Upload(*sprite);
+  _bySprite[index] = file->second;
+  if (file->second) _slots[index] = Slot::Loaded;
+  return file->second;
+}
+
+SDL_Texture* TextureCache::Upload(const Sprite& p_sprite) {
   std::string error;
   if (!SdlLibraries::EnsureImages(&error)) {
-    Log::Error("picture \"{}\": {}", sprite->path(), error);
+    Log::Error("picture \"{}\": {}", p_sprite.path(), error);
     return nullptr;
   }
-  SDL_Surface* surface = IMG_Load(sprite->file().c_str());
+  SDL_Surface* surface = IMG_Load(p_sprite.file().c_str());
   if (!surface) {
-    Log::Error("picture \"{}\": cannot read {}: {}", sprite->path(), sprite->file(), IMG_GetError());
+    Log::Error("picture \"{}\": cannot read {}: {}", p_sprite.path(), p_sprite.file(), IMG_GetError());
     return nullptr;
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
   SDL_FreeSurface(surface);
   if (!texture) {
-    Log::Error("picture \"{}\": {}", sprite->path(), SDL_GetError());
+    Log::Error("picture \"{}\": {}", p_sprite.path(), SDL_GetError());
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  _textures[index] = texture;
-  _slots[index] = Slot::Loaded;
   return texture;
 }
 

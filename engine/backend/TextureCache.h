@@ -1,12 +1,17 @@
 #pragma once
-// The pictures of one renderer as textures, loaded from their PNG on first use; plus the soft
-// round spot that particles use. A picture that fails to load is logged once and drawn flat.
+// The pictures of one renderer as textures, loaded from their PNG on first use (one texture for
+// all the pictures of an atlas page); plus the soft round spot that particles use. A picture that
+// fails to load is logged once and drawn flat.
+#include <map>
+#include <string>
 #include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace sky {
+
+class Sprite;
 
 class TextureCache {
  public:
@@ -21,8 +26,11 @@ class TextureCache {
 
  private:
   enum class Slot { Unloaded, Loaded, Failed };
+  SDL_Texture* Upload(const Sprite& p_sprite);
+
   SDL_Renderer* _renderer;
-  std::vector<SDL_Texture*> _textures;
+  std::map<std::string, SDL_Texture*> _byFile;
+  std::vector<SDL_Texture*> _bySprite;
   std::vector<Slot> _slots;
   SDL_Texture* _disc = nullptr;
 };

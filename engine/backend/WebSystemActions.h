@@ -1,11 +1,12 @@
 #pragma once
 // The clipboard and links in a browser: a share goes to the browser's share sheet where it has
-// one (phones), else to the clipboard; a link opens in a new tab. Only in the browser build.
-#include "engine/scene/SystemActions.h"
+// one (phones), else to the clipboard; a link opens in a new tab. Gamepads rumble through SDL, as
+// on the desktop. Only in the browser build.
+#include "engine/backend/SdlSystemActions.h"
 
 namespace sky {
 
-class WebSystemActions : public SystemActions {
+class WebSystemActions : public SdlSystemActions {
  public:
   bool SetClipboardText(std::string_view p_text) override;
   bool OpenUrl(std::string_view p_url) override;

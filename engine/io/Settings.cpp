@@ -152,6 +152,15 @@ std::string Settings::DataDir() const {
   return dir.string();
 }
 
+std::vector<std::pair<std::string, std::string>> Settings::GivenValues() const {
+  std::vector<std::pair<std::string, std::string>> values;
+  for (const auto& [name, entry] : _entries) {
+    if (entry.secret) continue;
+    if (const auto given = Given(name)) values.emplace_back(name, given->first);
+  }
+  return values;
+}
+
 std::string Settings::Help() const {
   std::string text;
   for (const auto& [name, entry] : _entries) {

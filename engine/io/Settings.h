@@ -53,6 +53,9 @@ class Settings {
   /// Makes the data directory and checks the game may write in it; false with p_error if not.
   bool PrepareDataDir(std::string* p_error) const;
 
+  /// The settings given a value (command line or environment) with that value; secrets left out.
+  std::vector<std::pair<std::string, std::string>> GivenValues() const;
+
   /// One line per setting for the usage text.
   std::string Help() const;
 

@@ -120,8 +120,19 @@ void ParticleSystem::Spawn() {
 
 void ParticleSystem::LateUpdate() { Simulate(_unscaled ? Time::unscaledDeltaTime() : Time::deltaTime()); }
 
+void ParticleSystem::EmitDueBursts() {
+  while (_nextBurst < static_cast<int>(_bursts.size()) && _bursts[static_cast<size_t>(_nextBurst)].time <= _time) {
+    Emit(_bursts[static_cast<size_t>(_nextBurst)].count);
+    ++_nextBurst;
+  }
+}
+
 void ParticleSystem::Simulate(float p_delta) {
-  if (p_delta <= 0) return;
+  if (p_delta <= 0) {
+    // Time stands still (a pause, the moment of a hit): a burst due now still appears, frozen.
+    if (_emitting) EmitDueBursts();
+    return;
+  }
   for (size_t i = 0; i < _particles.size();) {
     Particle& p = _particles[i];
     p.age += p_delta;
@@ -141,10 +152,7 @@ void ParticleSystem::Simulate(float p_delta) {
   }
   const float before = _time;
   _time += p_delta;
-  while (_nextBurst < static_cast<int>(_bursts.size()) && _bursts[static_cast<size_t>(_nextBurst)].time <= _time) {
-    Emit(_bursts[static_cast<size_t>(_nextBurst)].count);
-    ++_nextBurst;
-  }
+  EmitDueBursts();
   _rateDebt += _rate * (std::min(_time, _duration) - std::min(before, _duration));
   while (_rateDebt >= 1.0f) {
     Spawn();

@@ -68,6 +68,7 @@ class ParticleSystem : public Renderer {
   };
 
   void Simulate(float p_delta);
+  void EmitDueBursts();
   void Spawn();
   float Random01();
   float Pick(const Range& p_range) { return p_range.min + (p_range.max - p_range.min) * Random01(); }

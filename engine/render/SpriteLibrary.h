@@ -1,6 +1,7 @@
 #pragma once
 // Every picture loaded so far, by resource path, for the whole run: a path is looked up once, and
-// a missing one is logged once and kept as a placeholder.
+// a missing one is logged once and kept as a placeholder. Pictures the build packed into atlas
+// pages (listed in Atlas/Index.txt under a resource root) come from their page.
 #include <map>
 #include <memory>
 #include <string>
@@ -26,7 +27,19 @@ class SpriteLibrary {
   static bool ReadPngSize(const std::string& p_file, int& p_width, int& p_height);
 
  private:
+  struct Placed {
+    int page, x, y, width, height;
+  };
   SpriteLibrary() = default;
+  /// Reads the atlas index once; without one every picture comes from its own file.
+  void LoadAtlas();
+  const Sprite* FromPage(std::string_view p_path, const Placed& p_at);
+  const Sprite* Add(std::string_view p_path, std::string p_file, int p_width, int p_height, Sprite::Area p_area);
+
+  bool _atlasRead = false;
+  std::map<std::string, Placed, std::less<>> _atlas;
+  std::vector<std::string> _pageFiles;
+  std::vector<Sprite::Area> _pageSizes;  // only the file size is set
   std::vector<std::unique_ptr<Sprite>> _sprites;
   std::map<std::string, const Sprite*, std::less<>> _byPath;
 };

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/InputTape.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/time/TimeSpan.h"
+
 namespace sky {
 namespace {
 
@@ -20,11 +24,13 @@ Input& Input::Instance() {
 }
 
 void Input::Push(PointerEvent p_event, Device p_device) {
+  if (_playing) return;
   _device = p_device;
   Push(p_event);
 }
 
 void Input::SetKey(std::string_view p_key, bool p_down) {
+  if (_playing) return;
   auto it = std::find(_keys.begin(), _keys.end(), p_key);
   if (p_down && it == _keys.end()) {
     _keys.emplace_back(p_key);
@@ -37,11 +43,18 @@ void Input::SetKey(std::string_view p_key, bool p_down) {
 void Input::SetPadButton(std::string_view p_button, bool p_down) { SetKey("pad_" + std::string(p_button), p_down); }
 
 void Input::SetPadStick(Vec2 p_stick) {
+  if (_playing) return;
   _stick = {std::clamp(p_stick.x, -1.0f, 1.0f), std::clamp(p_stick.y, -1.0f, 1.0f)};
   if (Stick(_stick.x) != 0.0f || Stick(_stick.y) != 0.0f) _device = Device::Gamepad;
 }
 
 void Input::Clear() {
+  if (_playing) return;
+  _cleared = true;
+  ClearState();
+}
+
+void Input::ClearState() {
   _queue.clear();
   _keys.clear();
   _pressedPending.clear();
@@ -71,7 +84,107 @@ float Input::GetAxis(std::string_view p_axis) const {
   return std::clamp(value, -1.0f, 1.0f);
 }
 
+// ---- tapes ------------------------------------------------------------------------------------
+
+void Input::Record(InputTape* p_tape) {
+  const bool was = _recording != nullptr;
+  _recording = p_tape;
+  if (!p_tape) {
+    if (was) DeviceClock::Freeze(false);  // runs with the system again, from where it stands
+    return;
+  }
+  _frame = 0;
+  _cleared = false;
+  _tapedKeys = _keys;
+  _tapedStick = _stick;
+  _tapedDevice = _device;
+  _clock = DeviceClock::UtcTicks();
+  DeviceClock::HoldAt(_clock);
+}
+
+void Input::Play(const InputTape* p_tape, int64_t p_startClock) {
+  const bool was = _playing != nullptr;
+  _playing = p_tape;
+  _playNext = 0;
+  _frame = 0;
+  if (!p_tape) {
+    if (was) DeviceClock::Freeze(false);
+    return;
+  }
+  ClearState();
+  _device = Device::Mouse;
+  _clock = p_startClock;
+  DeviceClock::HoldAt(_clock);
+}
+
+bool Input::playedOut() const { return _playing && _frame >= _playing->frameCount(); }
+
+float Input::FrameDelta(float p_realDelta) {
+  _delta = p_realDelta;
+  if (!_playing) return _delta;
+  const auto& frames = _playing->frames();
+  // A frame the tape did not store repeats the step before it.
+  if (_playNext < frames.size() && frames[_playNext].index == _frame) _delta = frames[_playNext].delta;
+  else if (_playNext > 0) _delta = frames[_playNext - 1].delta;
+  return _delta;
+}
+
+void Input::StepClock(int64_t p_from) {
+  _clock = p_from + TimeSpan::FromSeconds(_delta).ticks();
+  DeviceClock::HoldAt(_clock);
+}
+
+void Input::PlayFrame() {
+  const auto& frames = _playing->frames();
+  const InputTape::Frame* frame = _playNext < frames.size() && frames[_playNext].index == _frame ? &frames[_playNext] : nullptr;
+  if (frame) ++_playNext;
+  ++_frame;
+  if (!frame) {
+    StepClock(_clock);
+    return;
+  }
+  if (frame->cleared) ClearState();
+  StepClock(frame->clock.value_or(_clock));
+  for (const auto& [key, down] : frame->keys) {
+    auto it = std::find(_keys.begin(), _keys.end(), key);
+    if (down && it == _keys.end()) _keys.push_back(key);
+    if (!down && it != _keys.end()) _keys.erase(it);
+  }
+  _pressedPending = frame->pressed;
+  if (frame->stick) _stick = *frame->stick;
+  if (frame->device) _device = static_cast<Device>(*frame->device);
+  _queue.assign(frame->pointer.begin(), frame->pointer.end());
+}
+
+void Input::RecordFrame() {
+  InputTape::Frame frame;
+  frame.delta = _delta;
+  frame.cleared = _cleared;
+  _cleared = false;
+  // A clock moved from outside between frames (a script, a test) is part of the run.
+  const int64_t now = DeviceClock::UtcTicks();
+  if (now != _clock) frame.clock = now;
+  StepClock(now);
+  for (const std::string& key : _tapedKeys)
+    if (!GetKey(key)) frame.keys.emplace_back(key, false);
+  for (const std::string& key : _keys)
+    if (!Holds(_tapedKeys, key)) frame.keys.emplace_back(key, true);
+  _tapedKeys = _keys;
+  // A key pressed and let go between two frames is seen as pressed, though never held.
+  frame.pressed = _pressedPending;
+  if (_stick != _tapedStick) frame.stick = _tapedStick = _stick;
+  if (_device != _tapedDevice) {
+    _tapedDevice = _device;
+    frame.device = static_cast<int>(_device);
+  }
+  frame.pointer = _queue;
+  ++_frame;
+  _recording->Add(std::move(frame));
+}
+
 void Input::ApplyQueued() {
+  if (_playing && !playedOut()) PlayFrame();
+  else if (_recording) RecordFrame();
   _began = _ended = false;
   _pressed.clear();
   _pressed.swap(_pressedPending);

@@ -4,6 +4,9 @@
 // "pad_a", "pad_start", "pad_up", ...; its left stick two axes), and which of these the player
 // used last, so texts can say "Click", "Tap" or the pad's button. Backends and the script runner
 // push events; the scene's input phase applies them, so a frame sees one consistent state.
+// Every frame's input can be recorded onto a tape, and a tape played back in place of the
+// devices (InputTape).
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,6 +15,8 @@
 #include "engine/scene/Vec2.h"
 
 namespace sky {
+
+class InputTape;
 
 struct PointerEvent {
   enum class Type { Down, Move, Up };
@@ -28,8 +33,11 @@ class Input {
 
   static Input& Instance();
 
-  // Fed by backends and the script runner, between frames.
-  void Push(PointerEvent p_event) { _queue.push_back(p_event); }
+  // Fed by backends and the script runner, between frames. While a tape plays, they are not
+  // listened to: the tape is the input.
+  void Push(PointerEvent p_event) {
+    if (!_playing) _queue.push_back(p_event);
+  }
   /// A pointer event from p_device (mouse or finger).
   void Push(PointerEvent p_event, Device p_device);
   void SetKey(std::string_view p_key, bool p_down);
@@ -39,6 +47,20 @@ class Input {
   void SetPadStick(Vec2 p_stick);
   /// Forgets every key, button, stick and touch (focus lost, new scene).
   void Clear();
+
+  /// From the next frame on, every frame's input and step go onto p_tape (null: stop). The
+  /// device clock then moves with the frames, so a replay reads the same times.
+  void Record(InputTape* p_tape);
+  /// From the next frame on, the input and the steps come from p_tape (null: the devices
+  /// again), its first frame first. The device clock is set to p_startClock (UTC ticks).
+  void Play(const InputTape* p_tape, int64_t p_startClock);
+  InputTape* recording() const { return _recording; }
+  const InputTape* playing() const { return _playing; }
+  /// Whether a tape that plays has run out of frames.
+  bool playedOut() const;
+
+  /// The step of the frame that begins: p_realDelta, or the tape's while one plays.
+  float FrameDelta(float p_realDelta);
 
   // Read by the game.
   bool touching() const { return _touching; }
@@ -63,6 +85,11 @@ class Input {
 
  private:
   static float Stick(float p_value);
+  void ClearState();
+  void PlayFrame();
+  void RecordFrame();
+  /// Moves the device clock by the frame's step from p_from (UTC ticks).
+  void StepClock(int64_t p_from);
 
   std::vector<PointerEvent> _queue;
   std::vector<PointerEvent> _applying;
@@ -76,6 +103,17 @@ class Input {
   bool _touching = false;
   bool _began = false;
   bool _ended = false;
+  // The tapes, and where they stand.
+  InputTape* _recording = nullptr;
+  const InputTape* _playing = nullptr;
+  size_t _playNext = 0;  // the tape's next stored frame
+  long _frame = 0;       // frames since recording or playing began
+  float _delta = 0.0f;   // the step of the frame that begins
+  bool _cleared = false;
+  int64_t _clock = 0;    // the device clock as the last frame left it
+  std::vector<std::string> _tapedKeys;  // the held keys as the tape last saw them
+  Vec2 _tapedStick{};
+  Device _tapedDevice = Device::Mouse;
 };
 
 }  // namespace sky

@@ -244,7 +244,8 @@ void Scene::RunUpdates(bool p_late) {
 }
 
 void Scene::Step(float p_realDelta) {
-  Time::BeginFrame(p_realDelta);
+  // A replay that plays gives the frame's step; a recorded run notes it.
+  Time::BeginFrame(Input::Instance().FrameDelta(p_realDelta));
   Input::Instance().ApplyQueued();
   RunPhase(FramePhase::Input);
   RunStarts();

@@ -31,6 +31,11 @@ bool LoggedSystemActions::SetClipboardText(std::string_view p_text) {
   return true;
 }
 
+void LoggedSystemActions::Rumble(float p_strength, float p_seconds) {
+  ++_rumbles;
+  Log::Debug("would rumble the gamepads at {:.2f} for {:.2f} s", p_strength, p_seconds);
+}
+
 bool LoggedSystemActions::OpenUrl(std::string_view p_url) {
   if (!IsWebAddress(p_url)) {
     Log::Error("not opened, not a web address: \"{}\"", p_url);

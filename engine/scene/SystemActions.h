@@ -1,6 +1,6 @@
 #pragma once
-// What the game asks of the operating system outside its window: text put on the clipboard and a
-// web page opened in the system's browser. The window backend installs the real ones; without it
+// What the game asks of the operating system outside its window: text put on the clipboard, a
+// web page opened in the system's browser, and a short rumble of the gamepads. The window backend installs the real ones; without it
 // (headless runs, tests) a stand-in writes each request to the log and remembers the last, so a
 // run can show what it would have done. A request never becomes a shell command.
 #include <memory>
@@ -23,6 +23,8 @@ class SystemActions {
   /// Opens p_url in the system's browser; false when the system refused or the address is not
   /// an http(s) address.
   virtual bool OpenUrl(std::string_view p_url) = 0;
+  /// Rumbles every gamepad that can at p_strength (0-1) for p_seconds; nothing without one.
+  virtual void Rumble(float p_strength, float p_seconds) = 0;
 
   /// Whether p_url is one the game may hand to the system: http:// or https:// and no control
   /// characters or blanks.
@@ -34,13 +36,16 @@ class LoggedSystemActions : public SystemActions {
  public:
   bool SetClipboardText(std::string_view p_text) override;
   bool OpenUrl(std::string_view p_url) override;
+  void Rumble(float p_strength, float p_seconds) override;
 
   const std::string& clipboard() const { return _clipboard; }
   const std::string& lastUrl() const { return _lastUrl; }
+  int rumbles() const { return _rumbles; }
 
  private:
   std::string _clipboard;
   std::string _lastUrl;
+  int _rumbles = 0;
 };
 
 }  // namespace sky

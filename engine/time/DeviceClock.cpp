@@ -47,6 +47,12 @@ void DeviceClock::Freeze(bool p_frozen) {
   _frozen = p_frozen;
 }
 
+void DeviceClock::HoldAt(int64_t p_utcTicks) {
+  _frozen = true;
+  _frozenUtcTicks = p_utcTicks;
+  _offsetTicks = 0;
+}
+
 void DeviceClock::Reset() {
   _offsetTicks = 0;
   _frozen = false;

@@ -23,6 +23,10 @@ class DeviceClock {
   static void Freeze(bool p_frozen);
   /// Back to the system clock: no offset, running.
   static void Reset();
+  /// The reading as UTC ticks, and holding the clock still exactly there: a recorded run and
+  /// its replay move the clock by their frames' steps, so both read the same times.
+  static int64_t UtcTicks() { return BaseUtcTicks() + _offsetTicks; }
+  static void HoldAt(int64_t p_utcTicks);
   /// How far the clock is from the system clock.
   static TimeSpan offset() { return TimeSpan(_offsetTicks); }
 

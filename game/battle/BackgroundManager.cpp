@@ -8,6 +8,7 @@
 #include "engine/scene/Report.h"
 #include "game/config/ConfigLoadManager.h"
 #include "game/data/GameDataManager.h"
+#include "game/fx/AudioManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 
@@ -29,6 +30,16 @@ BGScene BackgroundManager::ThemeForLevel(int p_unlockLevel) {
   return static_cast<BGScene>((won / 10) % kThemeCount);
 }
 
+bool BackgroundManager::ThemeNamed(const std::string& p_name, BGScene& p_scene) {
+  constexpr std::array<const char*, kThemeCount> kShortNames = {"earth", "ice", "space", "volcano"};
+  for (int i = 0; i < kThemeCount; ++i) {
+    if (p_name != kShortNames[static_cast<size_t>(i)]) continue;
+    p_scene = static_cast<BGScene>(i);
+    return true;
+  }
+  return false;
+}
+
 Node* BackgroundManager::ThemeNode(BGScene p_scene) const {
   switch (p_scene) {
     case BGScene::EARTH: return bg_earth;
@@ -43,6 +54,7 @@ void BackgroundManager::ShowOnly(BGScene p_scene) {
   for (int i = 0; i < kThemeCount; ++i)
     if (Node* theme = ThemeNode(static_cast<BGScene>(i))) theme->SetActive(i == static_cast<int>(p_scene));
   current_bg = p_scene;
+  _audio->PlayBG(kThemeMusic[static_cast<size_t>(p_scene)]);
 }
 
 void BackgroundManager::InitBg() { ShowOnly(ThemeForLevel(_data->gameData().UNLOCK_LEVEL_COUNT)); }
@@ -75,6 +87,7 @@ void BackgroundManager::Awake() {
 }
 
 void BackgroundManager::Start() {
+  _audio = &scene().Service<AudioManager>();
   _data = &scene().Service<GameDataManager>();
   _players = &scene().Service<PlayerManager>();
   isStart = false;

@@ -2,8 +2,9 @@
 // The battle's backdrop: owns the four scrolling themes and shows the one of the current level,
 // holds the colours of the enemies' numbers by colour level, and runs the short opening sequence
 // (the ship fires a moment, then the logo and the host's splash go) after which the main screen
-// accepts the start touch. It also recounts the seventh role's fragments once at launch.
+// accepts the start touch. Each theme plays its own music. It also recounts the seventh role's fragments once at launch.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/render/Color.h"
@@ -13,6 +14,7 @@
 
 namespace sky {
 
+class AudioManager;
 class GameData;
 class GameDataManager;
 class Player;
@@ -28,6 +30,9 @@ class BackgroundManager : public HostBridge {
   static constexpr float kStartShotDelay = 0.1f;
   static constexpr float kStopShotDelay = 0.5f;
   static constexpr float kHideLogoDelay = 0.5f;
+  /// Each theme's own music, in the order of the themes; earth's is the one the boot starts.
+  static constexpr std::array<const char*, kThemeCount> kThemeMusic = {"bgmusic", "bgmusic_ice", "bgmusic_space",
+                                                                        "bgmusic_volcano"};
 
   Node* bg_earth = nullptr;
   Node* bg_ice_bounce = nullptr;
@@ -47,6 +52,10 @@ class BackgroundManager : public HostBridge {
   static BGScene ThemeForLevel(int p_unlockLevel);
   /// Shows the theme of the unlocked level and hides the others.
   void InitBg();
+  /// Shows p_scene's theme whatever the level (--theme, for looking at a level in each theme).
+  void ShowTheme(BGScene p_scene) { ShowOnly(p_scene); }
+  /// The theme named p_name ("earth", "ice", "space", "volcano"), or false.
+  static bool ThemeNamed(const std::string& p_name, BGScene& p_scene);
   /// Hides the theme shown and shows the next one.
   void ChangeBackground();
   /// The node of p_scene's theme (null when the scene lacks it).
@@ -67,6 +76,7 @@ class BackgroundManager : public HostBridge {
   Player* MainShip() const;
 
   // Looked up at Start.
+  AudioManager* _audio = nullptr;
   GameDataManager* _data = nullptr;
   PlayerManager* _players = nullptr;
 };

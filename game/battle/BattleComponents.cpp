@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/battle/AutoPlay.h"
 #include "game/battle/Border.h"
+#include "game/battle/DangerWarning.h"
 #include "game/battle/DelayBulletRecyle.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/EnemyBuffLine.h"
@@ -16,6 +17,7 @@ namespace sky {
 void RegisterBattleComponents() {
   ComponentRegistry& registry = ComponentRegistry::Instance();
   registry.Add<LevelManager>("LevelManager");
+  registry.Add<DangerWarning>("DangerWarning");
   registry.Add<EnemyManager>("EnemyManager");
   registry.Add<Enemy>("Enemy");
   registry.Add<EnemyHpLine>("EnemyHpLine");

@@ -56,9 +56,13 @@ void BgManager::Update() {
 
 void BgManager::ScrollTiles(float p_step) {
   if (!_bgUpPos) return;
+  // A tile that wrapped moves up by the whole column rather than onto the marker: the marker is
+  // where the top tile started, and the bit the tile had already passed the bottom by would open
+  // a gap that grows with every wrap.
+  const float column = kTileSpan * static_cast<float>(_bgs.size());
   for (Node* tile : _bgs) {
     Vec2 at = tile->position();
-    at.y = at.y < _bgDownPos ? _bgUpPos->position().y - p_step : at.y - p_step;
+    at.y = at.y < _bgDownPos ? at.y + column - p_step : at.y - p_step;
     tile->SetPosition(at);
   }
 }

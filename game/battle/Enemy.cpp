@@ -9,17 +9,16 @@
 #include "engine/io/Random.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Animator.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Report.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/Time.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BackgroundManager.h"
+#include "game/battle/CameraShake.h"
 #include "game/battle/DelayBulletRecyle.h"
 #include "game/battle/EnemyManager.h"
 #include "game/battle/LevelManager.h"
@@ -142,9 +141,11 @@ void Enemy::SetDrawingOrder(int p_layer) {
     for (SpriteRenderer* sprite : sprites) sprite->SetSortingOrder(behind ? p_layer - 1 : p_layer + 1);
   }
   if (_text) {
+    // Numbers sit in a band above every enemy body, so a block sliding over another never hides
+    // what the one below still needs; among themselves they keep the bodies' order.
     if (auto* canvas = _text->GetComponentInParent<Canvas>()) {
       canvas->SetOverrideSorting(true);
-      canvas->SetSortingOrder(p_layer + 2);
+      canvas->SetSortingOrder(kNumberOrder + p_layer);
     }
   }
 }
@@ -460,7 +461,7 @@ void Enemy::Shake() {
   if (_data->gameData().SWITCH_SHOT_SHAKE != 0 || _god->shakeing()) return;
   _god->Setshakeing(true);
   CallHost("Shake", {_bigLv >= 4 ? 50 : 25});
-  if (Camera* camera = Camera::main()) Tween::ShakePosition(camera->node(), 0.1f, _shakeValue);
+  CameraShake::Start(scene(), 0.1f, _shakeValue);
 }
 
 void Enemy::SplitOrGold() {

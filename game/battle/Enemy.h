@@ -104,6 +104,9 @@ class Enemy : public WuQiTarget {
   bool PropRuns(PropType p_type) const;
   void WireTriggers();
   void SetDrawingOrder(int p_layer);
+  /// Where the numbers' band starts: above the bodies of the most enemies a level pools (three
+  /// orders each from 150), below the sub-weapons and the effects (4000 and up).
+  static constexpr int kNumberOrder = 2000;
   void ApplyColor();
   void StartKindRoutine();
   void EndCloneSkill();

@@ -11,6 +11,7 @@
 #include "engine/scene/Report.h"
 #include "engine/time/Time.h"
 #include "game/battle/BackgroundManager.h"
+#include "game/battle/CameraShake.h"
 #include "game/battle/EnemyManager.h"
 #include "game/config/ConfigLoadManager.h"
 #include "game/core/God.h"
@@ -311,17 +312,34 @@ Task LevelManager::WinSequence() {
 void LevelManager::HitPlayer() {
   leveling = false;
   HideGameBlack();
+  StopCoroutine(_hitPause);
+  _hitPause = StartCoroutine(HitSequence());
   if (reviveTimes >= 1 && !RoleSkillManager::isExtraLife()) {
     Death();
     return;
   }
   Player* ship = MainShip();
   if (ship) {
+    _effects->Play(kHitExplosion, ship->node()->position());
     ship->SetShot(false);
     ship->SetHitAnimation(true);
   }
+  _audio->Play(kHitSound);
   CancelInvoke("ReviveView");
   Invoke("ReviveView", 2.0f, [this] { ReviveView(); });
+}
+
+Task LevelManager::HitSequence() {
+  // A flash over the field and a jolt of the camera, then the whole field stands still for a
+  // moment of real time, so the player sees what hit the ship before anything moves on.
+  if (Player* ship = MainShip()) _effects->Play(kHitFlash, ship->node()->position());
+  CameraShake::Start(scene(), kHitShakeSeconds, kHitShake);
+  Time::SetTimeScale(0.0f);
+  co_await WaitRealtime(kHitPauseSeconds);
+  // The revive offer, the only screen that stops time after a hit, comes seconds of game time
+  // later, so nothing else can have stopped it in the meantime.
+  Time::SetTimeScale(1.0f);
+  _hitPause = {};
 }
 
 void LevelManager::ReviveView() {

@@ -60,6 +60,15 @@ class LevelManager : public Component, public LevelFlow {
   /// Drop-chance counter shared by the cash pickup and the role box; 100 at each level start.
   int role_box_count = 0;
 
+  /// What the moment of the hit shows: an explosion and a flash at the ship, its sound, a short
+  /// camera shake, and the field standing still for kHitPauseSeconds of real time.
+  static constexpr const char* kHitExplosion = "ExplosionFireballBlue";
+  static constexpr const char* kHitFlash = "HitFlash";
+  static constexpr const char* kHitSound = "Sound_hit";
+  static constexpr float kHitPauseSeconds = 0.15f;
+  static constexpr float kHitShakeSeconds = 0.3f;
+  static constexpr Vec2 kHitShake{0.25f, 0.25f};
+
   /// Destructions an enemy of size level p_bigLv stands for: 2^L - 1 for L in 1..5, else 0.
   static int SplitCount(int p_bigLv);
 
@@ -149,6 +158,7 @@ class LevelManager : public Component, public LevelFlow {
 
   CoroutineHandle _createRoutine;
   CoroutineHandle _sequenceRoutine;  // the win, hit or death sequence that is running
+  CoroutineHandle _hitPause;         // the flash and the stand-still of the moment of the hit
 
   // The managers, looked up at Start.
   God* _god = nullptr;

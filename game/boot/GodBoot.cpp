@@ -9,6 +9,7 @@
 #include "game/battle/BackgroundManager.h"
 #include "game/battle/Border.h"
 #include "game/battle/EnemyManager.h"
+#include "game/battle/DangerWarning.h"
 #include "game/battle/LevelManager.h"
 #include "game/config/ConfigLoadManager.h"
 #include "game/core/God.h"
@@ -112,6 +113,7 @@ void God::AttachManagers() {
   node()->AddComponent<PlayerManager>();
   node()->AddComponent<GameDataManager>();
   node()->AddComponent<LevelManager>();
+  node()->AddComponent<DangerWarning>();
   node()->AddComponent<ScorePromptMgr>();
 }
 

@@ -5,7 +5,7 @@
 #include "game/config/ConfigLoader.h"
 #include "game/config/FragmentConfig.h"
 #include "game/config/GoldConfig.h"
-#include "game/config/LevelConfig.h"
+#include "game/config/LevelConfigManager.h"
 #include "game/config/PlayerConfig.h"
 #include "game/config/StringConfig.h"
 #include "game/config/armsConfig.h"

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "game/config/ConfigField.h"
-#include "game/config/ConfigTable.h"
 
 namespace sky {
 
@@ -23,7 +22,5 @@ struct LevelConfig {
   int Number = 0;           // the pool is released in this many waves (the last takes the rest)
   int Probability = 0;      // percent chance that a destroyed enemy drops a power-up
 };
-
-using LevelConfigManager = ConfigTable<LevelConfig>;
 
 }  // namespace sky

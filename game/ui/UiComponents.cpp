@@ -4,6 +4,7 @@
 #include "game/battle/BackgroundManager.h"
 #include "game/battle/Bg.h"
 #include "game/battle/BgManager.h"
+#include "game/ui/HubPlayer.h"
 #include "game/ui/SimulatedHost.h"
 #include "game/ui/activities/ActivityComponents.h"
 #include "game/ui/battle/DesktopControls.h"
@@ -43,6 +44,7 @@ namespace sky {
 void RegisterUiComponents() {
   ComponentRegistry& registry = ComponentRegistry::Instance();
   registry.Add<UIMananger>("UIMananger");
+  registry.Add<HubPlayer>("HubPlayer");
   registry.Add<View_main>("View_main");
   registry.Add<MeiRiShouYi>("MeiRiShouYi");
   registry.Add<FuWuQiBox>("FuWuQiBox");

@@ -129,7 +129,7 @@ TEST_F(ConfigTest, ManagersLookRowsUpById) {
   <LevelConfig id="2" blood_low="15" blood_high="30" foeid="1,2" bossid="3" blood_total="300" Number="3" Probability="6"/>
   <LevelConfig id="1" blood_low="99" blood_high="99" foeid="9" bossid="0" blood_total="99" Number="1" Probability="1"/>
 </r>)");
-  LevelConfigManager table;
+  ConfigTable<LevelConfig> table;
   table.LoadData();
   EXPECT_EQ(table.Count(), 2);
   ASSERT_NE(table.GetData(1), nullptr);
@@ -140,6 +140,12 @@ TEST_F(ConfigTest, ManagersLookRowsUpById) {
   EXPECT_TRUE(table.JudgeHasData(2));
   table.LoadData();  // reloading replaces rather than adds
   EXPECT_EQ(table.Count(), 2);
+  // The level table goes on past its last row with rows made by the tuning formulas.
+  LevelConfigManager levels;
+  levels.LoadData();
+  ASSERT_NE(levels.GetData(3), nullptr);
+  EXPECT_EQ(levels.GetData(3)->id, 3);
+  EXPECT_EQ(levels.GetData(2)->blood_low, "15");
 }
 
 TEST_F(ConfigTest, ArmsColumnsByKindLeaveOutKindSevensAttack) {

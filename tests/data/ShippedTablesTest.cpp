@@ -14,16 +14,15 @@
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "game/config/ConfigLoadManager.h"
+#include "game/config/PlannedPlayer.h"
+#include "game/config/Tuning.h"
 #include "game/core/God.h"
-#include "tools/tablegen/ReferencePlayer.h"
 #include "tools/tablegen/TableGenerator.h"
-#include "tools/tablegen/Tuning.h"
 
 namespace sky {
 namespace {
 
 using tablegen::TableGenerator;
-using tablegen::Tuning;
 
 std::string ReadFile(const std::filesystem::path& p_path) {
   std::ifstream in(p_path, std::ios::binary);
@@ -78,11 +77,12 @@ class ShippedTables : public ::testing::Test {
 
 TEST_F(ShippedTables, LoadWithoutAnyMessage) { EXPECT_EQ(_log, ""); }
 
+// The shipped rows and the rows made past them (the levels go on) keep the same limits.
 TEST_F(ShippedTables, LevelRowsStayWithinTheirLimits) {
   const LevelConfigManager& levels = ConfigLoadManager::levelConfig;
   ASSERT_GE(levels.Count(), 400);
   std::set<int> kindsSoFar;
-  for (int id = 1; id <= levels.Count(); ++id) {
+  for (int id = 1; id <= levels.Count() + 120; ++id) {
     SCOPED_TRACE("level " + std::to_string(id));
     const LevelConfig* row = levels.GetData(id);
     ASSERT_NE(row, nullptr);
@@ -122,7 +122,23 @@ TEST_F(ShippedTables, LevelRowsStayWithinTheirLimits) {
   }
   const LevelConfig* last = levels.GetData(levels.Count());
   EXPECT_TRUE(God::BigIntToString(BigInteger(last->blood_low)).ends_with("Y"));
-  EXPECT_EQ(levels.GetData(levels.Count() + 1), nullptr);
+}
+
+TEST_F(ShippedTables, LevelsPastTheTableGoOnWhereItsCurveLeavesOff) {
+  const LevelConfigManager& levels = ConfigLoadManager::levelConfig;
+  const int count = levels.Count();
+  const LevelConfig* next = levels.GetData(count + 1);
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->id, count + 1);
+  EXPECT_EQ(levels.GetData(count + 1), next) << "a made row stays where it is";
+  // Hit points never fall past the table; bosses keep closing every fifth level.
+  EXPECT_GE(BigInteger(next->blood_total), BigInteger(levels.GetData(count)->blood_total));
+  EXPECT_NE(levels.GetData(5 * (count / 5 + 3))->bossid, 0);
+  EXPECT_NE(levels.GetData(LevelConfigManager::kLastLevel), nullptr);
+  for (int id : {0, -1, LevelConfigManager::kLastLevel + 1}) {
+    EXPECT_EQ(levels.GetData(id), nullptr) << id;
+    EXPECT_FALSE(levels.JudgeHasData(id)) << id;
+  }
 }
 
 TEST_F(ShippedTables, UpgradeRowsExistForEveryReachableLevel) {
@@ -199,7 +215,7 @@ TEST_F(ShippedTables, EveryTextTheGameReadsExistsInThreeLanguages) {
 // The planned player climbs all the way: upgrades keep coming until the ship is complete, and
 // the next one never costs more than a few levels of its gold.
 TEST_F(ShippedTables, ThePlannedPlayerKeepsUpgrading) {
-  const auto& plan = tablegen::ReferencePlayer::Plan();
+  const auto& plan = PlannedPlayer::Plan();
   int levelsWithoutUpgrade = 0;
   for (int level = 2; level <= Tuning::kLevels; ++level) {
     const auto& before = plan[level - 2];

@@ -1,10 +1,16 @@
 // Enemies on the real boot: splits, colours, the pool, the kinds' behaviours (clone, star,
 // bomb) and what their deaths leave behind.
+#include <algorithm>
+#include <climits>
 #include <string>
+#include <vector>
 
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Color.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/battle/DangerWarning.h"
 #include "game/flow/PropType.h"
 #include "game/pickups/PropManager.h"
 #include "game/player/Player.h"
@@ -148,6 +154,57 @@ TEST_F(BattleEnemy, PoolsReuseAndOnlyAnEmptyKindMakesANewObjectDrawnThreeAbove) 
   EXPECT_EQ(Enemies().pooledCount(EnemyType::Enemy05), EnemyManager::kWarmUpPerKind + 1);
   for (int i = 0; i < EnemyManager::kWarmUpPerKind + 1; ++i) Spawn(EnemyType::Enemy05, 1, 10);
   EXPECT_EQ(Enemies().createdCount(), made + 1);
+}
+
+TEST_F(BattleEnemy, EveryNumberDrawsAboveEveryBodySoOverlappingBlocksKeepTheirNumbersReadable) {
+  Boot();
+  // Two of every kind, the second of each made beyond the warm-up pool, drawn above the first.
+  for (int round = 0; round < EnemyManager::kWarmUpPerKind + 1; ++round)
+    for (int kind = 1; kind <= 12; ++kind) Spawn(static_cast<EnemyType>(kind), 3, 100);
+  int highestBody = INT_MIN;
+  int lowestNumber = INT_MAX;
+  for (Enemy* enemy : Enemies().activeEnemies()) {
+    std::vector<SpriteRenderer*> sprites;
+    enemy->node()->GetComponentsInChildren(sprites, true);
+    for (const SpriteRenderer* sprite : sprites) highestBody = std::max(highestBody, sprite->sortingOrder());
+    const Canvas* canvas = Number(enemy)->GetComponentInParent<Canvas>();
+    ASSERT_TRUE(canvas && canvas->overrideSorting()) << enemy->name();
+    lowestNumber = std::min(lowestNumber, canvas->sortingOrder());
+  }
+  EXPECT_GT(lowestNumber, highestBody);
+}
+
+TEST_F(BattleEnemy, ABlockAboutToSlideIntoTheShipIsWarnedOfWhereItWillComeIn) {
+  struct Case {
+    const char* what;
+    Vec2 offset;
+    Vec2 direction;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"from the side, at the ship's height", {4.0f, 0.0f}, {-1.0f, 0.0f}, true},
+      {"from above", {0.0f, 4.0f}, {0.0f, -1.0f}, true},
+      {"the same block going away", {4.0f, 0.0f}, {1.0f, 0.0f}, false},
+      {"too far to arrive soon", {0.0f, 16.0f}, {0.0f, -1.0f}, false},
+      {"already touching", {0.5f, 0.0f}, {-1.0f, 0.0f}, false},
+  };
+  for (const Case& c : cases) {
+    Boot();
+    const DangerWarning& warning = scene().Service<DangerWarning>();
+    const Vec2 ship = PlayerManager::Instance()->player->node()->position();
+    Level().leveling = true;
+    Enemies().Create(EnemyType::Enemy01, ship + c.offset, 1, BigInteger(10), c.direction);
+    Frames(1);
+    ASSERT_EQ(warning.shown(), c.warned ? 1 : 0) << c.what;
+    if (!c.warned) continue;
+    const Vec2 marker = warning.marker(0)->position();
+    const Vec2 block = Enemies().activeEnemies().front()->node()->position();
+    EXPECT_LT((marker - ship).Length(), (block - ship).Length()) << c.what << ": the marker stands between";
+    EXPECT_GT((marker - ship).Normalized().Dot(c.offset.Normalized()), 0.9f) << c.what << ": on the side it comes from";
+    Level().leveling = false;
+    Frames(1);
+    EXPECT_EQ(warning.shown(), 0) << c.what << ": no warnings outside a level";
+  }
 }
 
 TEST_F(BattleEnemy, RandomDirectionsAreNeverNearUprightOrLevel) {

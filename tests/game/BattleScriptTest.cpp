@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "app/src/App.h"
+#include "engine/io/Files.h"
+#include "engine/io/WaveFile.h"
 
 namespace sky {
 namespace {
@@ -66,6 +69,22 @@ TEST_F(BattleScript, ALevelPlayedToTheEndLogsNoErrorAndNoWarning) {
   std::string log((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   EXPECT_EQ(log.find("[warning]"), std::string::npos) << log;
   EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
+}
+
+TEST_F(BattleScript, ABusyMinuteOfLevelFiveNeverReachesFullScale) {
+  std::string out;
+  const std::string file = (_dir / "mix.wav").string();
+  ASSERT_EQ(Run("battle_busy_minute_level5.txt", {"--level", "5", "--autoplay", "--audio", "record:" + file}, out), 0)
+      << out;
+  const auto bytes = Files::Read(file);
+  ASSERT_TRUE(bytes) << file;
+  const auto mix = WaveFile::Decode(*bytes);
+  ASSERT_TRUE(mix);
+  ASSERT_GE(mix->samples.size(), static_cast<size_t>(59 * mix->rate));
+  float peak = 0.0f;
+  for (float sample : mix->samples) peak = std::max(peak, std::fabs(sample));
+  EXPECT_GT(peak, 0.2f) << "the minute was hardly heard";
+  EXPECT_LT(peak, 32767.0f / 32768.0f) << "a sample at full scale";
 }
 
 TEST_F(BattleScript, TwoRunsWithOneSeedPrintTheSameDumps) {

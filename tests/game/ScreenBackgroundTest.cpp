@@ -1,14 +1,18 @@
 // Backgrounds: the theme by level and its change after every tenth win, the opening sequence
 // (the ship fires a moment, then the logo and the splash go and the start touch works), the
-// fragment recount, and the two scrollers keeping their tiles seamless.
+// fragment recount, each theme's music, and the two scrollers keeping their tiles seamless.
 #include <algorithm>
+#include <set>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/BackgroundManager.h"
 #include "game/battle/Bg.h"
 #include "game/battle/BgManager.h"
 #include "game/config/ConfigLoadManager.h"
 #include "game/core/RecordingHost.h"
+#include "game/fx/AudioManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "tests/game/ScreenFixture.h"
@@ -47,6 +51,24 @@ TEST_F(ScreenBackgroundTest, ALaunchShowsOnlyTheThemeOfTheUnlockedLevel) {
   EXPECT_TRUE(Backgrounds().bg_ice_bounce->activeSelf());
   EXPECT_EQ(ShownThemes(), 1);
   EXPECT_FALSE(Backgrounds().EnemyObjects->activeSelf());
+}
+
+TEST_F(ScreenBackgroundTest, EachThemePlaysItsOwnMusicFromTheLaunchAndAfterTheChange) {
+  const std::pair<int, const char*> cases[] = {
+      {1, "bgmusic"}, {11, "bgmusic_ice"}, {21, "bgmusic_space"}, {31, "bgmusic_volcano"}};
+  std::set<std::string> heard;
+  for (const auto& [level, music] : cases) {
+    LaunchAt(level);
+    const AudioSource* player = scene().Service<AudioManager>().musicSource();
+    ASSERT_NE(player->clip(), nullptr) << level;
+    EXPECT_EQ(player->clip()->name(), music) << level;
+    EXPECT_GT(player->clip()->length(), 4.0f) << music << " did not load";
+    EXPECT_TRUE(player->isPlaying()) << music;
+    heard.insert(player->clip()->name());
+  }
+  EXPECT_EQ(heard.size(), 4u);
+  Backgrounds().ChangeBackground();
+  EXPECT_EQ(scene().Service<AudioManager>().musicSource()->clip()->name(), "bgmusic");
 }
 
 TEST_F(ScreenBackgroundTest, WinningLevelTwentySwitchesIceToSpace) {
@@ -109,8 +131,8 @@ TEST_F(ScreenBackgroundTest, TilesStaySeamlessAndPiecesComeBackAboveTheScreen) {
     std::vector<float> ys;
     for (const Node* tile : scroller->tiles()) ys.push_back(tile->position().y);
     std::sort(ys.begin(), ys.end());
-    EXPECT_NEAR(ys[1] - ys[0], BgManager::kTileSpan, 0.05f) << "after " << second + 1 << " s";
-    EXPECT_NEAR(ys[2] - ys[1], BgManager::kTileSpan, 0.05f) << "after " << second + 1 << " s";
+    EXPECT_NEAR(ys[1] - ys[0], BgManager::kTileSpan, 1e-3f) << "after " << second + 1 << " s";
+    EXPECT_NEAR(ys[2] - ys[1], BgManager::kTileSpan, 1e-3f) << "after " << second + 1 << " s";
     // Tiles are 15.5 high: the column covers the screen's 19.2 units from bottom to top.
     EXPECT_LE(ys[0] - BgManager::kTileSpan / 2, -9.6f) << "after " << second + 1 << " s";
     EXPECT_GE(ys[2] + BgManager::kTileSpan / 2, 9.6f) << "after " << second + 1 << " s";

@@ -1,8 +1,13 @@
 // The battle HUD: the level row and its box marker, the draining progress bar and its label, the
 // money counter, the banners and their 3 s, the settings button that pauses only a running level,
 // the power-up timer slots, and the slow-motion overlay when the finger lifts.
+#include <climits>
+
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Image.h"
+#include "game/battle/EnemyManager.h"
 #include "engine/ui/Text.h"
+#include "game/config/ConfigLoadManager.h"
 #include "game/flow/PropType.h"
 #include "game/fx/AudioManager.h"
 #include "game/player/BuffTimer.h"
@@ -46,11 +51,13 @@ TEST_F(ScreenHudTest, TheLevelRowHidesWhatIsNotThereAndMarksTheStarBox) {
     bool last, next;
     const char* boxOn;  // the label the marker stands on, or null
   };
-  const int count = LevelRow::LevelCount();
+  const int count = ConfigLoadManager::levelConfig.Count();
   const Case cases[] = {
       {1, false, true, nullptr}, {7, true, true, nullptr},   {49, true, true, "levelRow/next/text"},
       {50, true, true, "levelRow/current/text"}, {99, true, true, "levelRow/next/text"},
-      {count, true, false, LevelRow::BoxOnCurrent(count) ? "levelRow/current/text" : nullptr},
+      // Past the table's last row the levels go on.
+      {count, true, true, LevelRow::BoxOnCurrent(count) ? "levelRow/current/text" : nullptr},
+      {count + 1, true, true, LevelRow::BoxOnCurrent(count + 1) ? "levelRow/current/text" : nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
@@ -69,6 +76,36 @@ TEST_F(ScreenHudTest, TheLevelRowHidesWhatIsNotThereAndMarksTheStarBox) {
     }
     UIMananger::Show(&UIMananger::view_game, false);
   }
+}
+
+TEST_F(ScreenHudTest, TheHudDrawsAboveEveryBlockBulletAndEffectOfTheField) {
+  Play(30);
+  // Blocks of every kind right under the counters, the level row and the settings button.
+  for (int kind = 1; kind <= 12; ++kind)
+    EnemyManager::Instance()->Create(static_cast<EnemyType>(kind), {-5.0f + 0.8f * static_cast<float>(kind), 8.8f}, 5,
+                                     BigInteger(1000000), {0.0f, -1.0f});
+  Seconds(1.0f);
+  struct Orders : DrawVisitor {
+    int lowestUi = INT_MAX, highestField = INT_MIN;
+    std::string highestWhat;
+    Node* canvas = nullptr;
+    void Visit(const DrawVisit& p_visit) override {
+      Node* node = p_visit.component->node();
+      if (node == canvas || node->IsChildOf(canvas)) {
+        lowestUi = std::min(lowestUi, p_visit.order);
+        return;
+      }
+      // Coins flying home to the counter may cross it.
+      if (node->name().find("jinbi") != std::string::npos) return;
+      if (p_visit.order <= highestField) return;
+      highestField = p_visit.order;
+      highestWhat = node->Path();
+    }
+  } orders;
+  orders.canvas = Find("Canvas");
+  scene().System<RenderSystem>().Walk(scene().root(), orders);
+  ASSERT_NE(orders.lowestUi, INT_MAX);
+  EXPECT_GT(orders.lowestUi, orders.highestField) << orders.highestWhat;
 }
 
 TEST_F(ScreenHudTest, TheBarDrainsAndTheLabelCountsDownWhatIsLeft) {

@@ -4,6 +4,8 @@
 // the activity countdown and the rate screen after every third level with money.
 #include <filesystem>
 
+#include "engine/scene/Input.h"
+#include "engine/scene/InputTape.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/RecordingHost.h"
@@ -78,6 +80,23 @@ TEST_F(ScreenResultTest, AWinMovesTheRowOnByOneUnderTheStamp) {
   }
   EXPECT_FLOAT_EQ(screen.levelObjs[3]->localScale().x, 1.0f);
   EXPECT_FLOAT_EQ(screen.levelObjs[2]->localScale().x, 0.55f);
+}
+
+TEST_F(ScreenResultTest, TheRowShowsOnlyRealLevelsLeftOfTheFocus) {
+  struct Case {
+    int level;
+    bool win;
+    bool last, current;
+  };
+  const Case cases[] = {{1, true, false, true}, {1, false, false, false}, {2, false, false, true}, {2, true, true, true}};
+  for (const Case& c : cases) {
+    Finish(c.level, c.win);
+    EXPECT_EQ(Shown("Canvas/View_over/panel/row/level001_obj"), c.last) << "level " << c.level << " win " << c.win;
+    EXPECT_EQ(Shown("Canvas/View_over/panel/row/level002_obj"), c.current) << "level " << c.level << " win " << c.win;
+    Level().ClearLevel();
+    UIMananger::Show(&UIMananger::view_over, false);
+    UIMananger::Show(&UIMananger::view_main, true);
+  }
 }
 
 TEST_F(ScreenResultTest, WinningLevelFortyNineGivesTheThreeStarBoxAndFiftyDoesNot) {
@@ -207,6 +226,65 @@ TEST_F(ScreenResultTest, TheRecordIsSavedWhenTheResultScreenGoes) {
   Seconds(2.1f);
   ASSERT_TRUE(Click("Canvas/View_over/panel/bt_get"));
   EXPECT_TRUE(std::filesystem::exists(GameDataManager::SavePath()));
+}
+
+}  // namespace
+}  // namespace sky::test
+
+namespace sky::test {
+namespace {
+
+class ScreenResultReplayTest : public ScreenFixture {
+ protected:
+  void TearDown() override {
+    Input::Instance().Record(nullptr);
+    ScreenFixture::TearDown();
+  }
+};
+
+// The screen keeps the run as it stood when it came up; "save replay" writes that into the data
+// directory, where it reads back as a replay of the run up to the result. Without a recording
+// there is nothing to save and no button.
+TEST_F(ScreenResultReplayTest, SaveReplayWritesTheRunUpToTheResultIntoTheDataDirectory) {
+  InputTape tape;
+  tape.SetHeader("version", "test");
+  Input::Instance().Record(&tape);
+  SkipMainTutorials();
+  BootToMain();
+  Record().teach[3] = 1;
+  Record().UNLOCK_LEVEL_COUNT = 3;
+  ASSERT_TRUE(Click("Canvas/View_main/startObj"));
+  Seconds(2.0f);
+  Level().ExitLevel(false, false);
+  Frames(1);
+  ASSERT_TRUE(Shown("Canvas/View_over/panel/bt_replay"));
+  const long framesAtResult = tape.frameCount();
+  Frames(30);  // what comes after the screen showed is not the level's replay
+  const auto path = View_over::Instance()->Click_SaveReplay_Callback();
+  ASSERT_TRUE(path.has_value()) << log;
+  EXPECT_EQ(std::filesystem::path(*path).parent_path(), std::filesystem::path(dir()) / "replays");
+  EXPECT_FALSE(Shown("Canvas/View_over/panel/bt_replay")) << "saved once";
+  InputTape saved;
+  std::string error;
+  ASSERT_TRUE(saved.Load(*path, &error)) << error;
+  EXPECT_EQ(saved.Header("version"), "test");
+  EXPECT_GE(saved.frameCount(), framesAtResult - 1);
+  EXPECT_LE(saved.frameCount(), framesAtResult);
+  EXPECT_FALSE(saved.frames().empty()) << "the start touch is on it";
+  Input::Instance().Record(nullptr);
+  ASSERT_TRUE(Click("Canvas/View_over/panel/bt_get_double"));
+}
+
+TEST_F(ScreenResultReplayTest, WithoutARecordingThereIsNoReplayToSave) {
+  SkipMainTutorials();
+  BootToMain();
+  Record().teach[3] = 1;
+  Record().UNLOCK_LEVEL_COUNT = 3;
+  ASSERT_TRUE(Click("Canvas/View_main/startObj"));
+  Level().ExitLevel(false, false);
+  Frames(1);
+  EXPECT_FALSE(Shown("Canvas/View_over/panel/bt_replay"));
+  EXPECT_EQ(View_over::Instance()->Click_SaveReplay_Callback(), std::nullopt);
 }
 
 }  // namespace

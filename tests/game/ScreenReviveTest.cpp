@@ -1,7 +1,12 @@
 // The revive offer: which ways back it offers by the revive rules, the countdown in real time
 // while the game stands still, the revive by a video (held while the video plays, kept when the
 // video is given up), the free revive by the role's extra life, and the loss when it runs out.
+#include "engine/render/Camera.h"
+#include "engine/scene/SystemActions.h"
 #include "engine/ui/Text.h"
+#include "game/fx/AudioManager.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
 #include "game/core/RecordingHost.h"
 #include "game/player/RoleSkillManager.h"
 #include "game/services/AdsManager.h"
@@ -41,6 +46,43 @@ class ScreenReviveTest : public ScreenFixture {
 
   RecordingHost host;
 };
+
+TEST_F(ScreenReviveTest, TheHitExplodesAtTheShipFlashesAndHoldsTheFieldStillForAMoment) {
+  struct Case {
+    int shakeSwitch;
+    bool shakes;
+  };
+  for (const Case c : {Case{0, true}, Case{1, false}}) {
+    Launch(0);
+    Record().SWITCH_SHOT_SHAKE = c.shakeSwitch;
+    const Vec2 ship = scene().Service<PlayerManager>().player->node()->position();
+    const Vec2 camera = Camera::main()->node()->localPosition();
+    const double gameTime = Time::time();
+    auto* actions = dynamic_cast<LoggedSystemActions*>(&SystemActions::Current());
+    ASSERT_NE(actions, nullptr);
+    const int rumbles = actions->rumbles();
+    Level().HitPlayer();
+    Frames(1);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    for (const char* effect : {"God/ExplosionFireballBlue", "God/HitFlash"}) {
+      ASSERT_TRUE(Shown(effect)) << effect;
+      EXPECT_NEAR((Find(effect)->position() - ship).Length(), 0.0f, 0.01f) << effect;
+    }
+    const auto* sound = scene().Service<AudioManager>().playing(LevelManager::kHitSound);
+    EXPECT_TRUE(sound && !sound->empty());
+    RealSeconds(0.1f);
+    EXPECT_EQ(Time::timeScale(), 0.0f) << "the pause lasts about 0.15 s";
+    EXPECT_NEAR(Time::time(), gameTime, 1e-6) << "the field moved during the pause";
+    RealSeconds(0.1f);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    Frames(3);
+    EXPECT_EQ(Camera::main()->node()->localPosition() != camera, c.shakes) << "shake switch " << c.shakeSwitch;
+    EXPECT_EQ(actions->rumbles() > rumbles, c.shakes) << "the gamepads rumble with the camera";
+    EXPECT_FALSE(Offer());
+    EXPECT_TRUE(RunUntil([this] { return Offer(); }, 2.5f));
+    EXPECT_NEAR(Time::time() - gameTime, 2.0, 0.05) << "the offer comes 2 s of game time after the hit";
+  }
+}
 
 TEST_F(ScreenReviveTest, AFirstHitWithoutExtraLifeOffersTheVideoOnlyAndFreezesTheGame) {
   Launch(0);

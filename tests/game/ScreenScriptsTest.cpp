@@ -159,13 +159,13 @@ TEST_F(ScreenScripts, LevelOneFromTheTitleToTheWinAndBackToTheMainScreen) {
 
 TEST_F(ScreenScripts, ARevivePaidByTheSimulatedHostsVideo) {
   std::string out;
-  ASSERT_EQ(Run("screens_revive_video.txt", {"--seed", "10", "--level", "20", "--host", "simulated"}, out), 0) << out;
+  ASSERT_EQ(Run("screens_revive_video.txt", {"--seed", "3", "--level", "20", "--host", "simulated"}, out), 0) << out;
   ExpectScreenshot("revive.png");
 }
 
 TEST_F(ScreenScripts, AReviveLeftAloneRunsOutInRealTimeAndTheLevelIsLost) {
   std::string out;
-  ASSERT_EQ(Run("screens_revive_runs_out.txt", {"--seed", "10", "--level", "20"}, out), 0) << out;
+  ASSERT_EQ(Run("screens_revive_runs_out.txt", {"--seed", "3", "--level", "20"}, out), 0) << out;
   EXPECT_NE(Field(out, "fail").find("% of the enemies were left"), std::string::npos) << out;
 }
 
@@ -292,10 +292,12 @@ TEST_F(ScreenScripts, ARecordAboveTheTablesWithItsClockSetBackStillShowsAWorking
     for (size_t at = out.find(p_text); at != std::string::npos; at = out.find(p_text, at + 1)) ++found;
     return found;
   };
-  for (const char* note : {"record's level 100000", "record's shot speed level 100000", "record's attack level 100000",
+  for (const char* note : {"record's shot speed level 100000", "record's attack level 100000",
                            "the clock is before the last collection"}) {
     EXPECT_EQ(count(note), 1u) << note << " is logged once\n" << out;
   }
+  // Levels go on past the level table: level 100000 is a level like any other.
+  EXPECT_EQ(count("record's level 100000"), 0u) << out;
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ TEST_F(ScriptedRun, ABadOptionOrSettingStopsWithOneLineAndExitTwo) {
       {{"--level", "-1"}, nullptr, nullptr, "--level got \"-1\""},
       {{"--level", ""}, nullptr, nullptr, "--level got \"\""},
       {{"--level", "4294967297"}, nullptr, nullptr, "--level got \"4294967297\""},
-      {{"--level", "99999"}, nullptr, nullptr, "--level got 99999, takes a level the level table has"},
+      {{"--level", "1000001"}, nullptr, nullptr, "--level got 1000001, takes a level from 1 to 1000000"},
       {{"--level", "2147483647"}, nullptr, nullptr, "--level got 2147483647"},
       {{"--lang", "xx"}, nullptr, nullptr, "--lang got \"xx\", takes en, zh-Hans or zh-Hant"},
       {{"--lang", ""}, nullptr, nullptr, "--lang got \"\""},

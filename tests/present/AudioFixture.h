@@ -17,7 +17,7 @@
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Scene.h"
-#include "tools/synth/WaveFile.h"
+#include "engine/io/WaveFile.h"
 
 namespace sky::test {
 

@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioComponents.h"
 #include "engine/backend/OffscreenView.h"
+#include "engine/backend/Painter.h"
 #include "engine/backend/Screenshot.h"
 #include "engine/backend/ScriptRunner.h"
 #include "engine/demo/DemoController.h"
@@ -107,12 +108,15 @@ TEST(DemoScene, ScreenshotFileIsAPictureOfTheGameSize) {
   EXPECT_NE(error.find("screenshot"), std::string::npos) << error;
 }
 
-TEST(DemoScene, WideWindowLetterboxesThePicture) {
+TEST(DemoScene, WideWindowLetterboxesThePictureBetweenBarsOfItsDarkenedBackground) {
   Demo demo;
   OffscreenView view(1200, 960);
   view.Render(demo.scene);
-  EXPECT_EQ(view.PixelAt(10, 480), (Color32{0, 0, 0, 255}));
-  EXPECT_EQ(view.PixelAt(1190, 480), (Color32{0, 0, 0, 255}));
+  for (int x : {10, 1190}) {
+    const Color32 bar = view.PixelAt(x, 480);
+    EXPECT_NEAR(bar.r, 0x0d * Painter::kBarShade / 255, 2) << x;
+    EXPECT_NEAR(bar.b, 0x30 * Painter::kBarShade / 255, 2) << x;
+  }
   EXPECT_EQ(view.PixelAt(345, 590), (Color32{0x0d, 0x12, 0x30, 255}));  // just inside the picture
 }
 

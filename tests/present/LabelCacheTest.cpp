@@ -57,6 +57,20 @@ TEST(LabelCache, ManyLabelsCostOnlyTheirFirstFrame) {
   EXPECT_EQ(l.view.painter().labels().size(), 200u);
 }
 
+TEST(LabelCache, ACounterTakesOverTheSlotsOfItsOldNumbersOnOnePage) {
+  Labels l;
+  Text* counter = l.Add("0", {0, 0});
+  for (int i = 0; i < 50; ++i) l.Add("Still " + std::to_string(i), {0, i * 5.0f - 500});
+  for (int n = 1; n <= 300; ++n) {
+    counter->SetText(std::to_string(1000 + n));
+    l.Frame();
+  }
+  EXPECT_EQ(l.view.painter().labels().rasterizations(), 50 + 300);  // "0" was never drawn
+  EXPECT_LT(l.view.painter().labels().size(), 60u);  // the old numbers' entries are reused, not kept
+  EXPECT_EQ(l.view.painter().labels().pages(), 1u);
+  EXPECT_EQ(l.view.painter().drawCalls(), 1);  // every label from the one page
+}
+
 TEST(LabelCache, ColourTagsAndOutlinesBakeTheirColours) {
   Labels l;
   Text* time = l.Add("Left <color=#ffd33a>1:02:03</color>", {0, 0});

@@ -1,6 +1,6 @@
 // Plays the browser build in headless Chromium (SwiftShader's WebGL): the page loads and shows
 // the main screen, a touch on the start area enters level 1, a drag moves the ship, the level is
-// won by the autoplay (?autoplay=1) and the result shows, a reload keeps the unlocked level, and
+// won by the autoplay (?autoplay=true) and the result shows, a reload keeps the unlocked level, and
 // the frames per second of level 30 are printed. Screenshots of the main screen, a level and the
 // result go to the output folder, at a phone's size and a desktop's.
 //
@@ -184,7 +184,7 @@ try {
 
   // The autoplay wins level 1; the result shows; collecting it unlocks level 2.
   {
-    const { page, game } = await open(browser, kPhone, '?autoplay=1&level=1');
+    const { page, game } = await open(browser, kPhone, '?autoplay=true&level=1');
     const won = await game.waitFor('God', 'levelSettle', '1', 240);
     check(won && (await game.waitFor('Canvas/View_over', 'active', 'true', 10)) &&
           (await game.field('Canvas/View_over', 'win')) === 'true', 'the autoplay wins level 1 and the result screen shows');
@@ -211,7 +211,7 @@ try {
 
   // Level 5 at both sizes (they should look alike), then the frame rate of level 30.
   for (const [name, viewport] of [['phone', kPhone], ['desktop', kDesktop]]) {
-    const { page, game } = await open(browser, viewport, '?autoplay=1&level=5');
+    const { page, game } = await open(browser, viewport, '?autoplay=true&level=5');
     await game.waitFor('God', 'leveling', 'true', 20);
     await sleep(1500);
     await closeLoginReward(game);
@@ -227,7 +227,7 @@ try {
     await page.close();
   }
   {
-    const { page, game } = await open(browser, kPhone, '?autoplay=1&level=30');
+    const { page, game } = await open(browser, kPhone, '?autoplay=true&level=30');
     check(await game.waitFor('God', 'levelNumber', '30', 20), 'level 30 starts from the address');
     await sleep(3000);
     const fps = await countFrames(page, 10);

@@ -6,7 +6,7 @@
 #include "engine/io/Files.h"
 #include "tools/synth/RecipeParser.h"
 #include "tools/synth/Synth.h"
-#include "tools/synth/WaveFile.h"
+#include "engine/io/WaveFile.h"
 
 namespace {
 

@@ -135,6 +135,8 @@ const ShippedString kStrings[] = {
     {524, "Day 5", "第5天", "第5天"},
     {525, "Day 6", "第6天", "第6天"},
     {526, "Day 7", "第7天", "第7天"},
+    // Result screen: saving the run as a replay (ids 560 to 569).
+    {560, "Save replay", "保存回放", "儲存重播"},
     // The sub-weapon panel and its list cells.
     {350, "NEW", "新", "新"},
     {351, "Sells for", "出售价格", "出售價格"},

@@ -7,54 +7,15 @@
 
 #include "engine/io/Files.h"
 #include "game/core/God.h"
-#include "tools/tablegen/ReferencePlayer.h"
+#include "game/config/LevelCurve.h"
+#include "game/config/PlannedPlayer.h"
+#include "game/config/Tuning.h"
 #include "tools/tablegen/ShippedStrings.h"
-#include "tools/tablegen/Tuning.h"
 #include "tools/tablegen/XmlRows.h"
 
 namespace sky::tablegen {
 
 namespace {
-
-struct LevelHp {
-  BigInteger low;
-  BigInteger high;
-  BigInteger total;
-};
-
-// The regular enemies of level n take the planned seconds at the planned player's fire: its
-// damage per second is attack x volleys x bullets x one half (half the bullets miss or hit a
-// piece that is already dying). Every entry is hit through all its split sizes, on average 2.5
-// times its hit points, so the pool's total is damage x seconds / 2.5, shared by the planned
-// entries. The draw low + (high - low) / d, d = 1..9, averages low + 0.314 (high - low), so
-// low = 0.58 and high = 1.92 times the mean entry keep the mean where it was planned.
-LevelHp HitPoints(int p_level) {
-  const ReferencePlayer::Entering& player = ReferencePlayer::Plan()[p_level - 1];
-  BigInteger volleyDamage = Tuning::ShipAtk(player.atkLevel) *
-                            Tuning::ShotSpeedHundredths(player.shotLevel) *
-                            Tuning::BulletCount(player.shotLevel);
-  BigInteger total = volleyDamage * Tuning::PlannedSeconds(p_level) / 500;
-  BigInteger mean = total / Tuning::PlannedEntries(p_level);
-  LevelHp hp;
-  hp.low = Tuning::RoundDigits(mean * 58 / 100, 3);
-  hp.high = Tuning::RoundDigits(mean * 192 / 100, 3);
-  if (hp.low < 1) hp.low = 1;
-  if (hp.high <= hp.low) hp.high = hp.low + 1;
-  hp.total = Tuning::RoundDigits(total, 3);
-  // Every entry has at most `high`, so this total makes at least one entry per wave.
-  BigInteger least = hp.high * Tuning::Waves(p_level);
-  if (hp.total < least) hp.total = least;
-  return hp;
-}
-
-std::string Join(const std::vector<int>& p_values) {
-  std::string text;
-  for (int value : p_values) {
-    if (!text.empty()) text += ',';
-    text += std::to_string(value);
-  }
-  return text;
-}
 
 std::string Hundredths(int p_value) {
   std::string text = std::to_string(p_value / 100);
@@ -81,16 +42,16 @@ std::string PlayerTable() {
 std::string LevelTable() {
   XmlRows rows("LevelConfig");
   for (int level = 1; level <= Tuning::kLevels; ++level) {
-    LevelHp hp = HitPoints(level);
+    const LevelConfig row = LevelCurve::Row(level);
     rows.Row()
-        .Attribute("id", level)
-        .Attribute("blood_low", hp.low.ToString())
-        .Attribute("blood_high", hp.high.ToString())
-        .Attribute("foeid", Join(Tuning::EnemyKinds(level)))
-        .Attribute("bossid", Tuning::HasBoss(level) ? Tuning::BossKind(level) : 0)
-        .Attribute("blood_total", hp.total.ToString())
-        .Attribute("Number", Tuning::Waves(level))
-        .Attribute("Probability", Tuning::PowerUpPercent(level));
+        .Attribute("id", row.id)
+        .Attribute("blood_low", row.blood_low)
+        .Attribute("blood_high", row.blood_high)
+        .Attribute("foeid", row.foeid)
+        .Attribute("bossid", row.bossid)
+        .Attribute("blood_total", row.blood_total)
+        .Attribute("Number", row.Number)
+        .Attribute("Probability", row.Probability);
   }
   return rows.Finish();
 }
@@ -186,8 +147,8 @@ bool TableGenerator::WriteAll(const std::string& p_folder, std::string* p_error)
 std::string TableGenerator::Summary() {
   std::string text = "level  atkLv shotLv subLv  gold earned  enemy hp low..high  total  boss hp\n";
   for (int level : {1, 2, 5, 10, 20, 30, 50, 100, 150, 200, 250, 300, 350, 400, 450, 490, 500}) {
-    const ReferencePlayer::Entering& player = ReferencePlayer::Plan()[level - 1];
-    LevelHp hp = HitPoints(level);
+    const PlannedPlayer::Entering& player = PlannedPlayer::At(level);
+    const LevelCurve::HitPoints hp = LevelCurve::Hp(level);
     text += fmt::format(
         "{:5}  {:5} {:6} {:5}  {:>11}  {:>8}..{:<8}  {:>7}  {}\n", level, player.atkLevel,
         player.shotLevel, player.subWeaponLevel, God::BigIntToString(player.goldEarned),

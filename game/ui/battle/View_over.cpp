@@ -1,6 +1,13 @@
 #include "game/ui/battle/View_over.h"
 
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "engine/io/Log.h"
+#include "engine/io/Settings.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/tween/Tween.h"
@@ -47,6 +54,7 @@ void View_over::Start() {
   ScreenWiring::OnClick(bt_get, [this] { Click_Get_Callback(); });
   ScreenWiring::OnClick(bt_get_double, [this] { Click_GetDouble_Callback(); });
   ScreenWiring::OnClick(bt_share, [this] { Click_Share_Callback(); });
+  ScreenWiring::OnClick(bt_replay, [this] { Click_SaveReplay_Callback(); });
   ScreenWiring::OnClick(bt_money_get, [this] { Click_GetMoney_Callback(); });
   ScreenWiring::OnClick(bt_money_close, [this] { Click_close_moneyViewCallback(); });
 }
@@ -56,6 +64,10 @@ void View_over::OnEnable() {
   text_gold->SetText(God::BigIntToString(gold));
   text_gold_double->SetText(God::BigIntToString(gold * 3));
   StartCoroutine(LevelRowAnimation());
+  // Only a run that records its input has a replay to keep.
+  _replay.reset();
+  if (const InputTape* tape = Input::Instance().recording()) _replay = *tape;
+  bt_replay->SetActive(_replay.has_value());
   const bool won = Won();
   if (_level->get_money_count() > 0 && won) {
     ShowMoneyPanel();
@@ -121,14 +133,16 @@ Task View_over::LevelRowAnimation() {
     for (size_t i = 0; i < levelObjs.size(); ++i)
       _levelPos[i] = levelObjs[i]->localPosition();
   const int level = Record().UNLOCK_LEVEL_COUNT;
-  const int count = LevelRow::LevelCount();
   text_level_last->SetText(std::to_string(level - 2));
   text_level_current->SetText(std::to_string(level - 1));
   text_level_next->SetText(std::to_string(level));
   text_level_next_next->SetText(std::to_string(level + 1));
-  ScreenWiring::ParentOf(*text_level_last)->SetActive(level != 1);
-  ScreenWiring::ParentOf(*text_level_next)->SetActive(level < count);
-  ScreenWiring::ParentOf(*text_level_next_next)->SetActive(level < count);
+  // The row is laid out for a win (the level just won in focus); before any win the numbers left of
+  // level 1 would read 0 or less, which is no level at all.
+  ScreenWiring::ParentOf(*text_level_last)->SetActive(level - 2 >= 1);
+  ScreenWiring::ParentOf(*text_level_current)->SetActive(level - 1 >= 1);
+  ScreenWiring::ParentOf(*text_level_next)->SetActive(LevelRow::Exists(level + 1));
+  ScreenWiring::ParentOf(*text_level_next_next)->SetActive(LevelRow::Exists(level + 1));
   if (level > 1) bossTag->node()->SetActive(HasBoss(level - 1));
   level_X->SetActive(false);
   for (size_t i = 1; i < levelObjs.size(); ++i) {
@@ -193,6 +207,27 @@ void View_over::AdCloseCallback(const std::string& /*p_scene*/, const std::strin
 
 void View_over::Click_Share_Callback() { ScreenWiring::PlayClick(); }
 
+std::optional<std::string> View_over::Click_SaveReplay_Callback() {
+  ScreenWiring::PlayClick();
+  if (!_replay) return std::nullopt;
+  const std::filesystem::path folder = std::filesystem::path(Settings::Instance().DataDir()) / "replays";
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  const int level = _level->currentLevel();
+  const DateTime now = DeviceClock::Now();
+  const std::string name = fmt::format("level-{}-{:04}{:02}{:02}-{:02}{:02}{:02}.replay", level, now.Year(), now.Month(),
+                                       now.Day(), now.Hour(), now.Minute(), now.Second());
+  const std::string path = (folder / name).string();
+  std::string error;
+  if (ec || !_replay->Save(path, &error)) {
+    Log::Error("save replay: {}", ec ? folder.string() + ": " + ec.message() : error);
+    return std::nullopt;
+  }
+  Log::Info("save replay: level {} written to {}", level, path);
+  bt_replay->SetActive(false);  // saved once; the next result screen keeps the next run
+  return path;
+}
+
 void View_over::Click_GetMoney_Callback() {
   ScreenWiring::PlayClick();
   const ADScene placement = Record().activiteType() != 0 ? ADScene::rewardVideo_money_yamaxun : ADScene::rewardVideo_money;
@@ -242,6 +277,7 @@ void View_over::Bind(Fields& p_fields) {
   p_fields.Ref("bt_get", bt_get);
   p_fields.Ref("bt_get_double", bt_get_double);
   p_fields.Ref("bt_share", bt_share);
+  p_fields.Ref("bt_replay", bt_replay);
   p_fields.Ref("text_gold", text_gold);
   p_fields.Ref("text_gold_double", text_gold_double);
   p_fields.Ref("text_level_current", text_level_current);

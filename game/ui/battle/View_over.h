@@ -2,11 +2,14 @@
 // The result screen after a level: the level's gold with a plain collect (after 2 s) and a
 // tripled collect by rewarded video, the row of level numbers moving on by one after a win, the
 // money panel that banks the level's cash by video, the three-star box every fiftieth level and,
-// after a loss, how much of the level was left.
+// after a loss, how much of the level was left; it keeps the run's replay, which "save replay"
+// writes.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/InputTape.h"
 #include "engine/scene/Vec2.h"
 #include "game/core/BigInteger.h"
 
@@ -36,6 +39,7 @@ class View_over : public Component {
   Node* bt_get = nullptr;
   Node* bt_get_double = nullptr;
   Node* bt_share = nullptr;
+  Node* bt_replay = nullptr;
   Text* text_gold = nullptr;
   Text* text_gold_double = nullptr;
   Text* text_level_current = nullptr;
@@ -56,6 +60,9 @@ class View_over : public Component {
   void Click_Get_Callback();
   void Click_GetDouble_Callback();
   void Click_Share_Callback();
+  /// Writes the run up to this screen (the replay the screen keeps) into the data directory's
+  /// replays folder; the file's path, or nothing when there is no replay or it can't be written.
+  std::optional<std::string> Click_SaveReplay_Callback();
   void Click_GetMoney_Callback();
   void Click_close_moneyViewCallback();
   /// Triple gold paid by the video.
@@ -89,6 +96,8 @@ class View_over : public Component {
   GameDataManager* _data = nullptr;
 
   std::array<Vec2, kRowSlots> _levelPos{};
+  /// The run as it stood when the screen came up: the last level's replay.
+  std::optional<InputTape> _replay;
   bool _wired = false;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/DeviceClock.h"
+#include "game/battle/LevelLauncher.h"
 #include "game/data/GameDataManager.h"
 #include "game/ui/battle/View_buffTimer.h"
 #include "game/ui/battle/View_game.h"
@@ -100,6 +101,9 @@ void UIMananger::Awake() {
 void UIMananger::Start() {
   for (ScreenField field : kSelfRegistering) (this->*field)->SetActive(true);
   if (!LoginRewardDue(scene().Service<GameDataManager>().gameData())) return;
+  // A launch straight into a level (--level) keeps the day's offer for the next launch rather
+  // than opening it over the field.
+  if (scene().FindService<LevelLauncher>()) return;
   Show(&UIMananger::view_loginReward, true);
   isFirst_auto_shouyi = true;
 }

@@ -210,10 +210,9 @@ void View_main::DrawDiamonds() { text_dimond_count->SetText(God::BigIntToString(
 void View_main::DrawTickets() { text_tickets_count->SetText(God::BigIntToString(BigInteger(Record().TICKETS_COUNT()))); }
 
 void View_main::DrawLevelRow(int p_level) {
-  const int rows = LevelRow::LevelCount();
-  if (p_level > rows) NoteAboveTable("level", p_level, "level", rows);
+  // Past the table's last row the levels go on: the level table makes their rows.
   LevelRow::Draw(*text_level_last, *text_level_current, *text_level_next, *boxTag, p_level);
-  const LevelConfig* row = ConfigLoadManager::levelConfig.GetData(std::min(p_level, rows));
+  const LevelConfig* row = ConfigLoadManager::levelConfig.GetData(p_level);
   bossTag->node()->SetActive(row && row->bossid != 0);
 }
 

@@ -24,6 +24,8 @@ class WuQiCellView : public ScrollCell {
   /// Shows pool entry p_data at index p_dataIndex, on when it is the equipped one, in p_group;
   /// p_event hears the cell's clicks.
   void SetData(int p_dataIndex, ToggleGroup* p_group, const FuWuQiProperty& p_data, std::function<void(int)> p_event);
+  /// The pool index the cell shows (-1 before it is given one).
+  int dataIndex() const { return _dataIndex_cache; }
 
   void Awake() override;
   void Bind(Fields& p_fields) override;

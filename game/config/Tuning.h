@@ -1,13 +1,14 @@
 #pragma once
-// The formulas behind the shipped tables. Every curve is computed in integers (fixed-point
-// steps, BigInteger for hit points), so the generated files are the same on every machine.
-// tools/tablegen/README.md explains each formula and why it has its shape.
+// The formulas behind the tuning tables: tools/tablegen writes the shipped tables from them and
+// the game makes the levels past the level table's last row with them. Every curve is computed
+// in integers (fixed-point steps, BigInteger for hit points), so every machine gets the same
+// numbers. tools/tablegen/README.md explains each formula and why it has its shape.
 #include <string>
 #include <vector>
 
 #include "game/core/BigInteger.h"
 
-namespace sky::tablegen {
+namespace sky {
 
 class Tuning {
  public:
@@ -44,7 +45,7 @@ class Tuning {
   static int DropWeight(int p_kind);
   static int FragmentCount(int p_role);
 
-  // The shape of level n (1..kLevels).
+  // The shape of level n (1..kLevels in the shipped table, any level past it).
   /// Regular enemies the pool is planned to hold.
   static int PlannedEntries(int p_level);
   /// Seconds the planned player needs for the regular enemies.
@@ -66,4 +67,4 @@ class Tuning {
   static BigInteger RoundDigits(const BigInteger& p_value, int p_digits);
 };
 
-}  // namespace sky::tablegen
+}  // namespace sky

@@ -8,9 +8,9 @@
 
 #include "game/core/BigInteger.h"
 
-namespace sky::tablegen {
+namespace sky {
 
-class ReferencePlayer {
+class PlannedPlayer {
  public:
   struct Entering {
     int atkLevel = 1;
@@ -19,8 +19,14 @@ class ReferencePlayer {
     BigInteger goldEarned;  // all gold so far, the start gold included
   };
 
-  /// The player's state when entering each level 1..Tuning::kLevels (index 0 is level 1).
+  /// Levels planned ahead. By then the ship and the sub-weapon are long complete, so a later
+  /// level meets the same player (only its gold keeps growing, which the curve does not read).
+  static constexpr int kPlannedLevels = 1000;
+
+  /// The player's state when entering each level 1..kPlannedLevels (index 0 is level 1).
   static const std::vector<Entering>& Plan();
+  /// The player entering level p_level (any level from 1 on).
+  static const Entering& At(int p_level);
 };
 
-}  // namespace sky::tablegen
+}  // namespace sky

@@ -1,9 +1,9 @@
-#include "tools/tablegen/Tuning.h"
+#include "game/config/Tuning.h"
 
 #include <algorithm>
 #include <array>
 
-namespace sky::tablegen {
+namespace sky {
 
 namespace {
 
@@ -175,4 +175,4 @@ int Tuning::PlannedGold(int p_level) {
   return GoldValue(1) * smallest;
 }
 
-}  // namespace sky::tablegen
+}  // namespace sky

@@ -1,0 +1,71 @@
+#include "tools/cook/AtlasPacker.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace sky::cook {
+
+AtlasPacker::~AtlasPacker() {
+  for (Input& input : _inputs) SDL_FreeSurface(input.picture);
+  for (SDL_Surface* page : _pages) SDL_FreeSurface(page);
+}
+
+bool AtlasPacker::Add(std::string p_path, SDL_Surface* p_picture) {
+  const int frame = 2 * kEdge + kGap;
+  // A picture filling most of a page gains nothing from sharing one.
+  if (p_picture->w + frame > _side / 2 || p_picture->h + frame > _side / 2) {
+    SDL_FreeSurface(p_picture);
+    return false;
+  }
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(p_picture, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(p_picture);
+  if (!argb) return false;
+  _inputs.push_back({std::move(p_path), argb});
+  return true;
+}
+
+SDL_Surface* AtlasPacker::NewPage() {
+  SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, _side, _side, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(page, nullptr, 0);
+  _pages.push_back(page);
+  return page;
+}
+
+void AtlasPacker::Blit(SDL_Surface* p_from, SDL_Surface* p_page, int p_x, int p_y) {
+  // Pixel by pixel with the edge clamped: the frame repeats the picture's outermost pixels.
+  for (int y = -kEdge; y < p_from->h + kEdge; ++y) {
+    const int sy = std::clamp(y, 0, p_from->h - 1);
+    const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(p_from->pixels) + sy * p_from->pitch);
+    auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(p_page->pixels) + (p_y + y) * p_page->pitch);
+    for (int x = -kEdge; x < p_from->w + kEdge; ++x) dst[p_x + x] = src[std::clamp(x, 0, p_from->w - 1)];
+  }
+}
+
+void AtlasPacker::Pack() {
+  // Tallest first, then by path, so the same pictures always give the same pages.
+  std::sort(_inputs.begin(), _inputs.end(), [](const Input& p_a, const Input& p_b) {
+    return p_a.picture->h != p_b.picture->h ? p_a.picture->h > p_b.picture->h : p_a.path < p_b.path;
+  });
+  SDL_Surface* page = nullptr;
+  int x = 0, y = 0, rowHeight = 0;
+  for (const Input& input : _inputs) {
+    const int w = input.picture->w + 2 * kEdge + kGap, h = input.picture->h + 2 * kEdge + kGap;
+    if (page && x + w > _side) {
+      x = 0;
+      y += rowHeight;
+      rowHeight = 0;
+    }
+    if (!page || y + h > _side) {
+      page = NewPage();
+      x = y = rowHeight = 0;
+    }
+    Blit(input.picture, page, x + kEdge, y + kEdge);
+    _placed.push_back({input.path, static_cast<int>(_pages.size()) - 1, x + kEdge, y + kEdge, input.picture->w, input.picture->h});
+    x += w;
+    rowHeight = std::max(rowHeight, h);
+  }
+}
+
+}  // namespace sky::cook
