@@ -4,6 +4,7 @@
 #include "game/battle/BackgroundManager.h"
 #include "game/battle/Bg.h"
 #include "game/battle/BgManager.h"
+#include "game/ui/SaveNotice.h"
 #include "game/ui/SimulatedHost.h"
 #include "game/ui/activities/ActivityComponents.h"
 #include "game/ui/battle/StringEnable.h"
@@ -42,6 +43,7 @@ void RegisterUiComponents() {
   registry.Add<View_teach_bt>("View_teach_bt");
   registry.Add<View_prompt>("View_prompt");
   registry.Add<SimulatedHost>("SimulatedHost");
+  registry.Add<SaveNotice>("SaveNotice");
   RegisterActivityComponents();
   registry.Add<PanelScreen>("PanelScreen");
   registry.Add<WuQiIcon>("WuQiIcon");

@@ -135,6 +135,15 @@ const ShippedString kStrings[] = {
     {524, "Day 5", "第5天", "第5天"},
     {525, "Day 6", "第6天", "第6天"},
     {526, "Day 7", "第7天", "第7天"},
+    // The notice that progress cannot be saved (ids 900 to 909): the title, then one reason per
+    // way a save fails; the game plays on.
+    {StringId::SAVE_FAILED, "Progress cannot be saved", "无法保存进度", "無法儲存進度"},
+    {StringId::SAVE_FAILED_REASON + 0, "The data folder is read-only. You can play on; this session will not be kept.",
+     "数据文件夹是只读的。可以继续游戏，但本次进度不会保留。", "資料夾是唯讀的。可以繼續遊戲，但本次進度不會保留。"},
+    {StringId::SAVE_FAILED_REASON + 1, "The disk is full. You can play on; this session will not be kept.",
+     "磁盘已满。可以继续游戏，但本次进度不会保留。", "磁碟已滿。可以繼續遊戲，但本次進度不會保留。"},
+    {StringId::SAVE_FAILED_REASON + 2, "The data folder cannot be written. You can play on; this session will not be kept.",
+     "无法写入数据文件夹。可以继续游戏，但本次进度不会保留。", "無法寫入資料夾。可以繼續遊戲，但本次進度不會保留。"},
 };
 
 }  // namespace
