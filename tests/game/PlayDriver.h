@@ -51,15 +51,21 @@ class PlayDriver : public ScreenFixture {
     return !Shown("SimulatedHost/interstitial") && !Shown("SimulatedHost/video");
   }
 
+  /// Game time after which a level that neither side wins (the ship too weak for it, as the
+  /// autoplay buys no upgrades) is given up through the pause menu's home button.
+  static constexpr double kGiveUpSeconds = 240.0;
+
   /// Plays from the main screen to the next main screen through the screens a player goes
-  /// through; false (with p_why) when it got stuck.
-  bool PlayOneLevel(std::string& p_why) {
+  /// through; false (with p_why) when it got stuck. p_gaveUp: left through the pause menu.
+  bool PlayOneLevel(std::string& p_why, bool& p_gaveUp) {
+    p_gaveUp = false;
     if (!Shown("Canvas/View_main") || !Click("Canvas/View_main/startObj") || !Level().leveling) {
       p_why = "the start touch did not enter a level";
       return false;
     }
     // Game time: a level lasts about a minute and a half, a revive countdown a few seconds.
     bool result = false;
+    const double giveUp = Time::time() + kGiveUpSeconds;
     for (int frame = 0; frame < 60 * 60 * 10; ++frame) {
       if (Shown("Canvas/View_teach")) {
         Click("Canvas/View_teach/panel/bt");
@@ -70,8 +76,13 @@ class PlayDriver : public ScreenFixture {
       } else if (Shown("Canvas/View_over") && !Shown("Canvas/View_GetRole")) {
         result = true;
         Click("Canvas/View_over/panel/bt_get");
-      } else if (result && !Level().leveling && MainAlone()) {
+      } else if ((result || p_gaveUp) && !Level().leveling && MainAlone()) {
         return true;
+      } else if (Shown("Canvas/View_set/panel/home")) {
+        Click("Canvas/View_set/panel/home");
+      } else if (!p_gaveUp && Time::time() > giveUp && Shown("Canvas/View_game/bt_set")) {
+        p_gaveUp = true;
+        Click("Canvas/View_game/bt_set");
       } else {
         Frames(1);
       }
@@ -80,8 +91,18 @@ class PlayDriver : public ScreenFixture {
         return false;
       }
     }
-    p_why = "the level did not come back to the main screen";
+    p_why = "the level did not come back to the main screen; shown:" + ShownScreens() + "; progress " +
+            std::to_string(Level().levelProgress()) + "%, time scale " + std::to_string(Time::timeScale());
     return false;
+  }
+
+  /// The canvas's children shown now, by name.
+  std::string ShownScreens() const {
+    std::string names;
+    const Node* canvas = Find("Canvas");
+    for (int i = 0; i < canvas->childCount(); ++i)
+      if (canvas->GetChild(i)->activeInHierarchy()) names += " " + canvas->GetChild(i)->name();
+    return names;
   }
 };
 

@@ -16,17 +16,20 @@ TEST_F(Soak, LevelAfterLevelThroughTheScreensKeepsTheGameSoundAndItsMemoryFlat) 
   Settings::Instance().Set("autoplay", "true");
   BootToMain();
   std::vector<long> resident;
-  int won = 0;
+  int won = 0, gaveUp = 0;
   for (long n = 1; n <= levels; ++n) {
     const int before = Record().UNLOCK_LEVEL_COUNT;
     std::string why;
-    ASSERT_TRUE(PlayOneLevel(why)) << "run " << n << " (level " << before << "): " << why;
-    if (Record().UNLOCK_LEVEL_COUNT > before) ++won;
+    bool left = false;
+    ASSERT_TRUE(PlayOneLevel(why, left)) << "run " << n << " (level " << before << "): " << why;
+    const bool up = Record().UNLOCK_LEVEL_COUNT > before;
+    won += up;
+    gaveUp += left;
     resident.push_back(ResidentKb());
-    std::printf("soak: run %ld level %d %s rss %ld kB\n", n, before, Record().UNLOCK_LEVEL_COUNT > before ? "won" : "lost",
+    std::printf("soak: run %ld level %d %s rss %ld kB\n", n, before, up ? "won" : left ? "given up" : "lost",
                 resident.back());
   }
-  std::printf("soak: %ld runs, %d won, reached level %d\n", levels, won, Record().UNLOCK_LEVEL_COUNT);
+  std::printf("soak: %ld runs, %d won, %d given up, reached level %d\n", levels, won, gaveUp, Record().UNLOCK_LEVEL_COUNT);
   EXPECT_GT(won, 0) << "the autoplay never won: the loop did not go through the win";
   // Flat after warm-up: the last quarter of the runs holds no more than the second quarter did,
   // within 4 MB (the allocator keeps some pages in hand). Only a long run says anything.
