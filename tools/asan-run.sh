@@ -12,7 +12,7 @@ export ASAN_OPTIONS="quarantine_size_mb=1:detect_leaks=1:halt_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 start=$(date +%s)
 set +e
-build/asan/tests/game_tests --gtest_filter="$1" --gtest_color=no 2>&1 | grep -E "^$2:|Failure|FAILED|ERROR|SUMMARY|after"
+build/asan/tests/game_tests --gtest_filter="$1" --gtest_color=no 2>&1 | grep --line-buffered -E "^$2:|Failure|FAILED|ERROR|SUMMARY|after"
 status=${PIPESTATUS[0]}
 echo "$2: done in $(( $(date +%s) - start )) s under ASan+UBSan, exit $status"
 exit "$status"
