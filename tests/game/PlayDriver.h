@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/time/Time.h"
+#include "engine/ui/UiInput.h"
 #include "game/core/BigInteger.h"
 #include "game/ui/main/UIMananger.h"
 #include "tests/game/ScreenFixture.h"
@@ -31,7 +32,7 @@ class PlayDriver : public ScreenFixture {
   }
 
   /// What is wrong with the game's state now, or nothing: states no screen may leave behind.
-  std::string Forbidden() const {
+  std::string Forbidden() {
     const GameData& record = GameDataManager::Instance()->gameData();
     const auto gold = BigInteger::TryParse(record.GOLD_COUNT());
     if (!gold || gold->Sign() < 0) return "gold is " + record.GOLD_COUNT();
@@ -41,14 +42,14 @@ class PlayDriver : public ScreenFixture {
     return {};
   }
 
-  /// The main screen with no other screen of the registry over it.
-  bool MainAlone() const {
-    if (!Shown("Canvas/View_main")) return false;
-    for (const char* other : {"View_set", "View_revive", "View_over", "View_GetRole", "View_getWuQi", "View_lottery",
-                              "View_loginReward", "View_money", "View_yamaxun", "View_rateUs", "View_share",
-                              "View_prompt", "View_teach", "View_teach_bt", "View_timeLevel"})
-      if (Shown(std::string("Canvas/") + other)) return false;
-    return !Shown("SimulatedHost/interstitial") && !Shown("SimulatedHost/video");
+  /// The main screen with nothing over it: every touch target drawn is the main screen's, so a
+  /// screen added later counts without a list.
+  bool MainAlone() {
+    const Node* main = Find("Canvas/View_main");
+    if (!main || !main->activeInHierarchy()) return false;
+    for (const Node* target : scene().System<UiInput>().Targets())
+      if (target != main && !target->IsChildOf(main)) return false;
+    return true;
   }
 
   /// Game time after which a level that neither side wins (the ship too weak for it, as the
