@@ -9,6 +9,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiInput.h"
+#include "game/services/GameSdksManager.h"
 #include "tests/game/PlayDriver.h"
 
 namespace sky::test {
@@ -56,17 +57,21 @@ class Monkey : public PlayDriver {
       if (canvas->GetChild(i)->activeInHierarchy()) p_seen.insert(canvas->GetChild(i)->name());
   }
 
+  /// Touches at random for the minutes of game time in the environment (a couple by default).
+  void Wander();
+  void SetUp() override {
+    PlayDriver::SetUp();
+    Settings::Instance().Set("autoplay", "true");
+    Settings::Instance().Set("host", "simulated");
+  }
+
   std::mt19937 _random;
 };
 
-TEST_F(Monkey, RandomTouchesOnEveryScreenLeaveNoForbiddenState) {
+void Monkey::Wander() {
   const long minutes = EnvNumber("SKYSPLIT_MONKEY_MINUTES", 2);
   const long seed = EnvNumber("SKYSPLIT_MONKEY_SEED", 1);
   _random.seed(static_cast<unsigned>(seed));
-  Settings::Instance().Set("autoplay", "true");
-  Settings::Instance().Set("host", "simulated");
-  Boot();
-
   std::uniform_real_distribution<float> x(-5.3f, 5.3f), y(-9.5f, 9.5f), chance(0.0f, 1.0f);
   std::uniform_int_distribution<int> pause(2, 40);
   std::set<std::string> tapped, screens;
@@ -116,6 +121,22 @@ TEST_F(Monkey, RandomTouchesOnEveryScreenLeaveNoForbiddenState) {
               seed, Time::time(), frames, taps, tapped.size(), free, drags, levels, Record().UNLOCK_LEVEL_COUNT,
               Record().GOLD_COUNT().c_str(), shown.c_str());
   EXPECT_GE(screens.size(), 4u) << "the monkey never got past the first screens:" << shown;
+}
+
+TEST_F(Monkey, RandomTouchesFromAFirstLaunchLeaveNoForbiddenState) {
+  Boot();
+  Wander();
+}
+
+// Far enough for every entry of the main screen (the lottery from level 7), with the reward
+// activity open (a non-organic install) and gold to spend.
+TEST_F(Monkey, RandomTouchesOnAnAdvancedRecordWithTheActivityOpenLeaveNoForbiddenState) {
+  Build();
+  Record().UNLOCK_LEVEL_COUNT = 12;
+  Record().SetGOLD_COUNT("5000000");
+  RunOpening();
+  HostBridge::Receive("onConversionDataSuccess", GameSdksManager::kNonOrganicData);
+  Wander();
 }
 
 }  // namespace
