@@ -109,6 +109,7 @@ void Monkey::Wander() {
     if (Level().leveling && !wasLeveling) ++levels;
     wasLeveling = Level().leveling;
     const std::string why = Forbidden();
+    log.clear();  // read by Forbidden(); kept, it would grow with the touches
     ASSERT_TRUE(why.empty()) << why << " after " << what << " (seed " << seed << ", touch " << taps + free + drags
                              << ", game time " << Time::time() << " s)";
   }

@@ -78,6 +78,7 @@ class PlayDriver : public ScreenFixture {
         result = true;
         Click("Canvas/View_over/panel/bt_get");
       } else if ((result || p_gaveUp) && !Level().leveling && MainAlone()) {
+        log.clear();  // read by Forbidden() all along; kept, it would grow with the runs
         return true;
       } else if (Shown("Canvas/View_set/panel/home")) {
         Click("Canvas/View_set/panel/home");
