@@ -231,7 +231,9 @@ int App::Main(int p_argc, char** p_argv) {
   Time::Reset();
   Input::Instance().Clear();
   Random::Seed(static_cast<uint64_t>(Settings::Instance().GetInt("seed", 1)));
-  if (cli.replay.empty()) RunTape::Begin(taped->tape);
+  // Only a run recorded on purpose pins the device clock to its frames; the replay the result
+  // screen keeps rides along on the system's clock.
+  if (cli.replay.empty()) RunTape::Begin(taped->tape, !cli.record.empty());
   else RunTape::Play(taped->tape);
   if (!cli.replay.empty()) window.frames = taped->tape.frameCount();
   SdlAudio::InstallFromSettings(cli.headless);  // before the boot, which starts the music

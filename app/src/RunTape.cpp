@@ -34,7 +34,7 @@ constexpr StartFile kStartFiles[] = {{"record", GameDataManager::dataFileName}, 
 
 std::string RunTape::Version() { return SKYSPLIT_VERSION; }
 
-void RunTape::Begin(InputTape& p_tape) {
+void RunTape::Begin(InputTape& p_tape, bool p_pinClock) {
   const Settings& settings = Settings::Instance();
   p_tape.header.clear();
   p_tape.SetHeader("version", Version());
@@ -50,7 +50,7 @@ void RunTape::Begin(InputTape& p_tape) {
     if (name == "seed" || MachineSettings().contains(name)) continue;
     p_tape.SetHeader(kSettingPrefix + name, value);
   }
-  Input::Instance().Record(&p_tape);
+  Input::Instance().Record(&p_tape, p_pinClock);
 }
 
 std::optional<std::string> RunTape::Prepare(const std::string& p_path, InputTape& p_tape, std::string& p_dataDir) {

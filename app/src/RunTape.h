@@ -16,7 +16,7 @@ class RunTape {
 
   /// Fills p_tape's header from this run (the data directory as it is before the boot) and
   /// starts recording the input onto it.
-  static void Begin(InputTape& p_tape);
+  static void Begin(InputTape& p_tape, bool p_pinClock);
 
   /// Reads the replay p_path into p_tape and puts back what it started with: its settings, and
   /// a fresh data directory (set as "data-dir", returned in p_dataDir) with its record and

@@ -60,33 +60,28 @@ std::optional<std::string> Files::Read(const std::string& p_path, std::string* p
 
 bool Files::WriteAtomic(const std::string& p_path, std::string_view p_bytes, std::string* p_error) {
   const std::string temporary = p_path + std::string(kTemporarySuffix);
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    SetError(p_error, temporary + ": " + std::strerror(errno));
+  // The caller tells a read-only from a full disk by errno, so the clean-up must not change it.
+  auto fail = [&](const std::string& p_what, int p_fd) {
+    const int cause = errno;
+    SetError(p_error, p_what + ": " + std::strerror(cause));
+    if (p_fd >= 0) ::close(p_fd);
+    ::unlink(temporary.c_str());
+    errno = cause;
     return false;
-  }
+  };
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return fail(temporary, -1);
   size_t written = 0;
   while (written < p_bytes.size()) {
     const ssize_t n = ::write(fd, p_bytes.data() + written, p_bytes.size() - written);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      SetError(p_error, temporary + ": " + std::strerror(errno));
-      ::close(fd);
-      ::unlink(temporary.c_str());
-      return false;
-    }
+    if (n == 0) errno = ENOSPC;  // a write that takes nothing has no room left
+    if (n <= 0) return fail(temporary, fd);
     written += static_cast<size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    SetError(p_error, temporary + ": " + std::strerror(errno));
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  if (::rename(temporary.c_str(), p_path.c_str()) != 0) {
-    SetError(p_error, p_path + ": " + std::strerror(errno));
-    ::unlink(temporary.c_str());
-    return false;
-  }
+  if (::fsync(fd) != 0) return fail(temporary, fd);
+  if (::close(fd) != 0) return fail(temporary, -1);
+  if (::rename(temporary.c_str(), p_path.c_str()) != 0) return fail(p_path, -1);
   if (!SyncDirectory(p_path, p_error)) return false;
   PersistWrites();
   return true;

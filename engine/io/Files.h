@@ -12,7 +12,8 @@ class Files {
  public:
   /// The file's bytes, or nothing (p_error says why) when it can't be read.
   static std::optional<std::string> Read(const std::string& p_path, std::string* p_error = nullptr);
-  /// Writes atomically; false and p_error set on failure, the old file untouched.
+  /// Writes atomically; false and p_error set on failure, the old file untouched and errno the
+  /// system's cause (EROFS, ENOSPC, ...).
   static bool WriteAtomic(const std::string& p_path, std::string_view p_bytes, std::string* p_error = nullptr);
   static bool Exists(const std::string& p_path);
 

@@ -86,20 +86,22 @@ float Input::GetAxis(std::string_view p_axis) const {
 
 // ---- tapes ------------------------------------------------------------------------------------
 
-void Input::Record(InputTape* p_tape) {
+void Input::Record(InputTape* p_tape, bool p_pinClock) {
   const bool was = _recording != nullptr;
   _recording = p_tape;
   if (!p_tape) {
-    if (was) DeviceClock::Freeze(false);  // runs with the system again, from where it stands
+    if (was && _pinClock) DeviceClock::Freeze(false);  // runs with the system again, from where it stands
+    _pinClock = true;
     return;
   }
+  _pinClock = p_pinClock;
   _frame = 0;
   _cleared = false;
   _tapedKeys = _keys;
   _tapedStick = _stick;
   _tapedDevice = _device;
   _clock = DeviceClock::UtcTicks();
-  DeviceClock::HoldAt(_clock);
+  if (_pinClock) DeviceClock::HoldAt(_clock);
 }
 
 void Input::Play(const InputTape* p_tape, int64_t p_startClock) {
@@ -131,7 +133,7 @@ float Input::FrameDelta(float p_realDelta) {
 
 void Input::StepClock(int64_t p_from) {
   _clock = p_from + TimeSpan::FromSeconds(_delta).ticks();
-  DeviceClock::HoldAt(_clock);
+  if (_pinClock || _playing) DeviceClock::HoldAt(_clock);
 }
 
 void Input::PlayFrame() {
@@ -163,8 +165,9 @@ void Input::RecordFrame() {
   _cleared = false;
   // A clock moved from outside between frames (a script, a test) is part of the run.
   const int64_t now = DeviceClock::UtcTicks();
-  if (now != _clock) frame.clock = now;
-  StepClock(now);
+  const int64_t drift = now > _clock ? now - _clock : _clock - now;
+  if (_pinClock ? now != _clock : drift > TimeSpan::kTicksPerSecond) frame.clock = now;
+  StepClock(_pinClock || frame.clock ? now : _clock);
   for (const std::string& key : _tapedKeys)
     if (!GetKey(key)) frame.keys.emplace_back(key, false);
   for (const std::string& key : _keys)

@@ -48,9 +48,11 @@ class Input {
   /// Forgets every key, button, stick and touch (focus lost, new scene).
   void Clear();
 
-  /// From the next frame on, every frame's input and step go onto p_tape (null: stop). The
-  /// device clock then moves with the frames, so a replay reads the same times.
-  void Record(InputTape* p_tape);
+  /// From the next frame on, every frame's input and step go onto p_tape (null: stop). With
+  /// p_pinClock the device clock moves with the frames, so a replay reads exactly the same
+  /// times; without it the clock keeps the system's time (a suspended machine's hours count)
+  /// and the tape notes it only where it drifts from the frames by more than a second.
+  void Record(InputTape* p_tape, bool p_pinClock = true);
   /// From the next frame on, the input and the steps come from p_tape (null: the devices
   /// again), its first frame first. The device clock is set to p_startClock (UTC ticks).
   void Play(const InputTape* p_tape, int64_t p_startClock);
@@ -111,6 +113,7 @@ class Input {
   float _delta = 0.0f;   // the step of the frame that begins
   bool _cleared = false;
   int64_t _clock = 0;    // the device clock as the last frame left it
+  bool _pinClock = true;  // while recording: the device clock follows the frames
   std::vector<std::string> _tapedKeys;  // the held keys as the tape last saw them
   Vec2 _tapedStick{};
   Device _tapedDevice = Device::Mouse;

@@ -60,6 +60,18 @@ Node* UiInput::Raycast(Vec2 p_world) {
   return best ? best->graphic->node() : nullptr;
 }
 
+std::vector<Node*> UiInput::Targets() {
+  _candidates.clear();
+  Collector collector(_candidates);
+  _scene.System<RenderSystem>().Walk(_scene.root(), collector);
+  std::stable_sort(_candidates.begin(), _candidates.end(),
+                   [](const Candidate& p_a, const Candidate& p_b) { return p_a.order < p_b.order; });
+  std::vector<Node*> nodes;
+  nodes.reserve(_candidates.size());
+  for (const Candidate& c : _candidates) nodes.push_back(c.graphic->node());
+  return nodes;
+}
+
 template <typename F> void UiInput::Send(Node* p_node, F&& p_call) {
   if (!p_node) return;
   _handlers.clear();

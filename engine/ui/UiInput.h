@@ -29,6 +29,9 @@ class UiInput : public SceneSystem {
 
   /// The topmost raycast target at p_world, or null.
   Node* Raycast(Vec2 p_world);
+  /// Every raycast target drawn now, in drawing order: what a finger could land on (a target
+  /// may be covered by a later one).
+  std::vector<Node*> Targets();
   void Handle(const PointerEvent& p_event);
 
   Node* pressed() const { return _press; }

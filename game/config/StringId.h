@@ -34,4 +34,9 @@ inline constexpr int IN_GAME_CODE = 504;
 inline constexpr int LEVEL_MONEY_VIRTUAL = 514;
 inline constexpr int VIRTUAL_SHORT = 517;  // a caption under a small display of the balance
 
+// The notice that progress cannot be saved: 900 to 909. The reasons follow the title in the order
+// of GameDataManager::SaveProblem.
+inline constexpr int SAVE_FAILED = 900;
+inline constexpr int SAVE_FAILED_REASON = 901;  // + the SaveProblem
+
 }  // namespace sky::StringId

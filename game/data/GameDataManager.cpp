@@ -1,5 +1,7 @@
 #include "game/data/GameDataManager.h"
 
+#include <cerrno>
+
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
@@ -13,6 +15,20 @@ namespace {
 
 // The kinds a first start may grant: WuQI01, WuQI02, WuQI03, WuQI05, WuQI06, WuQI09.
 constexpr int kFirstSubWeaponKinds[] = {0, 1, 2, 4, 5, 8};
+
+GameDataManager::SaveProblem ProblemOf(int p_errno) {
+  switch (p_errno) {
+    case EROFS:
+    case EACCES:
+    case EPERM:
+      return GameDataManager::SaveProblem::ReadOnly;
+    case ENOSPC:
+    case EDQUOT:
+      return GameDataManager::SaveProblem::Full;
+    default:
+      return GameDataManager::SaveProblem::Other;
+  }
+}
 
 }  // namespace
 
@@ -87,7 +103,7 @@ void GameDataManager::RepairPoolIndices() {
   std::erase_if(record.FUWUQI_NEW_POOL, [size](int p_index) { return p_index < 0 || p_index >= size; });
 }
 
-bool GameDataManager::KeepAside(const std::string& p_path) {
+bool GameDataManager::KeepAside(const std::string& p_path, std::string* p_error) {
   for (int n = 1; n < 1000; ++n) {
     const std::string kept = p_path + "." + _keepAsideAs + "-" + std::to_string(n);
     std::string error;
@@ -100,30 +116,36 @@ bool GameDataManager::KeepAside(const std::string& p_path) {
       case Files::MoveOutcome::TargetExists:
         continue;  // kept before: try the next number
       case Files::MoveOutcome::Failed:
-        Log::Error("not saved: the file that was not loaded can't be kept as {}: {}", kept, error);
+        *p_error = "the file that was not loaded can't be kept as " + kept + ": " + error;
         return false;
     }
   }
-  Log::Error("not saved: too many kept save files beside {}", p_path);
+  *p_error = "too many kept save files beside " + p_path;
   return false;
 }
 
 bool GameDataManager::Save() {
-  if (!_xs) {
-    Log::Error("not saved: the save key setting is not usable");
-    return false;
-  }
+  if (!_xs) return Failed(SaveProblem::Other, "the save key setting is not usable");
   const std::string path = SavePath();
   if (!_keepAsideAs.empty()) {
-    if (!KeepAside(path)) return false;
+    errno = 0;
+    std::string error;
+    if (!KeepAside(path, &error)) return Failed(ProblemOf(errno), error);
     _keepAsideAs.clear();
   }
   std::string error;
-  if (!_xs->CreateXML(path, _xs->SerializeObject(*_gameData), &error)) {
-    Log::Error("the game could not be saved: {}", error);
-    return false;
-  }
+  errno = 0;
+  if (!_xs->CreateXML(path, _xs->SerializeObject(*_gameData), &error)) return Failed(ProblemOf(errno), error);
+  _saveProblem.reset();
   return true;
+}
+
+bool GameDataManager::Failed(SaveProblem p_problem, const std::string& p_error) {
+  Log::Error("the game could not be saved: {}", p_error);
+  const bool first = !_saveProblem;
+  _saveProblem = p_problem;
+  if (first) event_save_failed.SendEvent(static_cast<int>(p_problem));
+  return false;
 }
 
 void GameDataManager::Bind(Fields& p_fields) {
@@ -135,6 +157,7 @@ void GameDataManager::Bind(Fields& p_fields) {
   p_fields.Show("CURRENT_ROLE", [this] { return _gameData->CURRENT_ROLE; });
   p_fields.Show("BOX_COUNT", [this] { return _gameData->BOX_COUNT(); });
   p_fields.Show("BOX_COUNT_3STAR", [this] { return _gameData->BOX_COUNT_3STAR(); });
+  p_fields.Show("saveProblem", [this] { return _saveProblem ? static_cast<int>(*_saveProblem) : -1; });
   p_fields.Show("MONEY_COUNT", [this] { return static_cast<double>(_gameData->MONEY_COUNT()); });
 }
 

@@ -26,6 +26,12 @@ class GameDataManager : public Component {
   FreeEventListener event_money_state;
   FreeEventListener event_money_count;
 
+  /// Why the record could not be written: what the player is told.
+  enum class SaveProblem { ReadOnly = 0, Full = 1, Other = 2 };
+  /// Sent (with the SaveProblem as an int) when saving starts to fail, once until a save works
+  /// again: the player is told once, not at every save of a level.
+  FreeEventListener event_save_failed;
+
   static constexpr const char* dataFileName = "PlaneData8.dat";
 
   /// Builds the record, loads the save over it and completes the first-run values.
@@ -38,6 +44,9 @@ class GameDataManager : public Component {
   /// Writes the whole record to the save file; false (logged) when it could not.
   bool Save();
 
+  /// Why the last save failed; nothing while saves work.
+  std::optional<SaveProblem> saveProblem() const { return _saveProblem; }
+
   /// The directory of the save file.
   static std::string GetDataPath();
   static std::string SavePath();
@@ -48,7 +57,9 @@ class GameDataManager : public Component {
   void MakeGiftCardCode();
   void RepairPoolIndices();
   /// Moves a file that was not loaded out of the way of the next save, under a new name.
-  bool KeepAside(const std::string& p_path);
+  bool KeepAside(const std::string& p_path, std::string* p_error);
+  /// Logs a failed save and tells the screens the first time in a row.
+  bool Failed(SaveProblem p_problem, const std::string& p_error);
 
   static constexpr std::array<char, 35> _num = {'1', '2', '3', '4', '5', '6', '7', '8', '9', 'A', 'B', 'C',
                                                  'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O',
@@ -56,6 +67,7 @@ class GameDataManager : public Component {
 
   std::optional<XmlSaver> _xs;      // none while the key setting is unusable: nothing is read or written
   std::unique_ptr<GameData> _gameData;
+  std::optional<SaveProblem> _saveProblem;
   std::string _keepAsideAs;         // why the file in place was not loaded ("unreadable", "other-device")
 };
 

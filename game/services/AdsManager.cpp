@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/io/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
@@ -49,6 +50,12 @@ void AdsManager::ShowRewardVideo(ADScene p_scene, Callback p_callback) {
     if (p_callback) p_callback();
     return;
   }
+  // One reward waits at a time: a request while a video is asked for and not yet closed takes the
+  // first one's place, which a screen must never let happen. (A video closed early leaves its
+  // reward to be replaced.)
+  if (_asked && event_rewardVideo_finish)
+    Log::Error("a rewarded video for {} was asked for while the reward of {} is pending; the first is lost",
+               GetPlacementName(p_scene), GetPlacementName(rewardVideo_cache));
   _videoFinish = false;
   rewardVideo_cache = p_scene;
   event_rewardVideo_finish = std::move(p_callback);
@@ -59,6 +66,7 @@ void AdsManager::ShowRewardVideo(ADScene p_scene, Callback p_callback) {
     return;
   }
   SetMute(true);
+  _asked = true;
   CallHost("CreateRewardVideo", {GetPlacementName(p_scene)});
 }
 
@@ -89,7 +97,10 @@ void AdsManager::PayReward() {
 
 void AdsManager::RewardVideoFinish(const std::string& /*p_arg*/) { PayReward(); }
 
-void AdsManager::CloseVideo() { SetMute(false); }
+void AdsManager::CloseVideo() {
+  _asked = false;
+  SetMute(false);
+}
 
 void AdsManager::RewardedVideoAdOpenedEvent() {
   isVideoing = true;
@@ -108,6 +119,7 @@ void AdsManager::RewardedVideoAdClosedEvent() {
   Time::SetTimeScale(paid ? 1.0f : _scaleBeforeVideo);
   _scaleBeforeVideo = 1.0f;
   isVideoing = false;
+  _asked = false;
   SetMute(false);
 }
 

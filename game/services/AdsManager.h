@@ -63,6 +63,7 @@ class AdsManager : public HostBridge {
   void SetMute(bool p_mute);
 
   bool _videoFinish = false;
+  bool _asked = false;  // a video was asked of the host and has not been closed yet
   float _scaleBeforeVideo = 1.0f;  // the time scale when the host reported the video open
 };
 

@@ -5,6 +5,7 @@
 #include "game/battle/Bg.h"
 #include "game/battle/BgManager.h"
 #include "game/ui/HubPlayer.h"
+#include "game/ui/SaveNotice.h"
 #include "game/ui/SimulatedHost.h"
 #include "game/ui/activities/ActivityComponents.h"
 #include "game/ui/battle/DesktopControls.h"
@@ -65,6 +66,7 @@ void RegisterUiComponents() {
   registry.Add<View_timeLevel>("View_timeLevel");
   registry.Add<DesktopControls>("DesktopControls");
   registry.Add<SimulatedHost>("SimulatedHost");
+  registry.Add<SaveNotice>("SaveNotice");
   RegisterActivityComponents();
   registry.Add<PanelScreen>("PanelScreen");
   registry.Add<WuQiIcon>("WuQiIcon");

@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/scene/Input.h"
+#include "engine/scene/InputTape.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/DeviceClock.h"
 
@@ -198,6 +201,36 @@ TEST_F(DeviceClockTest, BareReadingsAreLocalTimeWithTheOffsetOfTheirSeason) {
   const DateTime saved = At("2024-03-06T02:00:00+08:00");  // still the 5th in New York
   EXPECT_TRUE(DeviceClock::ToLocal(saved).IsSameDay(At("2024-03-05T20:00:00-05:00")));
   EXPECT_TRUE(DeviceClock::ToLocal(DateTime()).IsUnset());
+}
+
+}  // namespace
+}  // namespace sky
+
+namespace sky {
+namespace {
+
+// A recording pins the device clock to its frames only when asked to: the run kept for the
+// result screen rides on the system's clock, so an hour the machine slept still counts.
+TEST(RecordedClock, OnlyAPinnedRecordingHoldsTheClockToItsFrames) {
+  for (const bool pinned : {true, false}) {
+    SCOPED_TRACE(pinned);
+    DeviceClock::Reset();
+    Scene scene;
+    InputTape tape;
+    Input::Instance().Record(&tape, pinned);
+    const DateTime start = DeviceClock::UtcNow();
+    for (int i = 0; i < 60; ++i) scene.Step(1.0f / 60);
+    DeviceClock::Advance(3600);  // the machine slept an hour between two frames
+    for (int i = 0; i < 60; ++i) scene.Step(1.0f / 60);
+    const double passed = (DeviceClock::UtcNow() - start).TotalSeconds();
+    Input::Instance().Record(nullptr);
+    // Pinned: two seconds of frames plus the hour moved on the tape. Free: the hour and the
+    // system's own time, which is anything from a blink to the frames' two seconds.
+    if (pinned) EXPECT_NEAR(passed, 3602.0, 0.05);
+    else EXPECT_NEAR(passed, 3600.0, 5.0);
+    EXPECT_GE(passed, 3600.0) << "the hour counts either way";
+  }
+  DeviceClock::Reset();
 }
 
 }  // namespace

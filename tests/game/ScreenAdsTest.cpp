@@ -70,11 +70,15 @@ TEST_F(ScreenAdsTest, AVideoPaysOnlyWhenTheHostReportsItAndOnlyOnce) {
   EXPECT_EQ(Count(Analytics(), "\"hb001\""), 1) << Analytics();
 }
 
+// A screen must never ask while a video is out: the lost reward is logged as the error it is.
 TEST_F(ScreenAdsTest, OnlyTheLatestOfTwoRequestsCanPay) {
   BootWithHost();
   int first = 0, second = 0;
   Ads().ShowRewardVideo(ADScene::rewardVideo_box, [&] { ++first; });
+  EXPECT_EQ(log.find("is pending"), std::string::npos);
   Ads().ShowRewardVideo(ADScene::rewardVideo_lottery, [&] { ++second; });
+  EXPECT_NE(log.find("a rewarded video for spin was asked for while the reward of treasure is pending"), std::string::npos)
+      << log;
   HostBridge::Receive("RewardVideoFinish");
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1);
@@ -116,6 +120,7 @@ TEST_F(ScreenAdsTest, ClosedWithoutTheEndPaysNothingAndGivesBackThePaceItFound) 
   EXPECT_EQ(paid, 0);
   EXPECT_EQ(Time::timeScale(), 0.0f);
   EXPECT_EQ(Analytics().find("\"event\""), std::string::npos);
+  EXPECT_EQ(log.find("is pending"), std::string::npos) << "a video given up leaves its reward to be replaced";
 }
 
 TEST_F(ScreenAdsTest, CloseVideoUnmutes) {

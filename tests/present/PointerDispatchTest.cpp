@@ -49,6 +49,20 @@ TEST(PointerDispatch, EventsBubbleToTheNearestHandlerAndSkipNonTargets) {
   EXPECT_EQ(ui.scene.System<UiInput>().Raycast(UiScene::World({0, 0})), label);
 }
 
+TEST(PointerDispatch, TheTargetsAreTheDrawnRaycastTargetsInDrawingOrder) {
+  UiScene ui;
+  Node* popupCanvas = ui.scene.CreateNode("Popup");
+  popupCanvas->AddComponent<Canvas>()->SetSortingOrder(5);
+  Node* popup = ui.AddImage("popup", {0, 0}, {100, 100}, popupCanvas);
+  ui.canvas->SetSiblingIndex(-1);
+  Node* back = ui.AddImage("back", {0, 0}, {400, 400});
+  Node* front = ui.AddImage("front", {0, 0}, {100, 100});
+  ui.AddImage("glass", {0, 0}, {400, 400})->GetComponent<Graphic>()->SetRaycastTarget(false);
+  ui.AddImage("hidden", {0, 0}, {100, 100})->SetActive(false);
+  ui.scene.Step(test::kFrame);
+  EXPECT_EQ(ui.scene.System<UiInput>().Targets(), (std::vector<Node*>{back, front, popup}));
+}
+
 TEST(PointerDispatch, ReleaseElsewhereIsNoClick) {
   UiScene ui;
   Log log;

@@ -210,6 +210,15 @@ const ShippedString kStrings[] = {
     {445, "Hold the mouse button to keep flying", "按住鼠标键继续战斗", "按住滑鼠鍵繼續戰鬥"},
     {446, "Steer to keep flying", "操控战机继续战斗", "操控戰機繼續戰鬥"},
     {447, "Sound", "声音", "聲音"},
+    // The notice that progress cannot be saved (ids 900 to 909): the title, then one reason per
+    // way a save fails; the game plays on.
+    {StringId::SAVE_FAILED, "Progress cannot be saved", "无法保存进度", "無法儲存進度"},
+    {StringId::SAVE_FAILED_REASON + 0, "The data folder is read-only. You can play on; this session will not be kept.",
+     "数据文件夹是只读的。可以继续游戏，但本次进度不会保留。", "資料夾是唯讀的。可以繼續遊戲，但本次進度不會保留。"},
+    {StringId::SAVE_FAILED_REASON + 1, "The disk is full. You can play on; this session will not be kept.",
+     "磁盘已满。可以继续游戏，但本次进度不会保留。", "磁碟已滿。可以繼續遊戲，但本次進度不會保留。"},
+    {StringId::SAVE_FAILED_REASON + 2, "The data folder cannot be written. You can play on; this session will not be kept.",
+     "无法写入数据文件夹。可以继续游戏，但本次进度不会保留。", "無法寫入資料夾。可以繼續遊戲，但本次進度不會保留。"},
 };
 
 }  // namespace

@@ -49,7 +49,13 @@ bool View_lottery::FreeSpinDue(const DateTime& p_last, const DateTime& p_now) {
 
 bool View_lottery::SpinWaiting(const GameData& p_record, const DateTime& p_now) {
   if (FreeSpinDue(p_record.LOTTERY_TIME_FREE, p_now)) return true;
-  return RewardActivity::EarlierDay(p_record.LOTTERY_TIME_FREE_ADS, p_now) || p_record.LOTTERY_TIMES_FREE_ADS < kVideoSpinsPerDay;
+  return VideoSpinsLeft(p_record, p_now) > 0;
+}
+
+int View_lottery::VideoSpinsLeft(const GameData& p_record, const DateTime& p_now) {
+  if (RewardActivity::EarlierDay(p_record.LOTTERY_TIME_FREE_ADS, p_now)) return kVideoSpinsPerDay;
+  if (p_now.IsEarlierDayThan(DeviceClock::ToLocal(p_record.LOTTERY_TIME_FREE_ADS))) return 0;
+  return std::max(kVideoSpinsPerDay - p_record.LOTTERY_TIMES_FREE_ADS, 0);
 }
 
 void View_lottery::Awake() {
@@ -82,10 +88,16 @@ void View_lottery::OnDisable() {
 
 void View_lottery::RefreshShow() {
   GameData& record = scene().Service<GameDataManager>().gameData();
-  if (RewardActivity::EarlierDay(record.LOTTERY_TIME_FREE_ADS, DeviceClock::Now())) record.LOTTERY_TIMES_FREE_ADS = 0;
-  const int left = kVideoSpinsPerDay - record.LOTTERY_TIMES_FREE_ADS;
+  const DateTime now = DeviceClock::Now();
+  // A new day's count starts, and the day it belongs to moves with it: back on the old day the
+  // clock finds the new one's, so it can't pay the old day again.
+  if (RewardActivity::EarlierDay(record.LOTTERY_TIME_FREE_ADS, now)) {
+    record.LOTTERY_TIMES_FREE_ADS = 0;
+    record.LOTTERY_TIME_FREE_ADS = now;
+  }
+  const int left = VideoSpinsLeft(record, now);
   bt_lottery_free->SetActive(left > 0);
-  text_videoSpins->SetText(fmt::format("{}/{}", std::max(left, 0), kVideoSpinsPerDay));
+  text_videoSpins->SetText(fmt::format("{}/{}", left, kVideoSpinsPerDay));
 }
 
 void View_lottery::TimeCalc() {
@@ -130,7 +142,7 @@ void View_lottery::AdCloseCallback(bool p_award) {
   GameData& record = scene().Service<GameDataManager>().gameData();
   // The allowance of the day is counted before the spin: a video past the third pays nothing.
   RefreshShow();
-  if (record.LOTTERY_TIMES_FREE_ADS >= kVideoSpinsPerDay) return;
+  if (VideoSpinsLeft(record, DeviceClock::Now()) <= 0) return;
   Lottery();
   record.LOTTERY_TIME_FREE_ADS = DeviceClock::Now();
   ++record.LOTTERY_TIMES_FREE_ADS;

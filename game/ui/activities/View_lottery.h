@@ -45,6 +45,10 @@ class View_lottery : public Component {
   /// Whether a spin waits for the player at p_now (the red dot on the main screen's lottery
   /// button): the free spin is due, or video spins are left today.
   static bool SpinWaiting(const GameData& p_record, const DateTime& p_now);
+  /// Video spins left on p_now's day. The record's video time is the day its count belongs to:
+  /// on a later day all are left, on an earlier one (the clock put back) none, so no day ever
+  /// pays more than its three.
+  static int VideoSpinsLeft(const GameData& p_record, const DateTime& p_now);
 
   Node* zhen = nullptr;
   Node* selected = nullptr;
