@@ -38,7 +38,6 @@
 #include "game/ui/main/WuQiCellView.h"
 #include "game/ui/main/WuQiIcon.h"
 #include "game/ui/widgets/Toggle_Self.h"
-#include "game/ui/widgets/UpgradeButton.h"
 
 namespace sky {
 
@@ -76,7 +75,6 @@ void RegisterUiComponents() {
   registry.Add<RoleScrollerManager>("RoleScrollerManager");
   registry.Add<RoleCellView>("RoleCellView");
   registry.Add<Toggle_Self>("Toggle_Self");
-  registry.Add<UpgradeButton>("UpgradeButton");
   registry.Add<StringEnable>("StringEnable");
   registry.Add<UIScaleAnimation>("UIScaleAnimation");
   registry.Add<VideoMark>("VideoMark");

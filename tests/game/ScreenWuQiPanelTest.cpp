@@ -13,7 +13,7 @@
 #include "game/ui/main/RoleScrollerManager.h"
 #include "game/ui/main/View_fuWuQi.h"
 #include "game/ui/main/WuQiInventory.h"
-#include "game/ui/widgets/UpgradeButton.h"
+#include "game/ui/main/Button_upgrade.h"
 #include "tests/game/ScreenFixture.h"
 
 namespace sky::test {
@@ -54,7 +54,7 @@ class ScreenWuQiPanelTest : public ScreenFixture {
   static std::string Row(int p_row, const char* p_part) {
     return std::string(kPanel) + "/view_bg_wuqi/row" + std::to_string(p_row) + "/" + p_part;
   }
-  UpgradeButton& Button(int p_row) const { return *Find(Row(p_row, "bt_up"))->GetComponent<UpgradeButton>(); }
+  Button_upgrade& Button(int p_row) const { return *Find(Row(p_row, "bt_up"))->GetComponent<Button_upgrade>(); }
   PlayerManager& Players() { return scene().Service<PlayerManager>(); }
   std::string Ship() { return Players().player->node()->name(); }
   std::string WuQiShown() {
@@ -139,7 +139,7 @@ TEST_F(ScreenWuQiPanelTest, UpgradingARowTakesItsPriceRaisesTheSellPriceAndOffer
   const BigInteger price = WuQiInventory::Read(wuQi, FuWuQiProperty::kAttack)->price;
   Record().SetGOLD_COUNT(price.ToString());
   Open(kPanel);
-  EXPECT_EQ(Button(0).shownState(), UpgradeButton::kPrice);
+  EXPECT_EQ(Button(0).state(), Button_upgrade::kPrice);
   ASSERT_TRUE(Click(Row(0, "bt_up/Button_price")));
   EXPECT_EQ(Record().GOLD_COUNT(), "0") << "exactly enough gold leaves none";
   EXPECT_EQ(wuQi.PROPERTY_ATK_LV, 2);
@@ -148,8 +148,8 @@ TEST_F(ScreenWuQiPanelTest, UpgradingARowTakesItsPriceRaisesTheSellPriceAndOffer
   EXPECT_EQ(ReadSave()->FUWUQI_POOL->front().PROPERTY_ATK_LV, 2);
 
   // No gold left: the row offers the next level for a video, which (without a host) pays at once.
-  EXPECT_EQ(Button(0).shownState(), UpgradeButton::kFree);
-  EXPECT_EQ(Button(1).shownState(), UpgradeButton::kFree);
+  EXPECT_EQ(Button(0).state(), Button_upgrade::kFree);
+  EXPECT_EQ(Button(1).state(), Button_upgrade::kFree);
   ASSERT_TRUE(Click(Row(1, "bt_up/Button_free")));
   EXPECT_EQ(wuQi.PROPERTY_STRENGTH_LV, 2);
   EXPECT_EQ(Record().GOLD_COUNT(), "0") << "a free upgrade leaves the gold as it was";
@@ -165,8 +165,8 @@ TEST_F(ScreenWuQiPanelTest, ARowAtItsTopShowsTheMaxStateAndSellsNothingWhileTheN
   WriteSave(saved);
   BootToMain();
   Open(kPanel);
-  EXPECT_EQ(Button(0).shownState(), UpgradeButton::kMax);
-  EXPECT_EQ(Button(1).shownState(), UpgradeButton::kPrice) << "each row's state follows its own level";
+  EXPECT_EQ(Button(0).state(), Button_upgrade::kMax);
+  EXPECT_EQ(Button(1).state(), Button_upgrade::kPrice) << "each row's state follows its own level";
   Click(Row(0, "bt_up/Button_max"));
   EXPECT_EQ(Record().GOLD_COUNT(), "99999999999999999999999999999");
   EXPECT_EQ(WuQiInventory::UpgradeRow(Record(), 0), WuQiInventory::Upgrade::AtMax);
@@ -185,7 +185,7 @@ TEST_F(ScreenWuQiPanelTest, ARecordTheTablesCannotHoldStillShowsAWorkingPanelAnd
   BootToMain();
   Open(kPanel);
   EXPECT_EQ(Text(Row(0, "label")), "Attack(Lv.100)") << "read at the table's last row";
-  EXPECT_EQ(Button(0).shownState(), UpgradeButton::kMax);
+  EXPECT_EQ(Button(0).state(), Button_upgrade::kMax);
   EXPECT_EQ(Text(Row(1, "label")), "Gold value(Lv.1)");
   EXPECT_FALSE(Shown(Row(2, "bt_up"))) << "a property kind none of the four sells nothing";
   EXPECT_EQ(WuQiInventory::UpgradeRow(Record(), 2), WuQiInventory::Upgrade::NoSuchRow);

@@ -20,7 +20,7 @@
 #include "game/ui/main/WuQiCellView.h"
 #include "game/ui/main/WuQiInventory.h"
 #include "game/ui/widgets/ListCell.h"
-#include "game/ui/widgets/UpgradeButton.h"
+#include "game/ui/main/Button_upgrade.h"
 
 namespace sky {
 namespace {
@@ -126,7 +126,7 @@ void View_fuWuQi::DrawRow(int p_row, const FuWuQiProperty& p_wuQi) {
   }
   text_property_lv[row]->SetText(ScreenWiring::GetString(LabelOf(kind)) + fmt::format("(Lv.{})", property->level));
   text_property_count[row]->SetText(God::BigIntToString(BigInteger(property->value)));
-  bt_property_up[row]->Set(property->atMax ? UpgradeButton::kMax : UpgradeButton::kPrice, property->price);
+  bt_property_up[row]->Set(property->atMax ? Button_upgrade::kMax : Button_upgrade::kPrice, property->price);
 }
 
 void View_fuWuQi::LayOut(int p_kinds) {

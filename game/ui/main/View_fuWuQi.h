@@ -19,7 +19,7 @@ class ScrollList;
 class Template;
 class Text;
 class ToggleGroup;
-class UpgradeButton;
+class Button_upgrade;
 
 class View_fuWuQi : public Component, public ScrollListDataSource {
  public:
@@ -37,7 +37,7 @@ class View_fuWuQi : public Component, public ScrollListDataSource {
   Text* text_wuqi_price = nullptr;
   std::array<Text*, kRows> text_property_lv{};
   std::array<Text*, kRows> text_property_count{};
-  std::array<UpgradeButton*, kRows> bt_property_up{};
+  std::array<Button_upgrade*, kRows> bt_property_up{};
   std::array<Node*, kRows> bg_tiao_wuqi{};
   RectTransform* view_bg_wuqi = nullptr;
   RectTransform* bt_box = nullptr;
