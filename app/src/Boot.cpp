@@ -40,6 +40,7 @@ constexpr const char* kLevelSetting = "level";
 constexpr const char* kAutoplaySetting = "autoplay";
 constexpr const char* kSceneSetting = "scene";
 constexpr const char* kThemeSetting = "theme";
+constexpr const char* kShipSetting = "ship";
 
 /// The engine's own demo (a marker that follows the touch, sprites, texts, a list).
 void BuildDemo(Scene& p_scene) {
@@ -53,6 +54,7 @@ void AddDevelopmentDrivers(Node* p_god) {
   if (number > 0) {
     auto* launcher = p_god->AddComponent<LevelLauncher>();
     launcher->SetLevel(number);
+    launcher->SetPlannedShip(Settings::Instance().Get(kShipSetting) == "planned");
     BGScene theme{};
     if (BackgroundManager::ThemeNamed(Settings::Instance().Get(kThemeSetting), theme)) launcher->SetTheme(theme);
   }
@@ -70,12 +72,16 @@ void DefineGameSettings() {
                   "true: the ship steers itself (away from the enemies, under them to shoot); full: the hub is "
                   "played too (rewards, upgrades, boxes, revives, the next level)");
   settings.Define(kThemeSetting, "", "with --level: play it over this theme (earth, ice, space or volcano) instead of its own");
+  settings.Define(kShipSetting, "record",
+                  "with --level: record (the ship as saved), or planned (raised to the levels the curve plans "
+                  "for that level; kept in the save)");
   settings.Define(kSceneSetting, "game", "what to boot: game, or demo (the engine's own demo scene)");
   RoleSkillManager::DefineSettings();
   DefineScreenSettings();
   settings.Restrict(kLevelSetting, Settings::Whole(0, INT_MAX));
   settings.Restrict(kAutoplaySetting, Settings::OneOf({"true", "false", "full"}));
   settings.Restrict(kSceneSetting, Settings::OneOf({"game", "demo"}));
+  settings.Restrict(kShipSetting, Settings::OneOf({"record", "planned"}));
   settings.Restrict(kThemeSetting, Settings::OneOf({"", "earth", "ice", "space", "volcano"}));
   settings.Restrict(RoleSkillManager::kRoleSetting, Settings::Whole(0, 6));
   settings.Restrict("lang", Settings::OneOf({"en", "zh-Hans", "zh-Hant"}));

@@ -209,6 +209,19 @@ int ScriptRunner::Click(const std::string& p_path, std::string* p_error) {
   return kOk;
 }
 
+std::optional<bool> ScriptRunner::FieldIs(const std::string& p_path, const std::string& p_field,
+                                          const std::string& p_wanted, std::string& p_actual, std::string* p_error) {
+  const Node* node = FindNode(p_path);
+  const std::optional<std::string> actual = Field(node, p_field);
+  if (!actual) {
+    *p_error = node ? p_path + " has no field " + p_field : p_path + " names no node";
+    return std::nullopt;
+  }
+  p_actual = *actual;
+  double a, b;
+  return ParseNumber(*actual, a) && ParseNumber(p_wanted, b) ? std::fabs(a - b) <= 1e-3 : *actual == p_wanted;
+}
+
 int ScriptRunner::Expect(const std::vector<std::string>& p_words, std::string* p_error) {
   if (p_words.size() < 4) {
     *p_error = "expect needs PATH FIELD VALUE";
@@ -217,17 +230,41 @@ int ScriptRunner::Expect(const std::vector<std::string>& p_words, std::string* p
   const std::string& path = p_words[1];
   const std::string& field = p_words[2];
   const std::string wanted = Rest(p_words, 3);
-  const Node* node = FindNode(path);
-  const std::optional<std::string> actual = Field(node, field);
-  if (!actual) {
-    *p_error = node ? "expect: " + path + " has no field " + field : "expect: " + path + " names no node";
+  std::string actual;
+  const std::optional<bool> same = FieldIs(path, field, wanted, actual, p_error);
+  if (!same) {
+    *p_error = "expect: " + *p_error;
     return kExpectFailed;
   }
-  double a, b;
-  const bool same = ParseNumber(*actual, a) && ParseNumber(wanted, b) ? std::fabs(a - b) <= 1e-3 : *actual == wanted;
-  if (same) return kOk;
-  *p_error = "expect " + path + " " + field + ": wanted " + wanted + ", actual " + *actual;
+  if (*same) return kOk;
+  *p_error = "expect " + path + " " + field + ": wanted " + wanted + ", actual " + actual;
   return kExpectFailed;
+}
+
+int ScriptRunner::Until(double p_seconds, const std::vector<std::string>& p_words, std::string* p_error) {
+  const std::string& path = p_words[2];
+  const std::string& field = p_words[3];
+  const std::string wanted = Rest(p_words, 4);
+  const double start = Time::time();
+  const double realStart = Time::realtimeSinceStartup();
+  std::string actual;
+  while (true) {
+    // A field that isn't there yet (a screen not made) may come: only the time limit fails.
+    std::string missing;
+    const std::optional<bool> same = FieldIs(path, field, wanted, actual, &missing);
+    if (same && *same) return kOk;
+    if (!same) actual = "(" + missing + ")";
+    const double gone = Time::time() - start;
+    if (gone >= p_seconds - 1e-6 || _quit) {
+      *p_error = fmt::format("until: after {:.2f} s of game time {} {} is {}, wanted {}", gone, path, field, actual, wanted);
+      return kExpectFailed;
+    }
+    if (Time::realtimeSinceStartup() - realStart > kWaitRealLimit) {
+      *p_error = fmt::format("until: the real-time limit of {} s passed with {:.3f} s of game time gone", kWaitRealLimit, gone);
+      return kExpectFailed;
+    }
+    Step();
+  }
 }
 
 int ScriptRunner::Clock(const std::vector<std::string>& p_words, std::string* p_error) {
@@ -322,6 +359,10 @@ int ScriptRunner::RunLine(const std::string& p_line, std::string* p_error) {
       return kBadScript;
     }
     return WaitGameTime(a, p_error);
+  }
+  if (command == "until") {
+    if (!number(1, a) || a < 0 || words.size() < 5) return bad("until SECONDS PATH FIELD VALUE");
+    return Until(a, words, p_error);
   }
   if (command == "click") {
     if (words.size() != 2) return bad("click PATH");

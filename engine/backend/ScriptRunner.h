@@ -50,6 +50,12 @@ class ScriptRunner {
   int WaitGameTime(double p_seconds, std::string* p_error);
   int Click(const std::string& p_path, std::string* p_error);
   int Expect(const std::vector<std::string>& p_args, std::string* p_error);
+  /// Runs frames until PATH FIELD reads VALUE, for at most p_seconds of game time.
+  int Until(double p_seconds, const std::vector<std::string>& p_words, std::string* p_error);
+  /// Whether the field reads p_wanted (numbers within 0.001), its text in p_actual; nothing when
+  /// the node or the field is missing (p_error says which).
+  std::optional<bool> FieldIs(const std::string& p_path, const std::string& p_field, const std::string& p_wanted,
+                              std::string& p_actual, std::string* p_error);
   int Clock(const std::vector<std::string>& p_args, std::string* p_error);
   /// What the operating system would tell the app: paused, resumed, focus lost or back.
   int App(const std::vector<std::string>& p_args, std::string* p_error);

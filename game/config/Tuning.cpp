@@ -56,7 +56,7 @@ BigInteger Tuning::ShipAtk(int p_level) {
 
 BigInteger Tuning::AtkPrice(int p_level) {
   // Quadratic: an upgrade costs one to three levels' gold all the way up.
-  int64_t price = 40 + 7 * int64_t{p_level} + int64_t{p_level} * p_level / 29;
+  int64_t price = 100 + 20 * int64_t{p_level} + int64_t{p_level} * p_level / 20;
   return RoundDigits(BigInteger(price), 2);
 }
 
@@ -117,16 +117,11 @@ int Tuning::DropWeight(int p_kind) { return kDropWeight[p_kind]; }
 
 int Tuning::FragmentCount(int p_role) { return kFragments[p_role - 1]; }
 
-int Tuning::PlannedEntries(int p_level) { return std::min(36, 6 + p_level / 10); }
+int Tuning::PlannedEntries(int p_level) { return std::min(80, 40 + p_level / 10); }
 
 int Tuning::PlannedSeconds(int p_level) { return 20 + std::min(p_level, 200) / 5; }
 
-int Tuning::Waves(int p_level) {
-  if (p_level <= 2) return 1;
-  if (p_level <= 9) return 2;
-  if (p_level <= 49) return 3;
-  return 4;
-}
+int Tuning::Waves(int /*p_level*/) { return 8; }
 
 int Tuning::PowerUpPercent(int p_level) { return std::max(3, 8 - p_level / 20); }
 

@@ -46,10 +46,12 @@ class Tuning {
   static int FragmentCount(int p_role);
 
   // The shape of level n (1..kLevels in the shipped table, any level past it).
-  /// Regular enemies the pool is planned to hold.
+  /// Regular enemies the pool is planned to hold. Many small entries in many waves pace a level
+  /// by its spawns, so a strong ship finishes it no sooner than the waves come.
   static int PlannedEntries(int p_level);
   /// Seconds the planned player needs for the regular enemies.
   static int PlannedSeconds(int p_level);
+  /// Waves the pool comes in (the table's `Number`).
   static int Waves(int p_level);
   static int PowerUpPercent(int p_level);
   static bool HasBoss(int p_level) { return p_level % kBossEvery == 0; }

@@ -72,6 +72,7 @@ void HubPlayer::Start() {
 void HubPlayer::Update() {
   if (_level->leveling && !Shown("Canvas/View_teach")) {
     _incomeAsked = false;
+    _equipGivenUp = false;
     _misses = 0;
     return;
   }
@@ -120,11 +121,13 @@ bool HubPlayer::PlayHub() {
     _incomeAsked = true;
     if (Click("Canvas/View_main/riChangShouYi")) return true;
   }
-  // A panel opens by its button; one in front of the one needed is closed by a touch on the free
-  // area (the start touch closes what is open before it starts anything).
+  // A panel opens by its button. The other panel is closed first by a touch on the free area
+  // (the start touch closes what is open before it starts anything): the ship panel's button
+  // leaves the sub-weapon panel open in front of it.
   auto openPanel = [this](const char* p_panel, const char* p_opener) {
     if (Shown(p_panel)) return false;
-    return Click(p_opener) || ((Shown(kPlane) || Shown(kWuQi)) && Click(kStart));
+    if ((Shown(kPlane) || Shown(kWuQi)) && Click(kStart)) return true;
+    return Click(p_opener);
   };
   // A button that can't be reached after its panel opened is given up for this visit.
   auto press = [this](const std::string& p_button) {
@@ -139,15 +142,17 @@ bool HubPlayer::PlayHub() {
     if (press("Canvas/View_main/viewFuWuQi/boxArea/box/bt_box")) return true;
   }
   const int strongest = StrongestWuQi();
-  if (strongest >= 0 && strongest != record.FUWUQI_ID) {
+  if (strongest >= 0 && strongest != record.FUWUQI_ID && !_equipGivenUp) {
     if (openPanel(kWuQi, "Canvas/View_main/downBar/bt_wuQi")) return true;
-    // The list shows only the cells in view; a sub-weapon scrolled away waits for a later visit.
     Node* list = scene().Find("Canvas/View_main/viewFuWuQi/list/scroller");
     for (int i = 0; list && i < list->childCount(); ++i) {
       const WuQiCellView* cell = list->GetChild(i)->GetComponent<WuQiCellView>();
       if (cell && cell->dataIndex() == strongest && list->GetChild(i)->activeInHierarchy())
         if (press(list->GetChild(i)->Path())) return true;
     }
+    // The list shows only the cells in view; a sub-weapon scrolled away waits for a later visit,
+    // and the upgrades are bought meanwhile.
+    _equipGivenUp = true;
   }
   if (const std::optional<Purchase> buy = CheapestUpgrade(); buy && WuQiInventory::Gold(record) >= buy->price) {
     if (openPanel(buy->panel.c_str(), buy->opener.c_str())) return true;

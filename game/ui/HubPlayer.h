@@ -56,6 +56,7 @@ class HubPlayer : public Component {
   float _wait = 0.0f;
   float _coinWait = 0.0f;  // how long collected coins have been flying
   bool _incomeAsked = false;  // the daily income was looked at in this visit to the hub
+  bool _equipGivenUp = false;  // the strongest sub-weapon's cell was out of view in this visit
   int _misses = 0;            // buttons not reached in this visit
   BigInteger _spent;
   BigInteger _goldBefore;     // gold before the last purchase click

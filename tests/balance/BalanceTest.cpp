@@ -1,7 +1,7 @@
 // The shipped tables, played: the reference player (the autoplay "full", from a fresh record)
-// wins every one of the first thirty levels in order, none taking more than 120 game seconds,
-// the boss levels taking longer than the others; and the report's CSV holds what the run
-// measured. (The 20 s floor is the report's to show: the shipped tables don't meet it yet.)
+// wins every one of the first thirty levels in order, each lasting between 20 and 120 game
+// seconds, the boss levels taking longer than the others; and the report's CSV holds what the
+// run measured.
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -25,7 +25,7 @@ const std::vector<LevelResult>& Climb() {
   return kResults;
 }
 
-TEST(BalanceTest, TheReferencePlayerWinsTheFirstThirtyLevelsInOrderWithinTwoMinutesEach) {
+TEST(BalanceTest, TheReferencePlayerWinsTheFirstThirtyLevelsInOrderInTwentySecondsToTwoMinutesEach) {
   const auto& results = Climb();
   ASSERT_FALSE(results.empty());
   int lastWon = 0, losses = 0;
@@ -39,6 +39,7 @@ TEST(BalanceTest, TheReferencePlayerWinsTheFirstThirtyLevelsInOrderWithinTwoMinu
     }
     EXPECT_EQ(r.level, lastWon + 1) << "levels are won in order";
     lastWon = r.level;
+    EXPECT_GE(r.seconds, BalanceReport::kShortest);
     EXPECT_LE(r.seconds, BalanceReport::kLongest);
     (r.boss ? boss : plain) += r.seconds;
     (r.boss ? bosses : plains) += 1;

@@ -121,7 +121,8 @@ TEST_F(ShippedTables, LevelRowsStayWithinTheirLimits) {
     }
   }
   const LevelConfig* last = levels.GetData(levels.Count());
-  EXPECT_TRUE(God::BigIntToString(BigInteger(last->blood_low)).ends_with("Y"));
+  // The climb ends where the biggest enemies show their numbers in the top unit.
+  EXPECT_TRUE(God::BigIntToString(BigInteger(last->blood_high)).ends_with("Y"));
 }
 
 TEST_F(ShippedTables, LevelsPastTheTableGoOnWhereItsCurveLeavesOff) {

@@ -58,13 +58,13 @@ TEST_F(BattleScript, AutoplayWinsLevelOneAndCountsItsGold) {
 
 TEST_F(BattleScript, AutoplayWinsLevelFiveAndCountsItsGold) {
   std::string out;
-  ASSERT_EQ(Run("battle_autoplay_level5.txt", {"--level", "5", "--autoplay"}, out), 0) << out;
+  ASSERT_EQ(Run("battle_autoplay_level5.txt", {"--level", "5", "--ship", "planned", "--autoplay"}, out), 0) << out;
   EXPECT_GT(LevelGold(out), 0) << out;
 }
 
 TEST_F(BattleScript, ALevelPlayedToTheEndLogsNoErrorAndNoWarning) {
   std::string out;
-  ASSERT_EQ(Run("battle_autoplay_level5.txt", {"--level", "5", "--autoplay"}, out), 0) << out;
+  ASSERT_EQ(Run("battle_autoplay_level5.txt", {"--level", "5", "--ship", "planned", "--autoplay"}, out), 0) << out;
   std::ifstream file(_dir / "skysplit.log");
   std::string log((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   EXPECT_EQ(log.find("[warning]"), std::string::npos) << log;

@@ -11,6 +11,7 @@
 #include "game/flow/PropType.h"
 #include "game/fx/AudioManager.h"
 #include "game/player/BuffTimer.h"
+#include "game/player/PlayerManager.h"
 #include "game/ui/LevelRow.h"
 #include "game/ui/battle/View_buffTimer.h"
 #include "game/ui/battle/View_game.h"
@@ -188,16 +189,25 @@ TEST_F(ScreenHudTest, TheHomeButtonAbandonsTheLevelStraightToTheMainScreen) {
 
 TEST_F(ScreenHudTest, TimerBarsTakeTheFirstFreeSlotsAndARepeatRefillsInPlace) {
   Play(4);
+  // The ship holds fire and the field is cleared every second: neither a dropped power-up nor a
+  // hit on the ship may touch the bars while they run down.
+  PlayerManager::Instance()->SetShot(false);
+  const auto quietSeconds = [this](int p_seconds) {
+    for (int second = 0; second < p_seconds; ++second) {
+      EnemyManager::Instance()->ClearAllEnemy();
+      Seconds(1.0f);
+    }
+  };
   View_buffTimer& strip = *View_buffTimer::Instance();
   strip.AddBuff(PropType::DianShiChengJin);
   strip.AddBuff(PropType::HuoLi_QiangHua);
   EXPECT_EQ(strip.buffBar[4]->node()->parent(), strip.pos[0]);
   EXPECT_EQ(strip.buffBar[0]->node()->parent(), strip.pos[1]);
-  Seconds(4.0f);
+  quietSeconds(4);
   strip.AddBuff(PropType::DianShiChengJin);
   EXPECT_EQ(strip.buffBar[4]->node()->parent(), strip.pos[0]);
   EXPECT_FLOAT_EQ(strip.buffBar[4]->fillAmount(), 1.0f);
-  Seconds(7.0f);  // the second bar ran out and left its slot
+  quietSeconds(7);  // the second bar ran out and left its slot
   strip.AddBuff(PropType::EnemyBodyx2);
   EXPECT_EQ(strip.buffBar[7]->node()->parent(), strip.pos[1]);
 }

@@ -219,7 +219,7 @@ TEST_F(ScreenScripts, LevelSevenEnteredAndWonReachesTheLocalAnalyticsFileWithThe
 }
 
 TEST_F(ScreenScripts, BuyingShotSpeedWithExactlyItsPriceLeavesNoGold) {
-  WriteRecord([](GameData& p_record) { p_record.SetGOLD_COUNT("23"); });
+  WriteRecord([](GameData& p_record) { p_record.SetGOLD_COUNT("60"); });
   std::string out;
   ASSERT_EQ(Run("hub_buy_shot_speed.txt", {"--seed", "1"}, out), 0) << out;
   ExpectScreenshot("ship_panel.png");

@@ -69,7 +69,8 @@ TEST_F(ScriptedRun, ALineThatCannotBeRunFailsTheScriptWithItsNumber) {
   const char* bad[] = {"jump 3\n",          "frames many\n",   "frames 1.5\n", "frames 99999999999999999999\n",
                        "down 1\n",          "key space sideways\n", "key bogus down\n", "expect Demo\n",
                        "click \"Demo/Marker\n", "clock +-5\n",    "clock +\n",     "wait 1e9\n",
-                       "pad z press\n", "pad a\n", "stick 1\n", "focus away\n", "pad unplugged now\n"};
+                       "pad z press\n", "pad a\n", "stick 1\n", "focus away\n", "pad unplugged now\n",
+                       "until 5 Demo/Marker x\n", "until -1 Demo/Marker x 2\n", "until soon Demo/Marker x 2\n"};
   for (const char* line : bad) {
     SCOPED_TRACE(line);
     testing::internal::CaptureStderr();
@@ -85,6 +86,19 @@ TEST_F(ScriptedRun, AWaitPastTheRealTimeLimitSaysSo) {
   EXPECT_EQ(Run("wait 1e9\n"), 1);
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("real-time limit"), std::string::npos) << err;
+}
+
+TEST_F(ScriptedRun, UntilRunsTheFramesTillAFieldHoldsAndOtherwiseSaysWhatItWas) {
+  EXPECT_EQ(Run("down 2 -6\nuntil 5 Demo/Marker x 2\nexpect Demo/Marker touches 1\n"), 0);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Run("until 0.5 Demo/Marker y 40\n"), 1);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("until: after 0.50 s of game time Demo/Marker y is -6, wanted 40"), std::string::npos) << err;
+  // A node that never comes is waited for like a value, then named.
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Run("until 0.2 Demo/Nowhere x 1\n"), 1);
+  err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("Demo/Nowhere names no node"), std::string::npos) << err;
 }
 
 TEST_F(ScriptedRun, PadStickFocusAndPressLinesRun) {

@@ -117,7 +117,9 @@ std::vector<LevelResult> BalanceRun::Play(const RunOptions& p_options, const Pro
     if (level.levelSettle == SettleType::Null) level.ExitLevel(false, false);
     losses = result.won ? 0 : losses + 1;
     const bool last = result.won && result.level >= p_options.lastLevel;
-    if (!last) playHub();  // the result screen and the hub, up to the next start touch
+    // The result screen and the hub, up to the next start touch; after the last level too, so
+    // its pay is counted (the level it starts is not played).
+    playHub();
     bookHub(result);
     results.push_back(result);
     if (p_progress) p_progress(result);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/io/Files.h"
+#include "engine/io/Settings.h"
 #include "tools/balance/BalancePlot.h"
 #include "tools/balance/BalanceReport.h"
 #include "tools/balance/BalanceRun.h"
@@ -13,20 +14,30 @@
 int main(int p_argc, char** p_argv) {
   sky::balance::RunOptions options;
   std::string out = "balance";
-  for (int i = 1; i + 1 < p_argc; i += 2) {
+  for (int i = 1; i < p_argc; i += 2) {
     const std::string name = p_argv[i];
-    const std::string value = p_argv[i + 1];
-    if (name == "--levels") options.lastLevel = std::atoi(value.c_str());
-    else if (name == "--seed") options.seed = std::strtoull(value.c_str(), nullptr, 10);
-    else if (name == "--out") out = value;
-    else {
+    const bool known = name == "--levels" || name == "--seed" || name == "--out";
+    if (!known || i + 1 == p_argc) {
       std::fprintf(stderr, "usage: balance [--levels N] [--seed S] [--out PREFIX]\n");
       return 2;
     }
-  }
-  if (options.lastLevel < 1) {
-    std::fprintf(stderr, "balance: --levels takes a whole number from 1\n");
-    return 2;
+    const std::string value = p_argv[i + 1];
+    if (name == "--out") {
+      out = value;
+      continue;
+    }
+    long long number = 0;
+    const bool whole = sky::Settings::ParseWhole(value, number);
+    if (name == "--levels" && (!whole || number < 1 || number > 1000000)) {
+      std::fprintf(stderr, "balance: --levels got \"%s\", takes a whole number 1 to 1000000\n", value.c_str());
+      return 2;
+    }
+    if (name == "--seed" && (!whole || number < 0)) {
+      std::fprintf(stderr, "balance: --seed got \"%s\", takes a whole number from 0\n", value.c_str());
+      return 2;
+    }
+    if (name == "--levels") options.lastLevel = static_cast<int>(number);
+    else options.seed = static_cast<uint64_t>(number);
   }
   const auto results = sky::balance::BalanceRun::Play(options, [&options](const sky::balance::LevelResult& p_result) {
     constexpr int kBar = 40;
