@@ -3,6 +3,7 @@
 // step frames, enter levels with the autoplay on, and read the process's memory.
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "engine/time/Time.h"
 #include "game/battle/BackgroundManager.h"
 #include "game/battle/LevelManager.h"
+#include "game/data/GameDataManager.h"
 #include "game/ui/UIMananger.h"
 
 namespace bench {
@@ -92,8 +94,11 @@ class GameHarness {
 
   static bool Started() { return sky::BackgroundManager::Instance() && sky::BackgroundManager::Instance()->isStart; }
 
-  /// Enters p_level as the main screen's start touch does.
+  /// Enters p_level as the main screen's start touch does, its lesson already seen (a lesson
+  /// page holds the game time still until it is touched).
   void Enter(int p_level) {
+    std::array<int, 8>& lessons = sky::GameDataManager::Instance()->gameData().teach;
+    if (p_level >= 0 && p_level < static_cast<int>(lessons.size())) lessons[static_cast<size_t>(p_level)] = 1;
     sky::UIMananger* screens = sky::UIMananger::Instance();
     screens->view_over->SetActive(false);
     screens->view_main->SetActive(false);
