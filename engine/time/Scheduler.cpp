@@ -26,6 +26,8 @@ CoroutineHandle Scheduler::Start(Component* p_owner, Task p_task) {
   if (_free.empty()) {
     _states.push_back(std::make_unique<CoroutineState>());
     state = _states.back().get();
+    // Room for every state to come back at once: a frame that ends routines allocates nothing.
+    _free.reserve(_states.capacity());
   } else {
     state = _free.back();
     _free.pop_back();

@@ -1,5 +1,6 @@
 #include "engine/time/Task.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <new>
@@ -23,7 +24,12 @@ class FramePool {
     const std::size_t cls = (p_size + kStep - 1) / kStep;
     if (cls >= kClasses) return ::operator new(p_size);
     auto& list = _free[cls];
-    if (list.empty()) return ::operator new(cls * kStep);
+    if (list.empty()) {
+      // The free list grows with the frames made, never while frames are given back: ending
+      // routines allocates nothing, even when more end at once than ever before.
+      if (list.capacity() < ++_made[cls]) list.reserve(std::max<std::size_t>(2 * list.capacity(), 8));
+      return ::operator new(cls * kStep);
+    }
     void* frame = list.back();
     list.pop_back();
     return frame;
@@ -45,6 +51,7 @@ class FramePool {
 
  private:
   std::array<std::vector<void*>, kClasses> _free;
+  std::array<std::size_t, kClasses> _made{};
 };
 
 FramePool& Frames() {
