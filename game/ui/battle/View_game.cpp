@@ -42,7 +42,8 @@ void View_game::OnEnable() {
   text_gold_count->SetText("0");
   text_box_count->SetText("0");
   text_enemy_count->SetText(ScreenWiring::GetString(StringId::REMAINING) + "100%");
-  const int level = scene().Service<GameDataManager>().gameData().UNLOCK_LEVEL_COUNT;
+  // The level being played: the record's own from the start touch, or the one `--level` chose.
+  const int level = _level->leveling ? _level->currentLevel() : scene().Service<GameDataManager>().gameData().UNLOCK_LEVEL_COUNT;
   LevelRow::Draw(*text_level_last, *text_level_current, *text_level_next, *boxTag, level);
 }
 
