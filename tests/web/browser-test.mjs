@@ -1,5 +1,6 @@
 // Plays the browser build in headless Chromium (SwiftShader's WebGL): the page loads and shows
-// the main screen, a touch on the start area enters level 1, a drag moves the ship, the level is
+// the main screen, the music (fetched after the start) arrives and plays, a touch on the start
+// area enters level 1, a drag moves the ship, the level is
 // won by the autoplay (?autoplay=true) and the result shows, a reload keeps the unlocked level, and
 // the frames per second of level 30 are printed. Screenshots of the main screen, a level and the
 // result go to the output folder, at a phone's size and a desktop's.
@@ -159,6 +160,8 @@ try {
     check(await game.waitFor('Canvas/View_main', 'active', 'true', 30), 'the page loads and shows the main screen');
     await sleep(1500);
     await shot(page, 'phone-main.png');
+    check(await game.waitFor('God', 'musicPlaying', 'true', 30) && (await game.field('God', 'music')) === 'bgmusic',
+          'the music, fetched after the start, arrives and plays');
     await closeLoginReward(game);
     check((await game.field('Canvas/View_main', 'level')) === '1', 'a fresh save starts at level 1');
     await game.tap('Canvas/View_main/startObj');
