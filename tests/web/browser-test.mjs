@@ -157,7 +157,9 @@ try {
   // A phone: the main screen, the start touch, a drag, a level.
   {
     const { page, game } = await open(browser, kPhone, '');
-    check(await game.waitFor('Canvas/View_main', 'active', 'true', 30), 'the page loads and shows the main screen');
+    // The title card stays over the main screen until the opening sequence ends.
+    check(await game.waitFor('Canvas/View_main', 'active', 'true', 30) && await game.waitFor('Canvas/LogoPanel', 'active', 'false', 30),
+          'the page loads and shows the main screen');
     await sleep(1500);
     await shot(page, 'phone-main.png');
     check(await game.waitFor('God', 'musicPlaying', 'true', 30) && (await game.field('God', 'music')) === 'bgmusic',
@@ -224,6 +226,7 @@ try {
       await page.goto(`${base}/index.html`);
       await page.waitForFunction(() => window.Module && Module.gameStarted, { timeout: 60000 });
       await game.waitFor('Canvas/View_main', 'active', 'true', 30);
+      await game.waitFor('Canvas/LogoPanel', 'active', 'false', 30);
       await sleep(1500);
       await shot(page, 'desktop-main.png');
     }
