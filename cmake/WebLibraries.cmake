@@ -41,3 +41,4 @@ add_link_options(-mtail-call)
 # Art and sounds are cooked by a desktop build (its cooking tools run on this machine):
 # tools/web-build.sh makes it in build/web-host.
 set(SKYSPLIT_WEB_COOKED "${CMAKE_SOURCE_DIR}/build/web-host/web-pack" CACHE PATH "cooked assets of a desktop build")
+set(SKYSPLIT_WEB_LATER "${CMAKE_SOURCE_DIR}/build/web-host/web-later" CACHE PATH "cooked assets the page fetches after the start")

@@ -10,11 +10,12 @@ libs="$(tools/web-libs.sh)"
 [ -f build/web-host/CMakeCache.txt ] ||
   cmake -S . -B build/web-host -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKYSPLIT_BENCH=OFF >&2
 cmake --build build/web-host --target cook_assets >&2
-# The browser's copy: without the pictures the atlas holds, sounds mono at 22 kHz.
-/usr/bin/python3 tools/web-pack.py build/web-host/cooked build/web-host/web-pack
+# The browser's copy: without the pictures the atlas holds, sounds mono at 22 kHz in Ogg, the
+# music apart (the page fetches it after the start).
+/usr/bin/python3 tools/web-pack.py build/web-host/cooked assets/Audio build/web-host/web-pack build/web-host/web-later
 export SKYSPLIT_WEB_LIBS="$libs"
 # Debian's emscripten runs its optimiser with node and finds its modules here.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
-cmake --preset web -DSKYSPLIT_WEB_COOKED="$PWD/build/web-host/web-pack" >&2
+cmake --preset web -DSKYSPLIT_WEB_COOKED="$PWD/build/web-host/web-pack" -DSKYSPLIT_WEB_LATER="$PWD/build/web-host/web-later" >&2
 cmake --build build/web >&2
 echo "$PWD/build/web/app"

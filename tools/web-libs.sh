@@ -10,10 +10,10 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 
 # Bump when a build step below changes in a way that changes the libraries.
-recipe=1
+recipe=2
 sources=(libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer freetype zlib pugixml fmtlib gmp openssl)
 cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/skysplit-web"
-jobs="$(nproc)"
+jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 codename="$(. /etc/os-release && echo "$VERSION_CODENAME")"
 
 log() { echo "web-libs: $*" >&2; }
@@ -153,9 +153,12 @@ build_sdl2_image() {
   cp "$s/include/SDL_image.h" "$P/include/SDL2/" 2>/dev/null || cp "$s/SDL_image.h" "$P/include/SDL2/"
 }
 
+# WAV, and Ogg Vorbis through the stb_vorbis decoder the source carries (no libvorbis to build):
+# the browser's pack holds its sounds as Ogg.
 build_sdl2_mixer() {
   local s; s="$(fetch libsdl2-mixer)"
-  EXTRA="-DMUSIC_WAV -I$s/src -I$s/src/codecs -I$s/include" archive libSDL2_mixer.a "$s"/src/*.c "$s"/src/codecs/*.c
+  EXTRA="-DMUSIC_WAV -DMUSIC_OGG -DOGG_USE_STB -I$s/src -I$s/src/codecs -I$s/include" \
+    archive libSDL2_mixer.a "$s"/src/*.c "$s"/src/codecs/*.c
   cp "$s/include/SDL_mixer.h" "$P/include/SDL2/" 2>/dev/null || cp "$s/SDL_mixer.h" "$P/include/SDL2/"
 }
 

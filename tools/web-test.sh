@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The browser test: builds the browser build, then plays it in headless Chromium with
-# puppeteer-core (tests/web/browser-test.mjs). Screenshots go to OUT (default build/web/test).
+# The browser test: builds the browser build, checks what it downloads against its budget
+# (tools/web-sizes.py), then plays it in headless Chromium with puppeteer-core
+# (tests/web/browser-test.mjs). Screenshots go to OUT (default build/web/test).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 page="$(tools/web-build.sh)"
+/usr/bin/python3 tools/web-sizes.py "$page"
 out="${1:-$PWD/build/web/test}"
 # npm's packages are kept beside the web libraries, named after the lock file, so a fresh
 # checkout asks the registry only when the lock changes.

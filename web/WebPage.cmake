@@ -1,6 +1,6 @@
 # The browser build's program: skysplit.js and skysplit.wasm, the pack of assets beside them
-# (tables, templates, cooked art and sounds, fonts at the paths the font library knows) and the
-# page that loads them.
+# (tables, templates, cooked art and sounds, fonts at the paths the font library knows), the
+# page that loads them, and later/: the music, which the page fetches once the game runs.
 set_target_properties(skysplit PROPERTIES SUFFIX ".js")
 set(web_dir "${CMAKE_SOURCE_DIR}/web")
 set(packed "")
@@ -51,6 +51,20 @@ target_link_options(skysplit PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=@${web_dir}/exported-runtime.json"
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_dir}/library-funcs.json"
   ${packed})
+# What comes after the start, at its path under the cooked root; copied whole, so a file gone
+# from it goes from the page's folder too.
+if(NOT IS_DIRECTORY "${SKYSPLIT_WEB_LATER}")
+  message(FATAL_ERROR "SKYSPLIT_WEB_LATER (\"${SKYSPLIT_WEB_LATER}\") is missing: tools/web-pack.py makes it")
+endif()
+file(GLOB_RECURSE later_files CONFIGURE_DEPENDS "${SKYSPLIT_WEB_LATER}/*")
+set(later_stamp "${CMAKE_CURRENT_BINARY_DIR}/later.stamp")
+add_custom_command(OUTPUT "${later_stamp}"
+  COMMAND ${CMAKE_COMMAND} -E rm -rf "${CMAKE_CURRENT_BINARY_DIR}/later"
+  COMMAND ${CMAKE_COMMAND} -E copy_directory "${SKYSPLIT_WEB_LATER}" "${CMAKE_CURRENT_BINARY_DIR}/later"
+  COMMAND ${CMAKE_COMMAND} -E touch "${later_stamp}"
+  DEPENDS ${later_files} VERBATIM)
+add_custom_target(skysplit_later ALL DEPENDS "${later_stamp}")
+add_dependencies(skysplit skysplit_later)
 # The page and its script sit beside the program.
 set(page_files "")
 foreach(file IN ITEMS index.html shell.js)

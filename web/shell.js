@@ -1,6 +1,7 @@
 // The page around the game: sizes the canvas (portrait, filling a phone, letterboxed on a wide
 // screen, at the device's pixel ratio), shows the download, keeps the save in IndexedDB, turns the
-// address's parameters into the game's settings, and does what the game asks of the browser.
+// address's parameters into the game's settings, fetches the music once the game runs, and does
+// what the game asks of the browser.
 'use strict';
 
 const kAspect = 9 / 16;  // the game's picture, width over height
@@ -84,6 +85,31 @@ function mountSaves() {
   });
 }
 
+// The files the pack's later.txt names (the music) are left out of the first download: fetched
+// one after another once the game runs, the main screen's first, each written where the game
+// looks for it and announced, so the game plays it from then on.
+const kCookedDir = '/cooked';
+async function fetchLater() {
+  let list = '';
+  try {
+    list = Module.FS.readFile(kCookedDir + '/later.txt', { encoding: 'utf8' });
+  } catch (error) {
+    return;  // a pack without a list: everything came at once
+  }
+  for (const path of list.split('\n').filter((line) => line)) {
+    try {
+      const response = await fetch('later/' + path);
+      if (!response.ok) throw new Error('HTTP ' + response.status);
+      const bytes = new Uint8Array(await response.arrayBuffer());
+      Module.FS.writeFile(kCookedDir + '/' + path, bytes);
+      Module.ccall('skysplit_arrived', null, ['string'], [path]);
+      Module.laterArrived = (Module.laterArrived || 0) + 1;
+    } catch (error) {
+      console.error('skysplit: ' + path + ' could not be fetched (the game goes on without it):', error.message);
+    }
+  }
+}
+
 var Module = {
   canvas: canvas,
   arguments: [],
@@ -127,7 +153,11 @@ var Module = {
   monitorRunDependencies: function (left) {
     if (left === 0) loading.hidden = true;
   },
-  onRuntimeInitialized: function () { canvas.focus(); Module.gameStarted = true; },
+  onRuntimeInitialized: function () {
+    canvas.focus();
+    Module.gameStarted = true;
+    fetchLater();
+  },
   onAbort: function (what) {
     loading.hidden = false;
     statusLine.textContent = 'The game stopped: ' + what;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
@@ -15,6 +16,11 @@ std::map<std::string, std::unique_ptr<AudioClip>, std::less<>>& Cache() {
   return clips;
 }
 
+const std::vector<std::string>& Extensions() {
+  static const std::vector<std::string> extensions = {".ogg", ".wav"};
+  return extensions;
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::string p_path, std::string p_file) : _path(std::move(p_path)), _file(std::move(p_file)) {
@@ -26,10 +32,17 @@ AudioClip* AudioClip::Load(std::string_view p_path) {
   auto& cache = Cache();
   if (auto it = cache.find(p_path); it != cache.end()) return it->second.get();
   std::unique_ptr<AudioClip> clip;
+  Resources& resources = Resources::Instance();
   if (!Resources::IsSafePath(p_path)) {
     Log::Error("audio clip \"{}\": refused, the path leaves the assets folder", p_path);
-  } else if (auto file = Resources::Instance().FindFile(p_path, {".ogg", ".wav"}); !file) {
-    Log::Error("audio clip \"{}\": no .ogg or .wav file of that name (the build cooks them: cook_sounds)", p_path);
+  } else if (auto file = resources.FindFile(p_path, Extensions()); !file) {
+    if (resources.IsComing(p_path, Extensions())) {
+      clip.reset(new AudioClip(std::string(p_path), std::string()));
+      clip->_coming = true;
+      clip->_arrivals = resources.arrivals();
+    } else {
+      Log::Error("audio clip \"{}\": no .ogg or .wav file of that name (the build cooks them: cook_sounds)", p_path);
+    }
   } else {
     clip.reset(new AudioClip(std::string(p_path), *file));
     std::string error;
@@ -43,7 +56,24 @@ AudioClip* AudioClip::Load(std::string_view p_path) {
   return result;
 }
 
+bool AudioClip::pending() {
+  if (_coming) LookForArrival();
+  return _coming;
+}
+
+// Looks for the file again only when something has arrived since it last looked.
+void AudioClip::LookForArrival() {
+  Resources& resources = Resources::Instance();
+  if (_arrivals == resources.arrivals()) return;
+  _arrivals = resources.arrivals();
+  if (resources.IsComing(_path, Extensions())) return;
+  _coming = false;
+  if (auto file = resources.FindFile(_path, Extensions())) _file = std::move(*file);
+  else Log::Error("audio clip \"{}\": said to have arrived, yet no .ogg or .wav file of that name is there", _path);
+}
+
 AudioDevice::ClipId AudioClip::DeviceClip() {
+  if (pending() || _file.empty()) return AudioDevice::kNoClip;
   if (_device == AudioDevice::generation()) return _clip;
   std::string error;
   if (!LoadOnDevice(&error) && !_reloadFailed) {

@@ -3,6 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Template.h"
@@ -47,11 +51,50 @@ std::vector<std::string> Resources::DefaultRoots() {
   return {SKYSPLIT_DEFAULT_ASSETS, SKYSPLIT_DEFAULT_COOKED};  // where the messages will point
 }
 
-Resources::Resources() : _roots(DefaultRoots()) {}
+Resources::Resources() : _roots(DefaultRoots()) { ReadComing(); }
 
 void Resources::SetRoots(std::vector<std::string> p_roots) {
   _roots = std::move(p_roots);
   ClearCache();
+  ReadComing();
+}
+
+void Resources::ReadComing() {
+  _coming.clear();
+  for (const std::string& root : _roots) {
+    const std::string list = root + "/later.txt";
+    if (!Files::Exists(list)) continue;
+    std::string error;
+    const auto text = Files::Read(list, &error);
+    if (!text) {
+      Log::Error("resources: {}: {}", list, error);
+      continue;
+    }
+    std::string_view rest = *text;
+    while (!rest.empty()) {
+      const size_t end = rest.find('\n');
+      const std::string_view line = rest.substr(0, end);
+      rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+      if (line.empty()) continue;
+      if (!IsSafePath(line)) Log::Error("resources: {} names \"{}\", a path that leaves the assets folder", list, line);
+      else if (!FindFile(line, {""})) _coming.emplace(line);
+    }
+  }
+}
+
+bool Resources::IsComing(std::string_view p_path, const std::vector<std::string>& p_extensions) const {
+  if (_coming.empty()) return false;
+  std::string file;
+  for (const std::string& extension : p_extensions) {
+    file.assign(p_path).append(extension);
+    if (_coming.contains(file)) return true;
+  }
+  return false;
+}
+
+void Resources::Arrived(std::string_view p_file) {
+  if (auto it = _coming.find(p_file); it != _coming.end()) _coming.erase(it);
+  ++_arrivals;
 }
 
 void Resources::ClearCache() { _templates.clear(); }
@@ -114,3 +157,12 @@ const Template* Resources::LoadTemplate(std::string_view p_path) {
 }
 
 }  // namespace sky
+
+#ifdef __EMSCRIPTEN__
+extern "C" {
+
+/// The page's word that a file it fetched after the start is in place: p_file is the path its
+/// list gave ("Audio/bgmusic.ogg"), written under its root.
+EMSCRIPTEN_KEEPALIVE void skysplit_arrived(const char* p_file) { sky::Resources::Instance().Arrived(p_file); }
+}
+#endif

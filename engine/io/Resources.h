@@ -1,8 +1,11 @@
 #pragma once
 // Resources by path under the assets roots ("Enemy/Enemy001", "Config/LevelConfig"): templates
 // parsed once and cached, text and files found by extension. Paths that would leave a root
-// (absolute, "..", odd characters) are refused.
+// (absolute, "..", odd characters) are refused. A root may list files that come after the start
+// (a browser fetches its music once the game runs): those are missing until they arrive.
+#include <cstdint>
 #include <map>
+#include <set>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +31,14 @@ class Resources {
   /// The file for p_path with the first of p_extensions found, or nothing (not logged).
   std::optional<std::string> FindFile(std::string_view p_path, const std::vector<std::string>& p_extensions) const;
 
+  /// Whether a file for p_path with one of p_extensions is on its way: named in a root's
+  /// later.txt (a resource path with its extension a line, "Audio/bgmusic.ogg") and not arrived.
+  bool IsComing(std::string_view p_path, const std::vector<std::string>& p_extensions) const;
+  /// The file of the list at p_file ("Audio/bgmusic.ogg") has been written under its root.
+  void Arrived(std::string_view p_file);
+  /// How many files have arrived, so those waiting look again only when one came.
+  uint32_t arrivals() const { return _arrivals; }
+
   static bool IsSafePath(std::string_view p_path);
   /// Where an installed game or a build finds its assets, in that order.
   static std::vector<std::string> DefaultRoots();
@@ -36,7 +47,11 @@ class Resources {
 
  private:
   Resources();
+  void ReadComing();
+
   std::vector<std::string> _roots;
+  std::set<std::string, std::less<>> _coming;
+  uint32_t _arrivals = 0;
   std::map<std::string, std::unique_ptr<Template>, std::less<>> _templates;  // null: failed, logged once
 };
 

@@ -1,10 +1,9 @@
 #include "game/data/DeviceId.h"
 
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
-#include <openssl/rand.h>
+#include <unistd.h>
 
 #include "engine/io/Files.h"
+#include "engine/io/HmacSha256.h"
 #include "engine/io/Log.h"
 #include "engine/io/Prefs.h"
 
@@ -41,11 +40,7 @@ std::optional<std::string> DeviceId::ReadMachineId(const std::string& p_file) {
 }
 
 std::string DeviceId::FromMachineId(std::string_view p_machineId) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  HMAC(EVP_sha256(), p_machineId.data(), static_cast<int>(p_machineId.size()),
-       reinterpret_cast<const unsigned char*>(kApplicationId.data()), kApplicationId.size(), digest, &length);
-  return Hex(digest, 16);
+  return Hex(HmacSha256::Of(p_machineId, kApplicationId).data(), 16);
 }
 
 std::string DeviceId::FromPrefs() {
@@ -53,7 +48,8 @@ std::string DeviceId::FromPrefs() {
   const std::string kept = prefs.GetString(kPrefsKey, "");
   if (IsHexId(kept)) return kept;
   unsigned char bytes[16];
-  if (RAND_bytes(bytes, sizeof bytes) != 1) {
+  // The system's own random source (the browser's crypto.getRandomValues in a page).
+  if (getentropy(bytes, sizeof bytes) != 0) {
     Log::Error("no random source for a device id; saves will not be bound to this device");
     return std::string(32, '0');
   }

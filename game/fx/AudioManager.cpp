@@ -115,6 +115,16 @@ void AudioManager::PlayBG(std::string_view p_fileName) {
   if (!clip) return;  // logged once by the loader
   _mSource->SetClip(clip);
   _mSource->SetLoop(true);
+  // Music still on its way starts when it arrives (Update).
+  _musicWaiting = clip->pending();
+  if (MusicSwitch() == 0) _mSource->Play();
+}
+
+void AudioManager::Update() {
+  if (!_musicWaiting) return;
+  AudioClip* clip = _mSource->clip();
+  if (clip && clip->pending()) return;
+  _musicWaiting = false;
   if (MusicSwitch() == 0) _mSource->Play();
 }
 

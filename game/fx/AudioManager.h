@@ -34,7 +34,7 @@ class AudioManager : public Component {
   void Play(std::string_view p_fileName, Node* p_emitter, float p_volume);
 
   /// Puts the clip on the music player and plays it (if music is on); the clip already there
-  /// goes on without restarting.
+  /// goes on without restarting. Music whose file is still on its way plays once it arrives.
   void PlayBG(std::string_view p_fileName);
   void StopBG();
 
@@ -66,6 +66,7 @@ class AudioManager : public Component {
   std::vector<Sound*> pooled(std::string_view p_fileName) const;
 
   void Awake() override;
+  void Update() override;
   void Bind(Fields& p_fields) override;
 
  private:
@@ -80,6 +81,7 @@ class AudioManager : public Component {
   std::string _audioSwitchKey = "audioSwitch";
   std::string _musicSwitchKey = "ausicSwitch";
   AudioSource* _mSource = nullptr;
+  bool _musicWaiting = false;  // the music player's clip is on its way
   Node* _transform = nullptr;
   SoundLists _audioCount;
   NodePool _audioPool;

@@ -1,10 +1,14 @@
-// The save file's cipher and text encoding, checked against published and command-line vectors.
+// The save file's cipher and text encoding, and the keyed hash that binds a save to its device,
+// checked against published and command-line vectors.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <tuple>
 
 #include "engine/io/Aes256Ecb.h"
 #include "engine/io/Base64.h"
+#include "engine/io/HmacSha256.h"
 
 namespace sky {
 namespace {
@@ -83,6 +87,41 @@ TEST(Aes256Ecb, RefusesWrongKeysAndDamagedData) {
   damaged.back() = static_cast<char>(damaged.back() ^ 0x5A);  // the padding block no longer checks out
   EXPECT_FALSE(Aes256Ecb::Decrypt(key, damaged).has_value());
   EXPECT_FALSE(Aes256Ecb::Decrypt("99999999999999999999999999999999", cipher).has_value());
+}
+
+// A cipher text of one block is the raw cipher of those 16 bytes, so deciphering it checks the
+// padding they end in.
+TEST(Aes256Ecb, ChecksEveryPaddingByte) {
+  const std::string key = "12345678901234567890123456789012";
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
+      {std::string(15, 'a') + '\x01', std::string(15, 'a')},
+      {std::string(16, '\x10'), std::string()},
+      {std::string(12, 'a') + std::string(4, '\x04'), std::string(12, 'a')},
+      {std::string(15, 'a') + '\x00', std::nullopt},
+      {std::string(15, 'a') + '\x11', std::nullopt},
+      {std::string(13, 'a') + "\x02\x03\x03", std::nullopt},
+      {std::string(14, 'a') + "\x01\x02", std::nullopt},
+  };
+  for (const auto& [block, plain] : cases) {
+    const std::string cipher = Aes256Ecb::Encrypt(key, block)->substr(0, 16);
+    EXPECT_EQ(Aes256Ecb::Decrypt(key, cipher), plain) << testing::PrintToString(block);
+  }
+}
+
+// RFC 4231's cases 1, 2 and 6 (a key longer than a block), and a key of exactly one block from:
+// printf 'exactly one block' | openssl dgst -sha256 -mac HMAC -macopt hexkey:<64 times 61>
+TEST(HmacSha256, MatchesTheRfc4231Vectors) {
+  const std::tuple<std::string, std::string, const char*> cases[] = {
+      {std::string(20, '\x0b'), "Hi There", "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7"},
+      {"Jefe", "what do ya want for nothing?", "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"},
+      {std::string(131, '\xaa'), "Test Using Larger Than Block-Size Key - Hash Key First",
+       "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54"},
+      {std::string(64, 'a'), "exactly one block", "f83807bcc2c7ce305454ffd52939240ce257c42c4474700898f9c69e73c4cd44"},
+  };
+  for (const auto& [key, message, digest] : cases) {
+    const HmacSha256::Digest got = HmacSha256::Of(key, message);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(got.data()), got.size()), FromHex(digest)) << message;
+  }
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ TEST(DeviceId, IsDerivedFromTheMachineIdWithoutShowingIt) {
   EXPECT_EQ(id.size(), 32u);
   EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
   EXPECT_NE(id, "3d1219c7c4c5404aaa1f6d2a48adfda4");
+  // From: printf %s skysplit.save-binding.v1 | openssl dgst -sha256 -hmac 3d1219c7c4c5404aaa1f6d2a48adfda4
+  // (its first half). Fixed for good: another id would orphan the saves this machine made.
+  EXPECT_EQ(id, "9b67f3b2b66b0ce72fc7a6ee6075ab09");
   EXPECT_EQ(DeviceId::Get(file), id) << "stable";
   SaveSandbox::Write(file, "00000000000000000000000000000001\n");
   EXPECT_NE(DeviceId::Get(file), id) << "another machine, another id";

@@ -1,10 +1,16 @@
 // The audio manager: sounds pooled by name (at most five of a name at once), the music player
 // and the two switches kept in the preferences.
+#include <unistd.h>
+
+#include <filesystem>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
+#include "engine/io/Resources.h"
+#include "engine/io/WaveFile.h"
 #include "game/fx/Sound.h"
 #include "tests/game/FxTestScene.h"
 
@@ -162,6 +168,38 @@ TEST_F(FxAudioTest, MuteSilencesTheMusicWithoutStoppingIt) {
   EXPECT_TRUE(audio->musicSource()->isPlaying());
   audio->Setmute(false);
   EXPECT_FALSE(audio->musicSource()->mute());
+}
+
+// The browser's music comes after the start: the level's music starts when its file arrives,
+// unless the player has turned music off meanwhile.
+TEST_F(FxAudioTest, MusicOnItsWayStartsWhenItArrivesIfMusicIsOn) {
+  const std::vector<std::string> oldRoots = Resources::Instance().roots();
+  const std::filesystem::path root = std::filesystem::temp_directory_path() / ("skysplit-later-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "Audio");
+  ASSERT_TRUE(Files::WriteAtomic((root / "later.txt").string(), "Audio/bgmusic_later_on.wav\nAudio/bgmusic_later_off.wav\n"));
+  std::vector<std::string> roots = oldRoots;
+  roots.push_back(root.string());
+  Resources::Instance().SetRoots(roots);
+  for (const bool musicOn : {true, false}) {
+    const std::string name = musicOn ? "bgmusic_later_on" : "bgmusic_later_off";
+    const int starts = device().starts;
+    audio->PlayBG(name);
+    ASSERT_NE(audio->musicSource()->clip(), nullptr) << log;
+    Frames(30);
+    EXPECT_FALSE(audio->musicSource()->isPlaying()) << name;
+    if (!musicOn) audio->SetMusicSwitch(1);
+    ASSERT_TRUE(Files::WriteAtomic((root / "Audio" / (name + ".wav")).string(),
+                                   WaveFile::Encode(std::vector<float>(44100, 0.0f), 44100)));
+    Resources::Instance().Arrived("Audio/" + name + ".wav");
+    Frames(1);
+    EXPECT_EQ(audio->musicSource()->isPlaying(), musicOn) << name;
+    EXPECT_EQ(device().starts - starts, musicOn ? 1 : 0) << name;
+    Frames(30);
+    EXPECT_EQ(device().starts - starts, musicOn ? 1 : 0) << name << ": started once";
+  }
+  EXPECT_EQ(log.find("bgmusic_later"), std::string::npos) << log;
+  Resources::Instance().SetRoots(oldRoots);
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace

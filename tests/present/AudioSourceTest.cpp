@@ -172,6 +172,41 @@ TEST_F(AudioSourceTest, MissingOrUnsafeClipsAreLoggedOnceAndPlayNothing) {
   EXPECT_FALSE(_source->isPlaying());
 }
 
+// A browser fetches its music after the start: a clip listed in later.txt is silent, and says
+// nothing, until its file arrives; then it loads and plays.
+TEST_F(AudioSourceTest, ClipOnItsWayPlaysOnceItArrives) {
+  const std::string late = UniquePath("Late");
+  const std::string never = UniquePath("Never");
+  ASSERT_TRUE(Files::WriteAtomic((_root / "later.txt").string(), late + ".wav\n" + never + ".ogg\n../escape.wav\n"));
+  Resources::Instance().SetRoots({_root.string()});
+  EXPECT_EQ(LogLines("../escape.wav"), 1) << _log;
+  AudioClip* clip = AudioClip::Load(late);
+  AudioClip* lost = AudioClip::Load(never);
+  ASSERT_NE(clip, nullptr) << _log;
+  ASSERT_NE(lost, nullptr) << _log;
+  EXPECT_TRUE(clip->pending());
+  _source->SetClip(clip);
+  _source->Play();
+  EXPECT_FALSE(_source->isPlaying());
+  EXPECT_EQ(_probe->loads, 0);
+
+  WriteClip(late, 0.5);
+  Resources::Instance().Arrived(never + ".ogg");  // another file: this one is still on its way
+  EXPECT_TRUE(clip->pending());
+  Resources::Instance().Arrived(late + ".wav");
+  EXPECT_FALSE(clip->pending());
+  _source->Play();
+  EXPECT_TRUE(_source->isPlaying());
+  EXPECT_NEAR(clip->length(), 0.5f, 1e-4f);
+  EXPECT_EQ(LogLines(late), 0) << _log;
+
+  // Said to have arrived, yet not there: one error, and silence.
+  EXPECT_FALSE(lost->pending());
+  EXPECT_EQ(lost->DeviceClip(), AudioDevice::kNoClip);
+  EXPECT_EQ(lost->DeviceClip(), AudioDevice::kNoClip);
+  EXPECT_EQ(LogLines(never), 1) << _log;
+}
+
 TEST_F(AudioSourceTest, OggIsPreferredToWavOfTheSameName) {
   const std::string path = WriteClip(UniquePath("Both"), 0.5);
   ASSERT_TRUE(Files::WriteAtomic((_root / (path + ".ogg")).string(), OggBytes(false, 44100, 88200)));

@@ -1,5 +1,6 @@
 // Plays the browser build in headless Chromium (SwiftShader's WebGL): the page loads and shows
-// the main screen, a touch on the start area enters level 1, a drag moves the ship, the level is
+// the main screen, the music (fetched after the start) arrives and plays, a touch on the start
+// area enters level 1, a drag moves the ship, the level is
 // won by the autoplay (?autoplay=true) and the result shows, a reload keeps the unlocked level, and
 // the frames per second of level 30 are printed. Screenshots of the main screen, a level and the
 // result go to the output folder, at a phone's size and a desktop's.
@@ -156,9 +157,13 @@ try {
   // A phone: the main screen, the start touch, a drag, a level.
   {
     const { page, game } = await open(browser, kPhone, '');
-    check(await game.waitFor('Canvas/View_main', 'active', 'true', 30), 'the page loads and shows the main screen');
+    // The title card stays over the main screen until the opening sequence ends.
+    check(await game.waitFor('Canvas/View_main', 'active', 'true', 30) && await game.waitFor('Canvas/LogoPanel', 'active', 'false', 30),
+          'the page loads and shows the main screen');
     await sleep(1500);
     await shot(page, 'phone-main.png');
+    check(await game.waitFor('God', 'musicPlaying', 'true', 30) && (await game.field('God', 'music')) === 'bgmusic',
+          'the music, fetched after the start, arrives and plays');
     await closeLoginReward(game);
     check((await game.field('Canvas/View_main', 'level')) === '1', 'a fresh save starts at level 1');
     await game.tap('Canvas/View_main/startObj');
@@ -221,6 +226,7 @@ try {
       await page.goto(`${base}/index.html`);
       await page.waitForFunction(() => window.Module && Module.gameStarted, { timeout: 60000 });
       await game.waitFor('Canvas/View_main', 'active', 'true', 30);
+      await game.waitFor('Canvas/LogoPanel', 'active', 'false', 30);
       await sleep(1500);
       await shot(page, 'desktop-main.png');
     }
