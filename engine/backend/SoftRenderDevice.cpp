@@ -1,0 +1,249 @@
+#include "engine/backend/SoftRenderDevice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/backend/SoftSpans.h"
+
+namespace sky {
+namespace {
+
+constexpr int kMaxSide = 16384;
+constexpr float kFlat = 0.01f;  // pixels: how far from upright still counts as upright
+
+bool Intersect(const SDL_Rect& p_a, const SDL_Rect& p_b, SDL_Rect& p_out) {
+  const int x0 = std::max(p_a.x, p_b.x), y0 = std::max(p_a.y, p_b.y);
+  const int x1 = std::min(p_a.x + p_a.w, p_b.x + p_b.w), y1 = std::min(p_a.y + p_a.h, p_b.y + p_b.h);
+  p_out = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  return p_out.w > 0 && p_out.h > 0;
+}
+
+bool Near(float p_a, float p_b) { return std::fabs(p_a - p_b) < kFlat; }
+
+bool SameColor(const SDL_Color& p_a, const SDL_Color& p_b) {
+  return p_a.r == p_b.r && p_a.g == p_b.g && p_a.b == p_b.b && p_a.a == p_b.a;
+}
+
+SoftTexture& Of(DeviceTexture* p_texture) { return *static_cast<SoftTexture*>(p_texture); }
+
+/// The row of a position, held within reach of an int.
+int RowOf(float p_y) { return static_cast<int>(std::floor(std::clamp(p_y, -1e6f, 1e6f))); }
+
+}  // namespace
+
+SoftRenderDevice::SoftRenderDevice(int p_width, int p_height)
+    : _picture(p_width, p_height, kTextureOpaque), _target(&_picture) {
+  SetViewport(nullptr);
+}
+
+DeviceTexture* SoftRenderDevice::CreateTexture(int p_width, int p_height, TextureAccess, unsigned p_look) {
+  if (p_width <= 0 || p_height <= 0 || p_width > kMaxSide || p_height > kMaxSide) {
+    SDL_SetError("texture size %dx%d is out of range", p_width, p_height);
+    return nullptr;
+  }
+  return new SoftTexture(p_width, p_height, p_look);
+}
+
+DeviceTexture* SoftRenderDevice::CreateTexture(SDL_Surface* p_surface, unsigned p_look) {
+  if (!p_surface) {
+    SDL_SetError("no picture to make a texture of");
+    return nullptr;
+  }
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(p_surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return nullptr;
+  auto* texture = static_cast<SoftTexture*>(CreateTexture(argb->w, argb->h, TextureAccess::Static, p_look));
+  if (texture) UpdateTexture(texture, nullptr, static_cast<const uint32_t*>(argb->pixels), argb->pitch);
+  SDL_FreeSurface(argb);
+  return texture;
+}
+
+void SoftRenderDevice::DestroyTexture(DeviceTexture* p_texture) {
+  DrawBefore(&Of(p_texture));
+  if (p_texture == _target) SetTarget(nullptr);
+  delete p_texture;
+}
+
+void SoftRenderDevice::UpdateTexture(DeviceTexture* p_texture, const SDL_Rect* p_rect, const uint32_t* p_pixels, int p_pitch) {
+  SoftTexture& texture = Of(p_texture);
+  DrawBefore(&texture);
+  const SDL_Rect whole{0, 0, texture.width(), texture.height()};
+  SDL_Rect rect = whole;
+  if (p_rect && !Intersect(*p_rect, whole, rect)) return;
+  const int skipX = p_rect ? rect.x - p_rect->x : 0, skipY = p_rect ? rect.y - p_rect->y : 0;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(p_pixels);
+  for (int y = 0; y < rect.h; ++y)
+    std::memcpy(texture.Row(rect.y + y) + rect.x, bytes + static_cast<ptrdiff_t>(y + skipY) * p_pitch + skipX * 4,
+                static_cast<size_t>(rect.w) * 4);
+}
+
+void SoftRenderDevice::SetTextureShade(DeviceTexture* p_texture, Uint8 p_r, Uint8 p_g, Uint8 p_b) {
+  Of(p_texture).SetShade({p_r, p_g, p_b, 255});
+}
+
+bool SoftRenderDevice::OutputSize(int* p_width, int* p_height) {
+  *p_width = _target->width();
+  *p_height = _target->height();
+  return true;
+}
+
+bool SoftRenderDevice::SetTarget(DeviceTexture* p_texture) {
+  SoftTexture* texture = p_texture ? &Of(p_texture) : &_picture;
+  if (texture == _target) return true;
+  Draw();
+  if (_target == &_picture) {
+    _pictureViewport = _viewport;
+    _pictureClip = _clip;
+    _pictureClipping = _clipping;
+  }
+  _target = texture;
+  if (texture == &_picture) {
+    _viewport = _pictureViewport;
+    _clip = _pictureClip;
+    _clipping = _pictureClipping;
+  } else {
+    _viewport = {0, 0, texture->width(), texture->height()};
+    _clipping = false;
+  }
+  UpdateBounds();
+  return true;
+}
+
+void SoftRenderDevice::SetViewport(const SDL_Rect* p_viewport) {
+  _viewport = p_viewport ? *p_viewport : SDL_Rect{0, 0, _target->width(), _target->height()};
+  UpdateBounds();
+}
+
+void SoftRenderDevice::SetClip(const SDL_Rect* p_clip) {
+  _clipping = p_clip != nullptr;
+  if (p_clip) _clip = *p_clip;
+  UpdateBounds();
+}
+
+void SoftRenderDevice::UpdateBounds() {
+  SDL_Rect bounds = _viewport;
+  if (_clipping) Intersect(_viewport, {_clip.x + _viewport.x, _clip.y + _viewport.y, _clip.w, _clip.h}, bounds);
+  Intersect(bounds, {0, 0, _target->width(), _target->height()}, _bounds);
+}
+
+void SoftRenderDevice::Clear(Color32 p_color) {
+  Draw();
+  std::fill(_target->pixels().begin(), _target->pixels().end(), soft::Pack(p_color));
+}
+
+void SoftRenderDevice::FillViewport(Color32 p_color) {
+  p_color.a = 255;
+  const auto x = static_cast<float>(_viewport.x), y = static_cast<float>(_viewport.y);
+  AddRect(nullptr, {x, y, x + _viewport.w, y + _viewport.h, 0, 0, 1, 1}, p_color);
+}
+
+void SoftRenderDevice::Copy(DeviceTexture* p_texture, const SDL_Rect& p_destination) {
+  const auto x = static_cast<float>(p_destination.x + _viewport.x), y = static_cast<float>(p_destination.y + _viewport.y);
+  SoftTexture& texture = Of(p_texture);
+  AddRect(&texture, {x, y, x + p_destination.w, y + p_destination.h, 0, 0, 1, 1}, texture.shade());
+}
+
+bool SoftRenderDevice::ReadPixels(uint32_t* p_pixels, int p_pitch) {
+  Draw();
+  auto* bytes = reinterpret_cast<uint8_t*>(p_pixels);
+  for (int y = 0; y < _target->height(); ++y)
+    std::memcpy(bytes + static_cast<ptrdiff_t>(y) * p_pitch, _target->Row(y), static_cast<size_t>(_target->width()) * 4);
+  return true;
+}
+
+void SoftRenderDevice::DrawTriangles(DeviceTexture* p_texture, const SDL_Vertex* p_vertices, int p_vertexCount,
+                                     const int* p_indices, int p_indexCount) {
+  for (int i = 0; i < p_indexCount; ++i)
+    if (p_indices[i] < 0 || p_indices[i] >= p_vertexCount) {
+      SDL_SetError("vertex %d of %d is out of range", p_indices[i], p_vertexCount);
+      return;
+    }
+  SoftTexture* texture = p_texture ? &Of(p_texture) : nullptr;
+  // Positions come in viewport pixels; the rasteriser works in target pixels.
+  auto moved = [&](int p_index) {
+    SDL_Vertex v = p_vertices[p_index];
+    v.position.x += static_cast<float>(_viewport.x);
+    v.position.y += static_cast<float>(_viewport.y);
+    return v;
+  };
+  int i = 0;
+  while (i + 3 <= p_indexCount) {
+    if (i + 6 <= p_indexCount && AddUprightQuad(texture, p_vertices, p_indices + i)) {
+      i += 6;
+      continue;
+    }
+    AddTriangle(texture, moved(p_indices[i]), moved(p_indices[i + 1]), moved(p_indices[i + 2]));
+    i += 3;
+  }
+}
+
+bool SoftRenderDevice::AddUprightQuad(SoftTexture* p_texture, const SDL_Vertex* p_vertices, const int* p_indices) {
+  // The Painter's quads: corners a b c d around, as the triangles a b d and b c d.
+  if (p_indices[3] != p_indices[1] || p_indices[5] != p_indices[2]) return false;
+  const SDL_Vertex &a = p_vertices[p_indices[0]], &b = p_vertices[p_indices[1]], &c = p_vertices[p_indices[4]],
+                   &d = p_vertices[p_indices[2]];
+  const SDL_FPoint pa = a.position, pb = b.position, pc = c.position, pd = d.position;
+  if (!Near(pa.y, pb.y) || !Near(pb.x, pc.x) || !Near(pc.y, pd.y) || !Near(pd.x, pa.x)) return false;
+  if (a.tex_coord.y != b.tex_coord.y || b.tex_coord.x != c.tex_coord.x || c.tex_coord.y != d.tex_coord.y ||
+      d.tex_coord.x != a.tex_coord.x)
+    return false;
+  if (!SameColor(a.color, b.color) || !SameColor(a.color, c.color) || !SameColor(a.color, d.color)) return false;
+  // Left to right and top to bottom, the texture coordinates following their edges.
+  const bool aLeft = pa.x <= pb.x, aTop = pa.y <= pd.y;
+  const auto dx = static_cast<float>(_viewport.x), dy = static_cast<float>(_viewport.y);
+  const SoftRasterizer::Rect rect{std::min(pa.x, pb.x) + dx,
+                                  std::min(pa.y, pd.y) + dy,
+                                  std::max(pa.x, pb.x) + dx,
+                                  std::max(pa.y, pd.y) + dy,
+                                  aLeft ? a.tex_coord.x : b.tex_coord.x,
+                                  aTop ? a.tex_coord.y : d.tex_coord.y,
+                                  aLeft ? b.tex_coord.x : a.tex_coord.x,
+                                  aTop ? d.tex_coord.y : a.tex_coord.y};
+  AddRect(p_texture, rect, {a.color.r, a.color.g, a.color.b, a.color.a});
+  return true;
+}
+
+void SoftRenderDevice::Use(SoftTexture* p_texture) {
+  if (p_texture) p_texture->SetBatch(_batch);
+}
+
+void SoftRenderDevice::AddRect(SoftTexture* p_texture, const SoftRasterizer::Rect& p_rect, Color32 p_tint) {
+  const int top = std::max(_bounds.y, RowOf(p_rect.y0)), bottom = std::min(_bounds.y + _bounds.h, RowOf(p_rect.y1) + 1);
+  if (top >= bottom || _bounds.w <= 0) return;
+  Use(p_texture);
+  _shapes.push_back({p_texture, _bounds, top, bottom, false, p_rect, p_tint, {}});
+}
+
+void SoftRenderDevice::AddTriangle(SoftTexture* p_texture, SDL_Vertex p_a, SDL_Vertex p_b, SDL_Vertex p_c) {
+  const float y0 = std::min({p_a.position.y, p_b.position.y, p_c.position.y});
+  const float y1 = std::max({p_a.position.y, p_b.position.y, p_c.position.y});
+  if (!std::isfinite(y0) || !std::isfinite(y1)) return;
+  const int top = std::max(_bounds.y, RowOf(y0)), bottom = std::min(_bounds.y + _bounds.h, RowOf(y1) + 1);
+  if (top >= bottom || _bounds.w <= 0) return;
+  Use(p_texture);
+  _shapes.push_back({p_texture, _bounds, top, bottom, true, {}, {}, {p_a, p_b, p_c}});
+}
+
+void SoftRenderDevice::DrawBefore(const SoftTexture* p_texture) {
+  if (p_texture->batch() == _batch) Draw();
+}
+
+void SoftRenderDevice::Draw() {
+  if (_shapes.empty()) return;
+  for (int y = 0; y < _target->height(); y += kBand) {
+    const SDL_Rect band{0, y, _target->width(), std::min(kBand, _target->height() - y)};
+    for (const Shape& shape : _shapes) {
+      SDL_Rect bounds;
+      if (shape.bottom <= y || shape.top >= y + kBand || !Intersect(shape.bounds, band, bounds)) continue;
+      _rasterizer.SetTarget(_target, bounds);
+      if (shape.triangle) _rasterizer.DrawTriangle(shape.texture, shape.corners[0], shape.corners[1], shape.corners[2]);
+      else _rasterizer.DrawRect(shape.texture, shape.rect, shape.tint);
+    }
+  }
+  _shapes.clear();
+  ++_batch;
+}
+
+void SoftRenderDevice::Finish() { Draw(); }
+
+}  // namespace sky
