@@ -220,6 +220,8 @@ void SoftRasterizer::DrawTriangle(const SoftTexture* p_texture, const SDL_Vertex
   const Texels vs(std::min({v[0]->tex_coord.y, v[1]->tex_coord.y, v[2]->tex_coord.y}) * h,
                   std::max({v[0]->tex_coord.y, v[1]->tex_coord.y, v[2]->tex_coord.y}) * h, h);
   const Color32 tint{c0.r, c0.g, c0.b, c0.a};
+  const soft::RowKernels& rows = soft::Kernels();
+  const soft::RowLook look{tint, blend};
 
   for (int64_t y = top; y <= bottom; ++y) {
     const int64_t down = y - top;
@@ -258,7 +260,7 @@ void SoftRasterizer::DrawTriangle(const SoftTexture* p_texture, const SDL_Vertex
     _texels.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
       _texels[static_cast<size_t>(i)] = p_texture->Row(vs.Clamp((v + i * dv) >> 16))[us.Clamp((u + i * du) >> 16)];
-    soft::Kernels().run(target, count, _texels.data(), {tint, blend});
+    rows.run(target, count, _texels.data(), look);
   }
 }
 

@@ -230,11 +230,14 @@ void SoftRenderDevice::DrawBefore(const SoftTexture* p_texture) {
 
 void SoftRenderDevice::Draw() {
   if (_shapes.empty()) return;
-  for (int y = 0; y < _target->height(); y += kBand) {
+  SortIntoBands();
+  for (size_t b = 0; b + 1 < _bandStarts.size(); ++b) {
+    const int y = static_cast<int>(b) * kBand;
     const SDL_Rect band{0, y, _target->width(), std::min(kBand, _target->height() - y)};
-    for (const Shape& shape : _shapes) {
+    for (uint32_t k = _bandStarts[b]; k < _bandStarts[b + 1]; ++k) {
+      const Shape& shape = _shapes[_bandShapes[k]];
       SDL_Rect bounds;
-      if (shape.bottom <= y || shape.top >= y + kBand || !Intersect(shape.bounds, band, bounds)) continue;
+      if (!Intersect(shape.bounds, band, bounds)) continue;
       _rasterizer.SetTarget(_target, bounds);
       if (shape.triangle) _rasterizer.DrawTriangle(shape.texture, shape.corners[0], shape.corners[1], shape.corners[2]);
       else _rasterizer.DrawRect(shape.texture, shape.rect, shape.tint);
@@ -242,6 +245,20 @@ void SoftRenderDevice::Draw() {
   }
   _shapes.clear();
   ++_batch;
+}
+
+void SoftRenderDevice::SortIntoBands() {
+  // Counted, then placed: each band's shapes stay in the order they came.
+  const size_t bands = static_cast<size_t>((_target->height() + kBand - 1) / kBand);
+  _bandStarts.assign(bands + 1, 0);
+  for (const Shape& shape : _shapes)
+    for (int b = shape.top / kBand; b <= (shape.bottom - 1) / kBand; ++b) ++_bandStarts[static_cast<size_t>(b) + 1];
+  for (size_t b = 0; b < bands; ++b) _bandStarts[b + 1] += _bandStarts[b];
+  _bandShapes.resize(_bandStarts[bands]);
+  _bandFill.assign(_bandStarts.begin(), _bandStarts.end() - 1);
+  for (size_t i = 0; i < _shapes.size(); ++i)
+    for (int b = _shapes[i].top / kBand; b <= (_shapes[i].bottom - 1) / kBand; ++b)
+      _bandShapes[_bandFill[static_cast<size_t>(b)]++] = static_cast<uint32_t>(i);
 }
 
 void SoftRenderDevice::Finish() { Draw(); }

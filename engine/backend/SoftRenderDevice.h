@@ -65,6 +65,8 @@ class SoftRenderDevice : public RenderDevice {
   void Use(SoftTexture* p_texture);
   /// Draws what has been gathered.
   void Draw();
+  /// Lists the shapes each band holds, in order.
+  void SortIntoBands();
   /// Draws what has been gathered first when it takes texels from p_texture.
   void DrawBefore(const SoftTexture* p_texture);
   /// Where drawing may land, in target pixels: the viewport, within the clip when there is one.
@@ -84,6 +86,8 @@ class SoftRenderDevice : public RenderDevice {
   SDL_Rect _bounds{};
   SoftRasterizer _rasterizer;
   std::vector<Shape> _shapes;  // gathered, in order
+  // The shapes of band b are _bandShapes[_bandStarts[b]] up to _bandStarts[b + 1].
+  std::vector<uint32_t> _bandStarts, _bandShapes, _bandFill;
   uint64_t _batch = 1;         // of the shapes gathered; the next batch is another number
 };
 

@@ -143,20 +143,31 @@ typename V::Reg Mix(typename V::Reg p_a, typename V::Reg p_b, typename V::Reg p_
   return V::Or(rb, ag);
 }
 
-/// Registers of texels blended into p_target by the tint, as in Put: p_texels(i) gives the
-/// register of texels from i on. Returns where the whole registers ended.
-template <class V, bool kTint, bool kBlend, class Texels>
-int PutRegisters(uint32_t* p_target, int p_count, Color32 p_tint, [[maybe_unused]] Texels&& p_texels) {
+/// A row of texels blended into p_target by the tint, as in Put: p_texel(i) gives texel i,
+/// p_texels(i) the register of texels from i on. The part short of a register is gathered
+/// into one and blended the same way, as rows of a few pixels are common (small pictures).
+template <class V, bool kTint, bool kBlend, class Texel, class Texels>
+void PutRow(uint32_t* p_target, int p_count, Color32 p_tint, Texel&& p_texel, [[maybe_unused]] Texels&& p_texels) {
   int i = 0;
   if constexpr (kBlend && V::kWidth > 1) {
     const auto redBlue = Lanes<V>(p_tint.r, p_tint.b), alphaGreen = Lanes<V>(p_tint.a, p_tint.g);
-    for (; i + V::kWidth <= p_count; i += V::kWidth) {
-      auto source = p_texels(i);
-      if constexpr (kTint) source = Tint<V>(source, redBlue, alphaGreen);
-      V::Store(p_target + i, Over<V>(source, V::Load(p_target + i)));
+    auto blend = [&](typename V::Reg p_source, typename V::Reg p_under) {
+      if constexpr (kTint) p_source = Tint<V>(p_source, redBlue, alphaGreen);
+      return Over<V>(p_source, p_under);
+    };
+    for (; i + V::kWidth <= p_count; i += V::kWidth) V::Store(p_target + i, blend(p_texels(i), V::Load(p_target + i)));
+    if (i == p_count) return;
+    uint32_t source[V::kWidth] = {}, under[V::kWidth] = {};
+    const int rest = p_count - i;
+    for (int k = 0; k < rest; ++k) {
+      source[k] = p_texel(i + k);
+      under[k] = p_target[i + k];
     }
+    V::Store(under, blend(V::Load(source), V::Load(under)));
+    for (int k = 0; k < rest; ++k) p_target[i + k] = under[k];
+    return;
   }
-  return i;
+  for (; i < p_count; ++i) Put<kTint, kBlend>(p_texel(i), p_tint, p_target[i]);
 }
 
 /// Calls p_loop with the look's tint and blend choices as compile-time constants.
@@ -173,8 +184,8 @@ template <class V>
 void RunRow(uint32_t* p_target, int p_count, const uint32_t* p_source, RowLook p_look) {
   ByLook(p_look, [&](auto p_tint, auto p_blend) {
     constexpr bool kTint = decltype(p_tint)::value, kBlend = decltype(p_blend)::value;
-    int i = PutRegisters<V, kTint, kBlend>(p_target, p_count, p_look.tint, [&](auto p_i) { return V::Load(p_source + p_i); });
-    for (; i < p_count; ++i) Put<kTint, kBlend>(p_source[i], p_look.tint, p_target[i]);
+    PutRow<V, kTint, kBlend>(p_target, p_count, p_look.tint, [&](int p_i) { return p_source[p_i]; },
+                             [&](auto p_i) { return V::Load(p_source + p_i); });
   });
 }
 
@@ -182,9 +193,8 @@ template <class V>
 void GatherRow(uint32_t* p_target, int p_count, const uint32_t* p_row, const int32_t* p_columns, RowLook p_look) {
   ByLook(p_look, [&](auto p_tint, auto p_blend) {
     constexpr bool kTint = decltype(p_tint)::value, kBlend = decltype(p_blend)::value;
-    int i = PutRegisters<V, kTint, kBlend>(p_target, p_count, p_look.tint,
-                                           [&](auto p_i) { return V::Gather(p_row, p_columns + p_i); });
-    for (; i < p_count; ++i) Put<kTint, kBlend>(p_row[p_columns[i]], p_look.tint, p_target[i]);
+    PutRow<V, kTint, kBlend>(p_target, p_count, p_look.tint, [&](int p_i) { return p_row[p_columns[p_i]]; },
+                             [&](auto p_i) { return V::Gather(p_row, p_columns + p_i); });
   });
 }
 
@@ -193,19 +203,18 @@ void SmoothRow(uint32_t* p_target, int p_count, const uint32_t* p_top, const uin
                const int32_t* p_columns, const uint32_t* p_weights, RowLook p_look) {
   ByLook(p_look, [&](auto p_tint, auto p_blend) {
     constexpr bool kTint = decltype(p_tint)::value, kBlend = decltype(p_blend)::value;
-    int i = PutRegisters<V, kTint, kBlend>(p_target, p_count, p_look.tint, [&](auto p_i) {
+    auto texel = [&](int p_i) {
+      const int32_t c = p_columns[p_i];
+      const uint32_t across = p_weights[p_i] & 0xffff;
+      return soft::Mix(soft::Mix(p_top[c], p_top[c + 1], across), soft::Mix(p_bottom[c], p_bottom[c + 1], across), p_down);
+    };
+    PutRow<V, kTint, kBlend>(p_target, p_count, p_look.tint, texel, [&](auto p_i) {
       typename V::Reg topLeft, topRight, bottomLeft, bottomRight;
       V::Pairs(p_top, p_columns + p_i, topLeft, topRight);
       V::Pairs(p_bottom, p_columns + p_i, bottomLeft, bottomRight);
       const auto across = V::Load(p_weights + p_i);
       return Mix<V>(Mix<V>(topLeft, topRight, across), Mix<V>(bottomLeft, bottomRight, across), Lanes<V>(p_down, p_down));
     });
-    for (; i < p_count; ++i) {
-      const int32_t c = p_columns[i];
-      const uint32_t across = p_weights[i] & 0xffff;
-      const uint32_t texel = soft::Mix(soft::Mix(p_top[c], p_top[c + 1], across), soft::Mix(p_bottom[c], p_bottom[c + 1], across), p_down);
-      Put<kTint, kBlend>(texel, p_look.tint, p_target[i]);
-    }
   });
 }
 
