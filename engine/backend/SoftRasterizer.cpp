@@ -130,21 +130,13 @@ void SoftRasterizer::DrawRect(const SoftTexture* p_texture, const Rect& p_rect, 
   const soft::RowKernels& rows = soft::Kernels();
   const soft::RowLook look{p_tint, blend};
   const bool run = !smooth && du == 1 << 16 && columns[count - 1] - columns[0] == count - 1;
-  const int64_t v = Fixed(vTop + (y0 + 0.5 - p_rect.y0) * sv - half), dv = Fixed(sv);
-  for (int y = y0; y < y1; ++y) {
-    const int64_t at = v + (y - y0) * dv;
-    const auto row = static_cast<int>(std::clamp<int64_t>(at >> 16, -1, h));
-    uint32_t* target = _target->Row(y) + x0;
-    if (smooth) {
-      const auto down = static_cast<uint32_t>(at >> 8) & 0xff;
-      rows.smooth(target, count, p_texture->Row(vs.Clamp(row)), p_texture->Row(vs.Clamp(row + 1)), down, columns,
-                  _weights.data(), look);
-    } else if (run) {
-      rows.run(target, count, p_texture->Row(vs.Clamp(row)) + columns[0], look);
-    } else {
-      rows.gather(target, count, p_texture->Row(vs.Clamp(row)), columns, look);
-    }
-  }
+  const soft::TexelRows texels{p_texture->Row(0), p_texture->pitch(), Fixed(vTop + (y0 + 0.5 - p_rect.y0) * sv - half),
+                               Fixed(sv), vs.first, vs.last};
+  uint32_t* target = _target->Row(y0) + x0;
+  const int pitch = _target->pitch(), height = y1 - y0;
+  if (smooth) rows.smooth(target, pitch, height, count, texels, columns, _weights.data(), look);
+  else if (run) rows.run(target, pitch, height, count, texels, columns[0], look);
+  else rows.gather(target, pitch, height, count, texels, columns, look);
 }
 
 void SoftRasterizer::DrawTriangle(const SoftTexture* p_texture, const SDL_Vertex& p_a, const SDL_Vertex& p_b,
@@ -260,7 +252,7 @@ void SoftRasterizer::DrawTriangle(const SoftTexture* p_texture, const SDL_Vertex
     _texels.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
       _texels[static_cast<size_t>(i)] = p_texture->Row(vs.Clamp((v + i * dv) >> 16))[us.Clamp((u + i * du) >> 16)];
-    rows.run(target, count, _texels.data(), look);
+    rows.run(target, 0, 1, count, {_texels.data(), 0, 0, 0, 0, 0}, 0, look);
   }
 }
 

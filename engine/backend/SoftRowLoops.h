@@ -4,6 +4,7 @@
 // them. The loops work through whole registers and finish the row one pixel at a time with the
 // arithmetic of SoftSpans, which gives the same pixels. Only SoftRows.cpp and SoftRowsAvx2.cpp
 // include this; everything here has internal linkage (see SoftSpans.h).
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -180,47 +181,71 @@ void ByLook(RowLook p_look, Loop&& p_loop) {
   else p_loop(std::false_type{}, std::false_type{});
 }
 
+/// The texture row a target row reads, within those it may.
+inline const uint32_t* RowOf(const TexelRows& p_rows, int64_t p_at) {
+  int64_t row = p_at >> 16;
+  row = row < p_rows.first ? p_rows.first : row > p_rows.last ? p_rows.last : row;
+  return p_rows.texels + row * p_rows.pitch;
+}
+
 template <class V>
-void RunRow(uint32_t* p_target, int p_count, const uint32_t* p_source, RowLook p_look) {
+void RunRows(uint32_t* p_target, int p_targetPitch, int p_height, int p_count, const TexelRows& p_rows, int32_t p_column,
+             RowLook p_look) {
   ByLook(p_look, [&](auto p_tint, auto p_blend) {
     constexpr bool kTint = decltype(p_tint)::value, kBlend = decltype(p_blend)::value;
-    PutRow<V, kTint, kBlend>(p_target, p_count, p_look.tint, [&](int p_i) { return p_source[p_i]; },
-                             [&](auto p_i) { return V::Load(p_source + p_i); });
+    for (int y = 0; y < p_height; ++y) {
+      const uint32_t* source = RowOf(p_rows, p_rows.v + y * p_rows.dv) + p_column;
+      PutRow<V, kTint, kBlend>(p_target + static_cast<ptrdiff_t>(y) * p_targetPitch, p_count, p_look.tint,
+                               [&](int p_i) { return source[p_i]; }, [&](auto p_i) { return V::Load(source + p_i); });
+    }
   });
 }
 
 template <class V>
-void GatherRow(uint32_t* p_target, int p_count, const uint32_t* p_row, const int32_t* p_columns, RowLook p_look) {
+void GatherRows(uint32_t* p_target, int p_targetPitch, int p_height, int p_count, const TexelRows& p_rows,
+                const int32_t* p_columns, RowLook p_look) {
   ByLook(p_look, [&](auto p_tint, auto p_blend) {
     constexpr bool kTint = decltype(p_tint)::value, kBlend = decltype(p_blend)::value;
-    PutRow<V, kTint, kBlend>(p_target, p_count, p_look.tint, [&](int p_i) { return p_row[p_columns[p_i]]; },
-                             [&](auto p_i) { return V::Gather(p_row, p_columns + p_i); });
+    for (int y = 0; y < p_height; ++y) {
+      const uint32_t* row = RowOf(p_rows, p_rows.v + y * p_rows.dv);
+      PutRow<V, kTint, kBlend>(p_target + static_cast<ptrdiff_t>(y) * p_targetPitch, p_count, p_look.tint,
+                               [&](int p_i) { return row[p_columns[p_i]]; },
+                               [&](auto p_i) { return V::Gather(row, p_columns + p_i); });
+    }
   });
 }
 
 template <class V>
-void SmoothRow(uint32_t* p_target, int p_count, const uint32_t* p_top, const uint32_t* p_bottom, uint32_t p_down,
-               const int32_t* p_columns, const uint32_t* p_weights, RowLook p_look) {
+void SmoothRows(uint32_t* p_target, int p_targetPitch, int p_height, int p_count, const TexelRows& p_rows,
+                const int32_t* p_columns, const uint32_t* p_weights, RowLook p_look) {
   ByLook(p_look, [&](auto p_tint, auto p_blend) {
     constexpr bool kTint = decltype(p_tint)::value, kBlend = decltype(p_blend)::value;
-    auto texel = [&](int p_i) {
-      const int32_t c = p_columns[p_i];
-      const uint32_t across = p_weights[p_i] & 0xffff;
-      return soft::Mix(soft::Mix(p_top[c], p_top[c + 1], across), soft::Mix(p_bottom[c], p_bottom[c + 1], across), p_down);
-    };
-    PutRow<V, kTint, kBlend>(p_target, p_count, p_look.tint, texel, [&](auto p_i) {
-      typename V::Reg topLeft, topRight, bottomLeft, bottomRight;
-      V::Pairs(p_top, p_columns + p_i, topLeft, topRight);
-      V::Pairs(p_bottom, p_columns + p_i, bottomLeft, bottomRight);
-      const auto across = V::Load(p_weights + p_i);
-      return Mix<V>(Mix<V>(topLeft, topRight, across), Mix<V>(bottomLeft, bottomRight, across), Lanes<V>(p_down, p_down));
-    });
+    for (int y = 0; y < p_height; ++y) {
+      const int64_t at = p_rows.v + y * p_rows.dv;
+      const uint32_t* top = RowOf(p_rows, at);
+      const uint32_t* bottom = RowOf(p_rows, at + (int64_t{1} << 16));
+      const auto down = static_cast<uint32_t>(at >> 8) & 0xff;
+      auto texel = [&](int p_i) {
+        const int32_t c = p_columns[p_i];
+        const uint32_t across = p_weights[p_i] & 0xffff;
+        return soft::Mix(soft::Mix(top[c], top[c + 1], across), soft::Mix(bottom[c], bottom[c + 1], across), down);
+      };
+      PutRow<V, kTint, kBlend>(p_target + static_cast<ptrdiff_t>(y) * p_targetPitch, p_count, p_look.tint, texel,
+                               [&](auto p_i) {
+                                 typename V::Reg topLeft, topRight, bottomLeft, bottomRight;
+                                 V::Pairs(top, p_columns + p_i, topLeft, topRight);
+                                 V::Pairs(bottom, p_columns + p_i, bottomLeft, bottomRight);
+                                 const auto across = V::Load(p_weights + p_i);
+                                 return Mix<V>(Mix<V>(topLeft, topRight, across), Mix<V>(bottomLeft, bottomRight, across),
+                                               Lanes<V>(down, down));
+                               });
+    }
   });
 }
 
 template <class V>
 constexpr RowKernels MakeKernels() {
-  return {&RunRow<V>, &GatherRow<V>, &SmoothRow<V>};
+  return {&RunRows<V>, &GatherRows<V>, &SmoothRows<V>};
 }
 
 }  // namespace

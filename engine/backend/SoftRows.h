@@ -13,14 +13,25 @@ struct RowLook {
   bool blend;    // laid over the target; else the target takes the tinted texel
 };
 
+/// Where each target row takes its texels from: rows of a texture, stepped down in 16.16.
+struct TexelRows {
+  const uint32_t* texels;  // the texture's row 0
+  int64_t pitch;           // pixels from one texture row to the next
+  int64_t v, dv;           // the texture row of the first target row (16.16) and its step a row
+  int first, last;         // the texture rows that may be read
+};
+
+/// Each draws p_height rows of p_count target pixels, p_targetPitch pixels apart.
 struct RowKernels {
-  /// p_count texels in a run from p_source.
-  void (*run)(uint32_t* p_target, int p_count, const uint32_t* p_source, RowLook p_look);
-  /// The texels at p_columns of p_row.
-  void (*gather)(uint32_t* p_target, int p_count, const uint32_t* p_row, const int32_t* p_columns, RowLook p_look);
-  /// Each texel mixed from the ones at p_columns and the next of both rows: p_weights (in both
-  /// 16-bit halves) across, p_down (0 to 255) from the top row to the bottom one.
-  void (*smooth)(uint32_t* p_target, int p_count, const uint32_t* p_top, const uint32_t* p_bottom, uint32_t p_down,
+  /// Each row from a run of texels from p_column on.
+  void (*run)(uint32_t* p_target, int p_targetPitch, int p_height, int p_count, const TexelRows& p_rows, int32_t p_column,
+              RowLook p_look);
+  /// Each row from the texels at p_columns.
+  void (*gather)(uint32_t* p_target, int p_targetPitch, int p_height, int p_count, const TexelRows& p_rows,
+                 const int32_t* p_columns, RowLook p_look);
+  /// Each texel mixed from the ones at p_columns and the next, of the texture row and the next:
+  /// p_weights (in both 16-bit halves) across, the fraction of the 16.16 row down.
+  void (*smooth)(uint32_t* p_target, int p_targetPitch, int p_height, int p_count, const TexelRows& p_rows,
                  const int32_t* p_columns, const uint32_t* p_weights, RowLook p_look);
 };
 

@@ -216,49 +216,60 @@ TEST(SoftRenderDevice, DrawsIntoTexturesAndCopiesThemShaded) {
 }
 
 TEST(SoftRows, EveryWidthGivesTheSamePixelsAsOnePixelAtATime) {
+  // Two target rows of 37 pixels (whole registers and a part) from a texture of three rows; the
+  // first target row reads texture row 0 (and 1, smooth), the second row 1 (and 2).
   std::mt19937 random(7);
   auto next = [&] { return static_cast<uint32_t>(random()); };
   auto pixel = [&] {
     const uint32_t alpha[] = {0, 255, next() & 0xff};  // see-through, opaque and between
     return (alpha[next() % 3] << 24) | (next() & 0xffffff);
   };
-  std::vector<uint32_t> top(64), bottom(64), target(37);
-  std::vector<int32_t> columns(37);
-  std::vector<uint32_t> weights(37);
-  for (auto& p : top) p = pixel();
-  for (auto& p : bottom) p = pixel();
+  constexpr int kWide = 64, kCount = 37, kPitch = 40;
+  std::vector<uint32_t> texture(kWide * 3), target(kPitch * 2);
+  std::vector<int32_t> columns(kCount);
+  std::vector<uint32_t> weights(kCount);
+  for (auto& p : texture) p = pixel();
   for (auto& p : target) p = pixel();
   for (size_t i = 0; i < columns.size(); ++i) {
-    columns[i] = static_cast<int32_t>(next() % 63);
+    columns[i] = static_cast<int32_t>(next() % (kWide - 1));
     const uint32_t w = i % 9 == 0 ? 256 : next() % 256;
     weights[i] = w | w << 16;
   }
+  constexpr uint32_t kDown = 77;
+  const soft::TexelRows rows{texture.data(), kWide, kDown << 8, 1 << 16, 0, 2};
   std::vector<const soft::RowKernels*> kernels = {&soft::BaseKernels()};
   if (soft::Avx2Kernels()) kernels.push_back(soft::Avx2Kernels());
   for (const soft::RowLook look : {soft::RowLook{{255, 255, 255, 255}, true}, soft::RowLook{{200, 100, 50, 180}, true},
                                    soft::RowLook{{10, 20, 30, 40}, false}}) {
     const bool tint = look.tint.a != 255;
+    auto put = [&](uint32_t p_texel, uint32_t& p_out) {
+      if (tint && look.blend) soft::Put<true, true>(p_texel, look.tint, p_out);
+      else if (tint) soft::Put<true, false>(p_texel, look.tint, p_out);
+      else soft::Put<false, true>(p_texel, look.tint, p_out);
+    };
     std::vector<uint32_t> run = target, gather = target, smooth = target;
-    for (size_t i = 0; i < target.size(); ++i) {
-      auto put = [&](uint32_t p_texel, uint32_t& p_out) {
-        if (tint && look.blend) soft::Put<true, true>(p_texel, look.tint, p_out);
-        else if (tint) soft::Put<true, false>(p_texel, look.tint, p_out);
-        else soft::Put<false, true>(p_texel, look.tint, p_out);
-      };
-      const uint32_t c = static_cast<uint32_t>(columns[i]), w = weights[i] & 0xffff;
-      put(top[i], run[i]);
-      put(top[c], gather[i]);
-      put(soft::Mix(soft::Mix(top[c], top[c + 1], w), soft::Mix(bottom[c], bottom[c + 1], w), 77), smooth[i]);
+    for (int y = 0; y < 2; ++y) {
+      const uint32_t* top = texture.data() + y * kWide;
+      const uint32_t* bottom = top + kWide;
+      for (int i = 0; i < kCount; ++i) {
+        const auto c = static_cast<size_t>(columns[static_cast<size_t>(i)]);
+        const uint32_t w = weights[static_cast<size_t>(i)] & 0xffff;
+        uint32_t* out = &run[static_cast<size_t>(y * kPitch + i)];
+        put(top[3 + i], *out);
+        put(top[c], gather[static_cast<size_t>(y * kPitch + i)]);
+        put(soft::Mix(soft::Mix(top[c], top[c + 1], w), soft::Mix(bottom[c], bottom[c + 1], w), kDown),
+            smooth[static_cast<size_t>(y * kPitch + i)]);
+      }
     }
     for (const soft::RowKernels* k : kernels) {
       std::vector<uint32_t> out = target;
-      k->run(out.data(), static_cast<int>(out.size()), top.data(), look);
+      k->run(out.data(), kPitch, 2, kCount, rows, 3, look);
       EXPECT_EQ(out, run);
       out = target;
-      k->gather(out.data(), static_cast<int>(out.size()), top.data(), columns.data(), look);
+      k->gather(out.data(), kPitch, 2, kCount, rows, columns.data(), look);
       EXPECT_EQ(out, gather);
       out = target;
-      k->smooth(out.data(), static_cast<int>(out.size()), top.data(), bottom.data(), 77, columns.data(), weights.data(), look);
+      k->smooth(out.data(), kPitch, 2, kCount, rows, columns.data(), weights.data(), look);
       EXPECT_EQ(out, smooth);
     }
   }
