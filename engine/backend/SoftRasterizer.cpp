@@ -139,56 +139,70 @@ void SoftRasterizer::DrawRect(const SoftTexture* p_texture, const Rect& p_rect, 
   else rows.gather(target, pitch, height, count, texels, columns, look);
 }
 
-void SoftRasterizer::DrawTriangle(const SoftTexture* p_texture, const SDL_Vertex& p_a, const SDL_Vertex& p_b,
-                                  const SDL_Vertex& p_c) {
-  if (!_target) return;
-  const SDL_Vertex* v[3] = {&p_a, &p_b, &p_c};
-  int64_t px[3], py[3];
-  for (int i = 0; i < 3; ++i) {
+void SoftRasterizer::DrawConvex(const SoftTexture* p_texture, const SDL_Vertex* p_corners, int p_count) {
+  if (!_target || p_count < 3 || p_count > 4) return;
+  const SDL_Vertex* v[4] = {};
+  int64_t px[4], py[4];
+  for (int i = 0; i < p_count; ++i) {
+    v[i] = &p_corners[i];
     const SDL_FPoint p = v[i]->position;
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
     px[i] = std::llround(std::clamp(p.x, -kFar, kFar) * kSub);
     py[i] = std::llround(std::clamp(p.y, -kFar, kFar) * kSub);
   }
-  int64_t area = (px[1] - px[0]) * (py[2] - py[0]) - (py[1] - py[0]) * (px[2] - px[0]);
-  if (area == 0) return;
-  if (area < 0) {  // one winding from here on, so "inside" is the same sign for every edge
-    std::swap(v[1], v[2]);
-    std::swap(px[1], px[2]);
-    std::swap(py[1], py[2]);
-    area = -area;
+  int64_t twice = 0;  // the area, twice over
+  for (int i = 0; i < p_count; ++i) {
+    const int j = (i + 1) % p_count;
+    twice += px[i] * py[j] - px[j] * py[i];
+  }
+  if (twice == 0) return;
+  if (twice < 0) {  // one winding from here on, so "inside" is the same sign for every edge
+    std::reverse(v + 1, v + p_count);
+    std::reverse(px + 1, px + p_count);
+    std::reverse(py + 1, py + p_count);
   }
   const bool blend = !p_texture || p_texture->blend();
-  if (blend && v[0]->color.a == 0 && v[1]->color.a == 0 && v[2]->color.a == 0) return;
-  // The pixels whose centres (at 8/16 of a pixel) the triangle's box holds, within the bounds.
-  const int64_t left = std::max<int64_t>(_bounds.x, CeilDiv(std::min({px[0], px[1], px[2]}) - kSub / 2, kSub));
-  const int64_t right = std::min<int64_t>(_bounds.x + _bounds.w - 1, FloorDiv(std::max({px[0], px[1], px[2]}) - kSub / 2, kSub));
-  const int64_t top = std::max<int64_t>(_bounds.y, CeilDiv(std::min({py[0], py[1], py[2]}) - kSub / 2, kSub));
-  const int64_t bottom = std::min<int64_t>(_bounds.y + _bounds.h - 1, FloorDiv(std::max({py[0], py[1], py[2]}) - kSub / 2, kSub));
+  bool seen = !blend;
+  for (int i = 0; i < p_count; ++i) seen = seen || v[i]->color.a != 0;
+  if (!seen) return;
+  // The pixels whose centres (at 8/16 of a pixel) the shape's box holds, within the bounds.
+  const int64_t minX = *std::min_element(px, px + p_count), maxX = *std::max_element(px, px + p_count);
+  const int64_t minY = *std::min_element(py, py + p_count), maxY = *std::max_element(py, py + p_count);
+  const int64_t left = std::max<int64_t>(_bounds.x, CeilDiv(minX - kSub / 2, kSub));
+  const int64_t right = std::min<int64_t>(_bounds.x + _bounds.w - 1, FloorDiv(maxX - kSub / 2, kSub));
+  const int64_t top = std::max<int64_t>(_bounds.y, CeilDiv(minY - kSub / 2, kSub));
+  const int64_t bottom = std::min<int64_t>(_bounds.y + _bounds.h - 1, FloorDiv(maxY - kSub / 2, kSub));
   if (left > right || top > bottom) return;
 
-  // Edge e runs opposite corner e; its function is that corner's weight times the area, so it is
-  // positive inside. A pixel centre exactly on an edge belongs to one side only: the bias keeps
-  // it out of the triangle whose edge runs the other way.
+  // The function of the edge from corner a to corner b, at the box's first pixel centre: positive
+  // on the inner side. A pixel centre exactly on an edge belongs to one side only: the bias keeps
+  // it out of the shape whose edge runs the other way.
   struct Edge {
     int64_t at, dx, dy, bias;
     double inverse;  // of |dx|: a row's limit is found by multiplying, then made exact
-  } edges[3];
-  for (int e = 0; e < 3; ++e) {
-    const int a = (e + 1) % 3, b = (e + 2) % 3;
-    const int64_t ex = px[b] - px[a], ey = py[b] - py[a];
-    const int64_t cx = left * kSub + kSub / 2, cy = top * kSub + kSub / 2;
+  };
+  const int64_t cx = left * kSub + kSub / 2, cy = top * kSub + kSub / 2;
+  auto edge = [&](int p_a, int p_b) {
+    const int64_t ex = px[p_b] - px[p_a], ey = py[p_b] - py[p_a];
     const int64_t dx = -ey * kSub;
-    edges[e] = {ex * (cy - py[a]) - ey * (cx - px[a]), dx, ex * kSub, (ey > 0 || (ey == 0 && ex > 0)) ? 0 : 1,
+    return Edge{ex * (cy - py[p_a]) - ey * (cx - px[p_a]), dx, ex * kSub, (ey > 0 || (ey == 0 && ex > 0)) ? 0 : 1,
                 dx != 0 ? 1.0 / static_cast<double>(dx < 0 ? -dx : dx) : 0.0};
-  }
+  };
+  Edge edges[4];
+  for (int e = 0; e < p_count; ++e) edges[e] = edge(e, (e + 1) % p_count);
+  // Colours and texture coordinates follow the first three corners (a picture turned is a
+  // parallelogram, whose fourth corner they map as well): each corner's weight is the function of
+  // the edge opposite it over the area.
+  const Edge weights[3] = {edge(1, 2), edge(2, 0), edge(0, 1)};
+  const int64_t area = (px[1] - px[0]) * (py[2] - py[0]) - (py[1] - py[0]) * (px[2] - px[0]);
+  if (area <= 0) return;
   auto plane = [&](double p_0, double p_1, double p_2) {
     const double f[3] = {p_0, p_1, p_2};
     Plane out{0, 0, 0};
     for (int e = 0; e < 3; ++e) {
-      out.at += static_cast<double>(edges[e].at) * f[e];
-      out.dx += static_cast<double>(edges[e].dx) * f[e];
-      out.dy += static_cast<double>(edges[e].dy) * f[e];
+      out.at += static_cast<double>(weights[e].at) * f[e];
+      out.dx += static_cast<double>(weights[e].dx) * f[e];
+      out.dy += static_cast<double>(weights[e].dy) * f[e];
     }
     const double scale = 1.0 / static_cast<double>(area);
     return Plane{out.at * scale, out.dx * scale, out.dy * scale};
@@ -207,10 +221,15 @@ void SoftRasterizer::DrawTriangle(const SoftTexture* p_texture, const SDL_Vertex
   const int w = p_texture ? p_texture->width() : 1, h = p_texture ? p_texture->height() : 1;
   const Plane pu = plane(v[0]->tex_coord.x * w, v[1]->tex_coord.x * w, v[2]->tex_coord.x * w);
   const Plane pv = plane(v[0]->tex_coord.y * h, v[1]->tex_coord.y * h, v[2]->tex_coord.y * h);
-  const Texels us(std::min({v[0]->tex_coord.x, v[1]->tex_coord.x, v[2]->tex_coord.x}) * w,
-                  std::max({v[0]->tex_coord.x, v[1]->tex_coord.x, v[2]->tex_coord.x}) * w, w);
-  const Texels vs(std::min({v[0]->tex_coord.y, v[1]->tex_coord.y, v[2]->tex_coord.y}) * h,
-                  std::max({v[0]->tex_coord.y, v[1]->tex_coord.y, v[2]->tex_coord.y}) * h, h);
+  float u0 = v[0]->tex_coord.x, u1 = u0, v0 = v[0]->tex_coord.y, v1 = v0;  // the part of the texture mapped
+  for (int i = 1; i < p_count; ++i) {
+    u0 = std::min(u0, v[i]->tex_coord.x);
+    u1 = std::max(u1, v[i]->tex_coord.x);
+    v0 = std::min(v0, v[i]->tex_coord.y);
+    v1 = std::max(v1, v[i]->tex_coord.y);
+  }
+  const Texels us(static_cast<double>(u0) * w, static_cast<double>(u1) * w, w);
+  const Texels vs(static_cast<double>(v0) * h, static_cast<double>(v1) * h, h);
   const Color32 tint{c0.r, c0.g, c0.b, c0.a};
   const soft::RowKernels& rows = soft::Kernels();
   const soft::RowLook look{tint, blend};
@@ -218,7 +237,8 @@ void SoftRasterizer::DrawTriangle(const SoftTexture* p_texture, const SDL_Vertex
   for (int64_t y = top; y <= bottom; ++y) {
     const int64_t down = y - top;
     int64_t from = 0, to = right - left;  // pixels past the box's left
-    for (const Edge& e : edges) {
+    for (int k = 0; k < p_count; ++k) {
+      const Edge& e = edges[k];
       const int64_t at = e.at + down * e.dy;  // need at + x * e.dx >= e.bias
       if (e.dx > 0) from = std::max(from, FirstAtLeast(e.bias - at, e.dx, e.inverse, to));
       else if (e.dx < 0) to = std::min(to, LastAtMost(at - e.bias, -e.dx, e.inverse, to));

@@ -28,8 +28,9 @@ class SoftRasterizer {
 
   /// Null texture: the tint alone. Blended unless the texture is made to be copied.
   void DrawRect(const SoftTexture* p_texture, const Rect& p_rect, Color32 p_tint);
-  /// Positions in target pixels; colours and texture coordinates are interpolated across.
-  void DrawTriangle(const SoftTexture* p_texture, const SDL_Vertex& p_a, const SDL_Vertex& p_b, const SDL_Vertex& p_c);
+  /// A triangle (3 corners) or a parallelogram (4, in order around), positions in target
+  /// pixels; colours and texture coordinates are interpolated across from the first three.
+  void DrawConvex(const SoftTexture* p_texture, const SDL_Vertex* p_corners, int p_count);
 
  private:
   void FillRect(int p_x0, int p_y0, int p_x1, int p_y1, Color32 p_color);

@@ -168,11 +168,13 @@ void SoftRenderDevice::DrawTriangles(DeviceTexture* p_texture, const SDL_Vertex*
   };
   int i = 0;
   while (i + 3 <= p_indexCount) {
-    if (i + 6 <= p_indexCount && AddUprightQuad(texture, p_vertices, p_indices + i)) {
+    if (i + 6 <= p_indexCount &&
+        (AddUprightQuad(texture, p_vertices, p_indices + i) || AddTurnedQuad(texture, p_vertices, p_indices + i))) {
       i += 6;
       continue;
     }
-    AddTriangle(texture, moved(p_indices[i]), moved(p_indices[i + 1]), moved(p_indices[i + 2]));
+    const SDL_Vertex corners[3] = {moved(p_indices[i]), moved(p_indices[i + 1]), moved(p_indices[i + 2])};
+    AddConvex(texture, corners, 3);
     i += 3;
   }
 }
@@ -203,6 +205,29 @@ bool SoftRenderDevice::AddUprightQuad(SoftTexture* p_texture, const SDL_Vertex* 
   return true;
 }
 
+bool SoftRenderDevice::AddTurnedQuad(SoftTexture* p_texture, const SDL_Vertex* p_vertices, const int* p_indices) {
+  if (p_indices[3] != p_indices[1] || p_indices[5] != p_indices[2]) return false;
+  const SDL_Vertex &a = p_vertices[p_indices[0]], &b = p_vertices[p_indices[1]], &c = p_vertices[p_indices[4]],
+                   &d = p_vertices[p_indices[2]];
+  // A parallelogram: the far corner is where the two sides from the first one lead, in the
+  // picture and in the texture alike.
+  if (!Near(b.position.x + d.position.x - a.position.x, c.position.x) ||
+      !Near(b.position.y + d.position.y - a.position.y, c.position.y))
+    return false;
+  constexpr float kSameUv = 1e-5f;
+  if (std::fabs(b.tex_coord.x + d.tex_coord.x - a.tex_coord.x - c.tex_coord.x) > kSameUv ||
+      std::fabs(b.tex_coord.y + d.tex_coord.y - a.tex_coord.y - c.tex_coord.y) > kSameUv)
+    return false;
+  if (!SameColor(a.color, b.color) || !SameColor(a.color, c.color) || !SameColor(a.color, d.color)) return false;
+  SDL_Vertex corners[4] = {a, b, c, d};
+  for (SDL_Vertex& corner : corners) {
+    corner.position.x += static_cast<float>(_viewport.x);
+    corner.position.y += static_cast<float>(_viewport.y);
+  }
+  AddConvex(p_texture, corners, 4);
+  return true;
+}
+
 void SoftRenderDevice::Use(SoftTexture* p_texture) {
   if (p_texture) p_texture->SetBatch(_batch);
 }
@@ -211,17 +236,22 @@ void SoftRenderDevice::AddRect(SoftTexture* p_texture, const SoftRasterizer::Rec
   const int top = std::max(_bounds.y, RowOf(p_rect.y0)), bottom = std::min(_bounds.y + _bounds.h, RowOf(p_rect.y1) + 1);
   if (top >= bottom || _bounds.w <= 0) return;
   Use(p_texture);
-  _shapes.push_back({p_texture, _bounds, top, bottom, false, p_rect, p_tint, {}});
+  _shapes.push_back({p_texture, _bounds, top, bottom, 0, p_rect, p_tint, {}});
 }
 
-void SoftRenderDevice::AddTriangle(SoftTexture* p_texture, SDL_Vertex p_a, SDL_Vertex p_b, SDL_Vertex p_c) {
-  const float y0 = std::min({p_a.position.y, p_b.position.y, p_c.position.y});
-  const float y1 = std::max({p_a.position.y, p_b.position.y, p_c.position.y});
+void SoftRenderDevice::AddConvex(SoftTexture* p_texture, const SDL_Vertex* p_corners, int p_count) {
+  float y0 = p_corners[0].position.y, y1 = y0;
+  for (int i = 1; i < p_count; ++i) {
+    y0 = std::min(y0, p_corners[i].position.y);
+    y1 = std::max(y1, p_corners[i].position.y);
+  }
   if (!std::isfinite(y0) || !std::isfinite(y1)) return;
   const int top = std::max(_bounds.y, RowOf(y0)), bottom = std::min(_bounds.y + _bounds.h, RowOf(y1) + 1);
   if (top >= bottom || _bounds.w <= 0) return;
   Use(p_texture);
-  _shapes.push_back({p_texture, _bounds, top, bottom, true, {}, {}, {p_a, p_b, p_c}});
+  Shape shape{p_texture, _bounds, top, bottom, p_count, {}, {}, {}};
+  std::copy(p_corners, p_corners + p_count, shape.corner);
+  _shapes.push_back(shape);
 }
 
 void SoftRenderDevice::DrawBefore(const SoftTexture* p_texture) {
@@ -239,7 +269,7 @@ void SoftRenderDevice::Draw() {
       SDL_Rect bounds;
       if (!Intersect(shape.bounds, band, bounds)) continue;
       _rasterizer.SetTarget(_target, bounds);
-      if (shape.triangle) _rasterizer.DrawTriangle(shape.texture, shape.corners[0], shape.corners[1], shape.corners[2]);
+      if (shape.corners) _rasterizer.DrawConvex(shape.texture, shape.corner, shape.corners);
       else _rasterizer.DrawRect(shape.texture, shape.rect, shape.tint);
     }
   }

@@ -53,14 +53,15 @@ class SoftRenderDevice : public RenderDevice {
     const SoftTexture* texture;
     SDL_Rect bounds;  // where it may draw: the viewport and clip it was given under
     int top, bottom;  // the rows it may touch, bottom excluded
-    bool triangle;
+    int corners;  // 0: the rectangle, else that many of the corners
     SoftRasterizer::Rect rect;
     Color32 tint;
-    SDL_Vertex corners[3];
+    SDL_Vertex corner[4];
   };
 
   void AddRect(SoftTexture* p_texture, const SoftRasterizer::Rect& p_rect, Color32 p_tint);
-  void AddTriangle(SoftTexture* p_texture, SDL_Vertex p_a, SDL_Vertex p_b, SDL_Vertex p_c);
+  /// A triangle or a parallelogram, corners in target pixels.
+  void AddConvex(SoftTexture* p_texture, const SDL_Vertex* p_corners, int p_count);
   /// Takes p_texture's texels for the batch being gathered.
   void Use(SoftTexture* p_texture);
   /// Draws what has been gathered.
@@ -74,6 +75,8 @@ class SoftRenderDevice : public RenderDevice {
   /// Draws the quad of the six indices from p_indices when it is an upright rectangle of one
   /// colour with its texture upright too; false: it is not one.
   bool AddUprightQuad(SoftTexture* p_texture, const SDL_Vertex* p_vertices, const int* p_indices);
+  /// The same for a turned quad: a parallelogram of one colour with its texture mapped evenly.
+  bool AddTurnedQuad(SoftTexture* p_texture, const SDL_Vertex* p_vertices, const int* p_indices);
 
   SoftTexture _picture;
   SoftTexture* _target;

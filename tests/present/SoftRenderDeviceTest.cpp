@@ -154,18 +154,20 @@ TEST(SoftRenderDevice, ClipsToTheClipTheViewportAndThePicture) {
   EXPECT_EQ(p.Count(kWhite), 16 * 16);
 }
 
-TEST(SoftRenderDevice, TrianglesSharingAnEdgeDrawItsPixelsOnce) {
-  // A square turned 45 degrees, half see-through: a pixel drawn twice would come out lighter. The
-  // edge the two triangles share runs through the centres of row 16.
-  Picture p(32, 32);
+TEST(SoftRenderDevice, TurnedShapesDrawEachPixelOnce) {
+  // Half see-through: a pixel drawn twice would come out lighter. The kite is two triangles
+  // sharing the edge through the centres of row 16; the square turned 45 degrees is drawn whole.
   const SDL_Color half{255, 255, 255, 128};
-  const SDL_Vertex v[4] = {
-      {{16, 2.5f}, half, {}}, {{30, 16.5f}, half, {}}, {{16, 30.5f}, half, {}}, {{2, 16.5f}, half, {}}};
-  const int indices[6] = {0, 1, 3, 1, 2, 3};
-  p.device.DrawTriangles(nullptr, v, 4, indices, 6);
-  EXPECT_EQ(p.At(16, 16), 0xff808080u);
-  EXPECT_EQ(p.Count(0xff808080u) + p.Count(kBlack), 32 * 32) << "every pixel once or not at all";
-  EXPECT_GT(p.Count(0xff808080u), 300);
+  const float bottoms[] = {26.5f, 30.5f};  // kite, square
+  for (float bottom : bottoms) {
+    Picture p(32, 32);
+    const SDL_Vertex v[4] = {{{16, 2.5f}, half, {}}, {{30, 16.5f}, half, {}}, {{16, bottom}, half, {}}, {{2, 16.5f}, half, {}}};
+    p.device.DrawTriangles(nullptr, v, 4, kQuad, 6);
+    EXPECT_EQ(p.At(16, 16), 0xff808080u) << bottom;
+    EXPECT_EQ(p.Count(0xff808080u) + p.Count(kBlack), 32 * 32) << bottom << ": every pixel once or not at all";
+    const float area = 28 * (bottom - 2.5f) / 2;
+    EXPECT_NEAR(p.Count(0xff808080u), area, area * 0.05f) << bottom;
+  }
 }
 
 TEST(SoftRenderDevice, TurnedTexturesFollowTheirCorners) {
