@@ -128,7 +128,8 @@ void SoftRenderDevice::UpdateBounds() {
 
 void SoftRenderDevice::Clear(Color32 p_color) {
   Draw();
-  std::fill(_target->pixels().begin(), _target->pixels().end(), soft::Pack(p_color));
+  _clearing = true;
+  _clear = soft::Pack(p_color);
 }
 
 void SoftRenderDevice::FillViewport(Color32 p_color) {
@@ -259,11 +260,16 @@ void SoftRenderDevice::DrawBefore(const SoftTexture* p_texture) {
 }
 
 void SoftRenderDevice::Draw() {
-  if (_shapes.empty()) return;
+  if (_shapes.empty() && !_clearing) return;
   SortIntoBands();
   for (size_t b = 0; b + 1 < _bandStarts.size(); ++b) {
     const int y = static_cast<int>(b) * kBand;
     const SDL_Rect band{0, y, _target->width(), std::min(kBand, _target->height() - y)};
+    // The clear, in the band while it is in cache; not at all when the first shape covers the
+    // band in an opaque colour (the picture's background does).
+    const bool covered = _bandStarts[b] < _bandStarts[b + 1] && Covers(_shapes[_bandShapes[_bandStarts[b]]], band);
+    if (_clearing && !covered)
+      for (int row = band.y; row < band.y + band.h; ++row) std::fill_n(_target->Row(row), band.w, _clear);
     for (uint32_t k = _bandStarts[b]; k < _bandStarts[b + 1]; ++k) {
       const Shape& shape = _shapes[_bandShapes[k]];
       SDL_Rect bounds;
@@ -274,7 +280,18 @@ void SoftRenderDevice::Draw() {
     }
   }
   _shapes.clear();
+  _clearing = false;
   ++_batch;
+}
+
+bool SoftRenderDevice::Covers(const Shape& p_shape, const SDL_Rect& p_band) {
+  if (p_shape.corners || p_shape.texture || p_shape.tint.a != 255) return false;
+  SDL_Rect inside;
+  if (!Intersect(p_shape.bounds, p_band, inside) || inside.w != p_band.w || inside.h != p_band.h) return false;
+  // Pixel centres inside the rectangle: the band's first and last must be.
+  const SoftRasterizer::Rect& r = p_shape.rect;
+  return r.x0 <= p_band.x + 0.5f && r.x1 > p_band.x + p_band.w - 0.5f && r.y0 <= p_band.y + 0.5f &&
+         r.y1 > p_band.y + p_band.h - 0.5f;
 }
 
 void SoftRenderDevice::SortIntoBands() {

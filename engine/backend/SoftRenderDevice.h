@@ -4,9 +4,9 @@
 // an upright quad (the two triangles the Painter makes of a picture or a label) is laid down as a
 // rectangle, any other triangle as a triangle, through SoftRasterizer.
 //
-// Drawing is gathered, not done at once: at Finish (or when the target is read, cleared or changed,
-// or a texture being drawn from changes) the target is drawn band by band, every shape of the
-// band in order. A band stays in the processor's cache while all that covers it is laid down,
+// Drawing (clears too) is gathered, not done at once: at Finish (or when the target is read or
+// changed, or a texture being drawn from changes) the target is drawn band by band, every shape
+// of the band in order. A band stays in the processor's cache while all that covers it is laid down,
 // where shape after shape over the whole picture would fetch it from memory again and again.
 #include <cstdint>
 #include <vector>
@@ -68,6 +68,8 @@ class SoftRenderDevice : public RenderDevice {
   void Draw();
   /// Lists the shapes each band holds, in order.
   void SortIntoBands();
+  /// Whether the shape lays an opaque colour over every pixel of the band.
+  static bool Covers(const Shape& p_shape, const SDL_Rect& p_band);
   /// Draws what has been gathered first when it takes texels from p_texture.
   void DrawBefore(const SoftTexture* p_texture);
   /// Where drawing may land, in target pixels: the viewport, within the clip when there is one.
@@ -92,6 +94,8 @@ class SoftRenderDevice : public RenderDevice {
   // The shapes of band b are _bandShapes[_bandStarts[b]] up to _bandStarts[b + 1].
   std::vector<uint32_t> _bandStarts, _bandShapes, _bandFill;
   uint64_t _batch = 1;         // of the shapes gathered; the next batch is another number
+  bool _clearing = false;      // the target is cleared to _clear before the shapes gathered
+  uint32_t _clear = 0;
 };
 
 }  // namespace sky

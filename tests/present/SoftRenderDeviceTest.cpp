@@ -184,7 +184,7 @@ TEST(SoftRenderDevice, TurnedTexturesFollowTheirCorners) {
   EXPECT_EQ(p.At(6, 1), kWhite);
 }
 
-TEST(SoftRenderDevice, LaterShapesGoOverEarlierOnesAndTextureChangesWaitForWhatDrewFromThem) {
+TEST(SoftRenderDevice, LaterShapesAndClearsGoOverEarlierOnesAndTextureChangesWaitForWhatDrewFromThem) {
   Picture p(8, 64);  // taller than a band
   DeviceTexture* texture = p.Texture(1, 1, {kRed});
   p.Quad(texture, 0, 0, 8, 64);
@@ -195,6 +195,13 @@ TEST(SoftRenderDevice, LaterShapesGoOverEarlierOnesAndTextureChangesWaitForWhatD
   EXPECT_EQ(p.At(3, 10), kRed);
   EXPECT_EQ(p.At(3, 35), kBlue);
   EXPECT_EQ(p.At(3, 60), kGreen);
+  // A clear wipes what came before it, and only that, in every band.
+  p.Quad(nullptr, 0, 0, 8, 64, {255, 255, 255, 255});
+  p.device.Clear({0, 0, 255, 255});
+  p.Quad(nullptr, 0, 40, 8, 48, {255, 0, 0, 255});
+  EXPECT_EQ(p.At(3, 10), kBlue);
+  EXPECT_EQ(p.At(3, 44), kRed);
+  EXPECT_EQ(p.Count(kBlue), 8 * 56);
 }
 
 TEST(SoftRenderDevice, DrawsIntoTexturesAndCopiesThemShaded) {
