@@ -1,4 +1,4 @@
-// Drawing a busy frame offscreen with SDL's software renderer at the game's 540 x 960: 2,000
+// Drawing a busy frame offscreen on the CPU (OffscreenView) at the game's 540 x 960: 2,000
 // sprites (a tenth of them turned), 200 text labels on a screen canvas and a particle system
 // holding 500 particles. Each iteration steps the scene (particles move, one label in ten changes
 // its number every frame) and draws it: the draw list built from the tree, sorted and painted.

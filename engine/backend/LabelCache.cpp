@@ -32,13 +32,13 @@ int HorizontalAlign(TextAnchor p_anchor) { return static_cast<int>(p_anchor) % 3
 
 }  // namespace
 
-LabelCache::LabelCache(SDL_Renderer* p_renderer)
-    : _renderer(p_renderer), _fonts(std::make_unique<FontLibrary>()), _layout(std::make_unique<TextLayout>(*_fonts)) {}
+LabelCache::LabelCache(RenderDevice& p_device)
+    : _device(p_device), _fonts(std::make_unique<FontLibrary>()), _layout(std::make_unique<TextLayout>(*_fonts)) {}
 
 LabelCache::~LabelCache() {
   for (auto& [hash, entry] : _entries)
-    if (entry.slot.page < 0 && entry.label.texture) SDL_DestroyTexture(entry.label.texture);
-  for (Page& page : _pages) SDL_DestroyTexture(page.texture);
+    if (entry.slot.page < 0 && entry.label.texture) _device.DestroyTexture(entry.label.texture);
+  for (Page& page : _pages) _device.DestroyTexture(page.texture);
 }
 
 uint64_t LabelCache::Hash(const Key& p_key) {
@@ -172,16 +172,14 @@ bool LabelCache::NewSpace(int p_w, int p_h, Slot& p_slot) {
 
 bool LabelCache::AddPage() {
   if (_pages.size() >= static_cast<size_t>(kMaxPages)) return false;
-  SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSide, kPageSide);
+  DeviceTexture* texture = _device.CreateTexture(kPageSide, kPageSide, TextureAccess::Static, kTextureBlend | kTextureSmooth);
   if (!texture) return false;
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   // Cleared in bands: what lies between slots must be see-through.
   constexpr int kBand = 64;
   _upload.assign(static_cast<size_t>(kPageSide) * kBand, 0);
   for (int y = 0; y < kPageSide; y += kBand) {
     const SDL_Rect band{0, y, kPageSide, kBand};
-    SDL_UpdateTexture(texture, &band, _upload.data(), kPageSide * 4);
+    _device.UpdateTexture(texture, &band, _upload.data(), kPageSide * 4);
   }
   _pages.push_back({texture, {}, 0});
   return true;
@@ -193,11 +191,7 @@ void LabelCache::Place(Entry& p_entry, SDL_Surface* p_surface) {
   label.height = p_surface->h;
   const Slot& slot = p_entry.slot;
   if (slot.page < 0) {
-    label.texture = SDL_CreateTextureFromSurface(_renderer, p_surface);
-    if (label.texture) {
-      SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(label.texture, SDL_ScaleModeLinear);
-    }
+    label.texture = _device.CreateTexture(p_surface, kTextureBlend | kTextureSmooth);
     label.uvMin = {0, 0};
     label.uvMax = {1, 1};
     return;
@@ -212,7 +206,7 @@ void LabelCache::Place(Entry& p_entry, SDL_Surface* p_surface) {
   SDL_UnlockSurface(p_surface);
   const SDL_Rect rect{slot.x, slot.y, slot.w, slot.h};
   label.texture = _pages[static_cast<size_t>(slot.page)].texture;
-  SDL_UpdateTexture(label.texture, &rect, _upload.data(), slot.w * 4);
+  _device.UpdateTexture(label.texture, &rect, _upload.data(), slot.w * 4);
   constexpr float kSide = kPageSide;
   label.uvMin = {slot.x / kSide, slot.y / kSide};
   label.uvMax = {(slot.x + p_surface->w) / kSide, (slot.y + p_surface->h) / kSide};
@@ -220,7 +214,7 @@ void LabelCache::Place(Entry& p_entry, SDL_Surface* p_surface) {
 
 void LabelCache::Release(Entry& p_entry) {
   if (p_entry.slot.page >= 0) _free.push_back(p_entry.slot);
-  else if (p_entry.label.texture) SDL_DestroyTexture(p_entry.label.texture);
+  else if (p_entry.label.texture) _device.DestroyTexture(p_entry.label.texture);
 }
 
 void LabelCache::EndFrame() {

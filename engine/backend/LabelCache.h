@@ -1,5 +1,5 @@
 #pragma once
-// Rasterised labels of one renderer, by what they show: a label is set and uploaded once and
+// Rasterised labels of one render device, by what they show: a label is set and uploaded once and
 // reused every frame while its text, size and look stay the same (colour and alpha changes of
 // plain labels are free: they are tinted when drawn). Labels share large page textures, so a run
 // of labels draws as one batch; each has a slot sized up to a size class, and a label whose text
@@ -11,12 +11,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backend/RenderDevice.h"
 #include "engine/render/Color.h"
 #include "engine/scene/Vec2.h"
-
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
 
 namespace sky {
 
@@ -27,14 +24,14 @@ struct TextRequest;
 class LabelCache {
  public:
   struct Label {
-    SDL_Texture* texture = nullptr;  // a page, or the label's own when too large for one
+    DeviceTexture* texture = nullptr;  // a page, or the label's own when too large for one
     Vec2 uvMin, uvMax;               // its part of the texture
     int width = 0, height = 0;       // pixels
     int outline = 0;                 // pixels of padding the outline adds on each side
     bool white = true;               // tint with the label's colour; else only its alpha
   };
 
-  explicit LabelCache(SDL_Renderer* p_renderer);
+  explicit LabelCache(RenderDevice& p_device);
   ~LabelCache();
   LabelCache(const LabelCache&) = delete;
   LabelCache& operator=(const LabelCache&) = delete;
@@ -75,7 +72,7 @@ class LabelCache {
     int y, h, x;
   };
   struct Page {
-    SDL_Texture* texture;
+    DeviceTexture* texture;
     std::vector<Shelf> shelves;
     int top = 0;  // below the last shelf
   };
@@ -92,7 +89,7 @@ class LabelCache {
   void Place(Entry& p_entry, SDL_Surface* p_surface);
   void Release(Entry& p_entry);
 
-  SDL_Renderer* _renderer;
+  RenderDevice& _device;
   std::unique_ptr<FontLibrary> _fonts;
   std::unique_ptr<TextLayout> _layout;
   Entries _entries;

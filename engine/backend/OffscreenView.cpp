@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/backend/SdlLibraries.h"
+#include "engine/backend/SoftSpans.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
@@ -24,38 +25,24 @@ OffscreenView::OffscreenView(int p_width, int p_height) : _width(p_width), _heig
     return;
   }
   if (!SdlLibraries::EnsureText(&_error)) return;
-  _surface = SDL_CreateRGBSurfaceWithFormat(0, p_width, p_height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!_surface) {
-    _error = SDL_GetError();
-    return;
-  }
-  _renderer = SDL_CreateSoftwareRenderer(_surface);
-  if (!_renderer) {
-    _error = SDL_GetError();
-    return;
-  }
-  _painter = std::make_unique<Painter>(_renderer);
+  _device = std::make_unique<SoftRenderDevice>(p_width, p_height);
+  _painter = std::make_unique<Painter>(*_device);
 }
 
 OffscreenView::~OffscreenView() {
-  _painter.reset();  // its textures go before their renderer
-  if (_renderer) SDL_DestroyRenderer(_renderer);
-  if (_surface) SDL_FreeSurface(_surface);
+  _painter.reset();  // its textures go before their device
 }
 
 void OffscreenView::Render(Scene& p_scene) {
   if (!ok()) return;
   const DrawList& list = p_scene.System<RenderSystem>().Build();
   _painter->Paint(list, Camera::MainView(), Letterbox(_width, _height, CameraView::kDefaultAspect), Camera::MainBackground());
-  SDL_RenderFlush(_renderer);
+  _device->Finish();
 }
 
 Color32 OffscreenView::PixelAt(int p_x, int p_y) const {
-  if (!_surface || p_x < 0 || p_y < 0 || p_x >= _width || p_y >= _height) return {0, 0, 0, 0};
-  const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(_surface->pixels) + p_y * _surface->pitch);
-  Uint8 r, g, b, a;
-  SDL_GetRGBA(row[p_x], _surface->format, &r, &g, &b, &a);
-  return {r, g, b, a};
+  if (!_device || p_x < 0 || p_y < 0 || p_x >= _width || p_y >= _height) return {0, 0, 0, 0};
+  return soft::Unpack(_device->picture().Row(p_y)[p_x]);
 }
 
 bool OffscreenView::SavePng(const std::string& p_path, std::string* p_error) const {
@@ -65,7 +52,18 @@ bool OffscreenView::SavePng(const std::string& p_path, std::string* p_error) con
   }
   // Written beside the target and renamed over it, so a failed write never leaves half a picture.
   const std::string temporary = p_path + ".part";
-  if (IMG_SavePNG(_surface, temporary.c_str()) != 0) {
+  // The surface only borrows the picture's pixels for the write.
+  const SoftTexture& picture = _device->picture();
+  auto* pixels = const_cast<uint32_t*>(picture.pixels().data());
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels, _width, _height, 32, picture.pitch() * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) {
+    if (p_error) *p_error = "cannot write " + p_path + ": " + SDL_GetError();
+    return false;
+  }
+  const bool written = IMG_SavePNG(surface, temporary.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  if (!written) {
     if (p_error) *p_error = "cannot write " + p_path + ": " + IMG_GetError();
     std::remove(temporary.c_str());
     return false;

@@ -1,15 +1,13 @@
 #pragma once
-// Draws a scene into a picture in memory with SDL's software renderer: no window and no display
+// Draws a scene into a picture in memory on the CPU (SoftRenderDevice): no window and no display
 // needed. Screenshots and the drawing benchmark use it; it keeps its textures and labels between
 // frames like a window does.
 #include <memory>
 #include <string>
 
 #include "engine/backend/Painter.h"
+#include "engine/backend/SoftRenderDevice.h"
 #include "engine/render/Color.h"
-
-struct SDL_Surface;
-struct SDL_Renderer;
 
 namespace sky {
 
@@ -22,7 +20,7 @@ class OffscreenView {
   OffscreenView(const OffscreenView&) = delete;
   OffscreenView& operator=(const OffscreenView&) = delete;
 
-  /// False when the picture or its renderer could not be made; error() says why.
+  /// False when the picture could not be made; error() says why.
   bool ok() const { return _painter != nullptr; }
   const std::string& error() const { return _error; }
   int width() const { return _width; }
@@ -40,8 +38,7 @@ class OffscreenView {
  private:
   int _width;
   int _height;
-  SDL_Surface* _surface = nullptr;
-  SDL_Renderer* _renderer = nullptr;
+  std::unique_ptr<SoftRenderDevice> _device;
   std::unique_ptr<Painter> _painter;
   std::string _error;
 };

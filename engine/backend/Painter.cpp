@@ -10,19 +10,20 @@ namespace sky {
 namespace {
 
 constexpr float kFlat = 0.01f;  // pixels: how far from upright still counts as upright
-// Split along the bottom-right to top-left diagonal: SDL's software renderer then sees an upright
-// quad as a rectangle and copies it with smooth scaling in place of filling two triangles.
+// Split along the bottom-right to top-left diagonal: SDL's software renderer and the CPU device
+// then see an upright quad as a rectangle and copy it (smoothly scaled) in place of filling two
+// triangles.
 constexpr int kQuad[6] = {0, 1, 3, 1, 2, 3};
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* p_renderer) : _renderer(p_renderer), _textures(p_renderer), _labels(p_renderer) {}
+Painter::Painter(RenderDevice& p_device) : _device(p_device), _textures(p_device), _labels(p_device) {}
 
 Painter::~Painter() {
-  for (SDL_Texture* texture : _backdrops)
-    if (texture) SDL_DestroyTexture(texture);
-  for (SDL_Texture* texture : _softBackdrops)
-    if (texture) SDL_DestroyTexture(texture);
+  for (DeviceTexture* texture : _backdrops)
+    if (texture) _device.DestroyTexture(texture);
+  for (DeviceTexture* texture : _softBackdrops)
+    if (texture) _device.DestroyTexture(texture);
 }
 
 SDL_FPoint Painter::ToScreen(Vec2 p_world) const {
@@ -33,21 +34,15 @@ SDL_FPoint Painter::ToScreen(Vec2 p_world) const {
 }
 
 void Painter::Paint(const DrawList& p_list, const CameraView& p_view, const ScreenRect& p_picture, const Color& p_background) {
-  SDL_RenderSetViewport(_renderer, nullptr);
-  SDL_RenderSetClipRect(_renderer, nullptr);
-  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-  SDL_RenderClear(_renderer);
+  _device.SetViewport(nullptr);
+  _device.SetClip(nullptr);
+  _device.Clear({0, 0, 0, 255});
   const SDL_Rect viewport{static_cast<int>(std::lround(p_picture.x)), static_cast<int>(std::lround(p_picture.y)),
                           static_cast<int>(std::lround(p_picture.w)), static_cast<int>(std::lround(p_picture.h))};
   if (viewport.w <= 0 || viewport.h <= 0) return;
   PaintBars(p_list, p_view, viewport, p_background);
-  SDL_RenderSetViewport(_renderer, &viewport);
-  const Color32 bg = p_background.ToColor32();
-  SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, 255);
-  SDL_RenderFillRect(_renderer, nullptr);
-  // Plain shapes blend like pictures do, so one blend mode holds for every batch.
-  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  _device.SetViewport(&viewport);
+  _device.FillViewport(p_background.ToColor32());
   _view = p_view;
   _scaleX = viewport.w / (2.0f * p_view.halfWidth());
   _scaleY = viewport.h / (2.0f * p_view.orthographicSize);
@@ -57,30 +52,26 @@ void Painter::Paint(const DrawList& p_list, const CameraView& p_view, const Scre
   _labels.BeginFrame();
   for (uint32_t index : p_list.sorted()) PaintItem(p_list.items()[index], p_list);
   Flush();
-  SDL_RenderSetClipRect(_renderer, nullptr);
+  _device.SetClip(nullptr);
   _labels.EndFrame();
 }
 
-SDL_Texture* Painter::Backdrop(int p_index, const DrawList& p_list, const CameraView& p_view, const Color& p_background) {
-  SDL_Texture*& texture = _backdrops[static_cast<size_t>(p_index)];
+DeviceTexture* Painter::Backdrop(int p_index, const DrawList& p_list, const CameraView& p_view, const Color& p_background) {
+  DeviceTexture*& texture = _backdrops[static_cast<size_t>(p_index)];
   if (!texture && !_backdropFailed) {
-    texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kBackdropWidth,
-                                kBackdropHeight);
+    texture = _device.CreateTexture(kBackdropWidth, kBackdropHeight, TextureAccess::Target, kTextureSmooth);
     _backdropFailed = !texture;
-    if (texture) {
-      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-      SDL_SetTextureColorMod(texture, kBarShade, kBarShade, kBarShade);
-    }
+    if (texture) _device.SetTextureShade(texture, kBarShade, kBarShade, kBarShade);
   }
   if (!texture) return nullptr;
   // The backdrop alone, tiny: stretched over a bar it turns into a soft blur of the theme. It is
   // drawn mirrored (0: left to right, 1: top to bottom) so the bar carries on from the picture's
   // edge instead of jumping.
-  SDL_SetRenderTarget(_renderer, texture);
-  SDL_RenderSetViewport(_renderer, nullptr);
-  const Color32 bg = p_background.ToColor32();
-  SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, 255);
-  SDL_RenderClear(_renderer);
+  _device.SetTarget(texture);
+  _device.SetViewport(nullptr);
+  Color32 bg = p_background.ToColor32();
+  bg.a = 255;
+  _device.Clear(bg);
   _view = p_view;
   _scaleX = kBackdropWidth / (2.0f * p_view.halfWidth());
   _scaleY = kBackdropHeight / (2.0f * p_view.orthographicSize);
@@ -88,7 +79,6 @@ SDL_Texture* Painter::Backdrop(int p_index, const DrawList& p_list, const Camera
   _mirrorY = p_index == 1;
   _clip = -2;
   _texture = nullptr;
-  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
   for (uint32_t index : p_list.sorted()) {
     const DrawItem& item = p_list.items()[index];
     if (item.order >= kBackdropBelow) break;  // sorted: the rest is the game in front of it
@@ -96,22 +86,21 @@ SDL_Texture* Painter::Backdrop(int p_index, const DrawList& p_list, const Camera
   }
   Flush();
   _mirrorX = _mirrorY = false;
-  SDL_RenderSetClipRect(_renderer, nullptr);
-  // Renderers without smooth scaling (the software one) would stretch the tiny picture into
+  _device.SetClip(nullptr);
+  // Renderers without smooth scaling (SDL's software one) would stretch the tiny picture into
   // blocks: it is read back, softened and enlarged here, and what the bar stretches is that.
   std::array<uint32_t, kBackdropWidth * kBackdropHeight> small{};
-  const bool read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, small.data(),
-                                         kBackdropWidth * 4) == 0;
-  SDL_SetRenderTarget(_renderer, nullptr);
+  const bool read = _device.ReadPixels(small.data(), kBackdropWidth * 4);
+  _device.SetTarget(nullptr);
   if (!read) return texture;
-  SDL_Texture*& soft = _softBackdrops[static_cast<size_t>(p_index)];
+  DeviceTexture*& soft = _softBackdrops[static_cast<size_t>(p_index)];
   if (!soft) {
-    soft = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kSoftWidth, kSoftHeight);
+    soft = _device.CreateTexture(kSoftWidth, kSoftHeight, TextureAccess::Streaming, kTextureOpaque);
     if (!soft) return texture;
-    SDL_SetTextureColorMod(soft, kBarShade, kBarShade, kBarShade);
+    _device.SetTextureShade(soft, kBarShade, kBarShade, kBarShade);
   }
   Soften(small.data(), _softPixels);
-  SDL_UpdateTexture(soft, nullptr, _softPixels.data(), kSoftWidth * 4);
+  _device.UpdateTexture(soft, nullptr, _softPixels.data(), kSoftWidth * 4);
   return soft;
 }
 
@@ -157,7 +146,7 @@ void Painter::Soften(const uint32_t* p_small, std::vector<uint32_t>& p_out) {
 void Painter::PaintBars(const DrawList& p_list, const CameraView& p_view, const SDL_Rect& p_picture,
                         const Color& p_background) {
   int width = 0, height = 0;
-  if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) return;
+  if (!_device.OutputSize(&width, &height)) return;
   const SDL_Rect bars[4] = {{0, 0, p_picture.x, height},
                             {p_picture.x + p_picture.w, 0, width - p_picture.x - p_picture.w, height},
                             {0, 0, width, p_picture.y},
@@ -168,18 +157,18 @@ void Painter::PaintBars(const DrawList& p_list, const CameraView& p_view, const 
                                {p_picture.x + p_picture.w, p_picture.y, across, p_picture.h},
                                {p_picture.x, p_picture.y - down, p_picture.w, down},
                                {p_picture.x, p_picture.y + p_picture.h, p_picture.w, down}};
-  SDL_Texture* made[2] = {nullptr, nullptr};
+  DeviceTexture* made[2] = {nullptr, nullptr};
   for (int i = 0; i < 4; ++i) {
     if (bars[i].w <= 0 || bars[i].h <= 0) continue;
     const int mirror = i < 2 ? 0 : 1;
     if (!made[mirror]) made[mirror] = Backdrop(mirror, p_list, p_view, p_background);
     if (!made[mirror]) return;
-    SDL_RenderSetViewport(_renderer, nullptr);
-    SDL_RenderSetClipRect(_renderer, &bars[i]);
-    SDL_RenderCopy(_renderer, made[mirror], nullptr, &mirrors[i]);
+    _device.SetViewport(nullptr);
+    _device.SetClip(&bars[i]);
+    _device.Copy(made[mirror], mirrors[i]);
     ++_drawCalls;
   }
-  SDL_RenderSetClipRect(_renderer, nullptr);
+  _device.SetClip(nullptr);
 }
 
 void Painter::SetClip(int p_clip, const DrawList& p_list) {
@@ -187,17 +176,17 @@ void Painter::SetClip(int p_clip, const DrawList& p_list) {
   Flush();
   _clip = p_clip;
   if (p_clip < 0) {
-    SDL_RenderSetClipRect(_renderer, nullptr);
+    _device.SetClip(nullptr);
     return;
   }
   const ClipRect& c = p_list.clips()[static_cast<size_t>(p_clip)];
   const SDL_FPoint a = ToScreen({c.min.x, c.max.y}), b = ToScreen({c.max.x, c.min.y});
   const int x = static_cast<int>(std::floor(a.x)), y = static_cast<int>(std::floor(a.y));
   const SDL_Rect rect{x, y, std::max(0, static_cast<int>(std::ceil(b.x)) - x), std::max(0, static_cast<int>(std::ceil(b.y)) - y)};
-  SDL_RenderSetClipRect(_renderer, &rect);
+  _device.SetClip(&rect);
 }
 
-void Painter::Use(SDL_Texture* p_texture) {
+void Painter::Use(DeviceTexture* p_texture) {
   if (p_texture == _texture) return;
   Flush();
   _texture = p_texture;
@@ -205,19 +194,14 @@ void Painter::Use(SDL_Texture* p_texture) {
 
 void Painter::Flush() {
   if (_indices.empty()) return;
-  if (_texture) {
-    // Colours come with the vertices.
-    SDL_SetTextureColorMod(_texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(_texture, 255);
-  }
   ++_drawCalls;
-  SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
-                     static_cast<int>(_indices.size()));
+  _device.DrawTriangles(_texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
+                        static_cast<int>(_indices.size()));
   _vertices.clear();
   _indices.clear();
 }
 
-SDL_Texture* Painter::TextureOf(const DrawItem& p_item) {
+DeviceTexture* Painter::TextureOf(const DrawItem& p_item) {
   switch (p_item.texture) {
     case DrawTexture::Sprite: return _textures.ForSprite(p_item.textureId);
     case DrawTexture::Disc: return _textures.Disc();
@@ -235,7 +219,7 @@ void Painter::PaintItem(const DrawItem& p_item, const DrawList& p_list) {
   SetClip(p_item.clip, p_list);
   if (p_item.kind == DrawItem::Kind::Text) return PaintText(p_list.texts()[static_cast<size_t>(p_item.textureId)]);
   const DrawVertex* v = p_list.vertices().data() + p_item.firstVertex;
-  SDL_Texture* texture = TextureOf(p_item);
+  DeviceTexture* texture = TextureOf(p_item);
   Use(texture);
   if (p_item.kind == DrawItem::Kind::Mesh) {
     if (p_item.vertexCount == 0 || p_item.indexCount == 0) return;

@@ -1,5 +1,5 @@
 #pragma once
-// A picture of the scene's current frame: drawn offscreen with SDL's software renderer at the
+// A picture of the scene's current frame: drawn offscreen on the CPU (OffscreenView) at the
 // game's screen size and written as a PNG. Works with or without a display.
 #include <string>
 

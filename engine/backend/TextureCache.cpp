@@ -18,15 +18,15 @@ constexpr int kDiscPixels = 64;
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* p_renderer) : _renderer(p_renderer) {}
+TextureCache::TextureCache(RenderDevice& p_device) : _device(p_device) {}
 
 TextureCache::~TextureCache() {
   for (auto& [file, texture] : _byFile)
-    if (texture) SDL_DestroyTexture(texture);
-  if (_disc) SDL_DestroyTexture(_disc);
+    if (texture) _device.DestroyTexture(texture);
+  if (_disc) _device.DestroyTexture(_disc);
 }
 
-SDL_Texture* TextureCache::ForSprite(int p_id) {
+DeviceTexture* TextureCache::ForSprite(int p_id) {
   const Sprite* sprite = SpriteLibrary::Instance().Get(p_id);
   if (!sprite || sprite->missing()) return nullptr;
   const auto index = static_cast<size_t>(p_id);
@@ -44,7 +44,7 @@ SDL_Texture* TextureCache::ForSprite(int p_id) {
   return file->second;
 }
 
-SDL_Texture* TextureCache::Upload(const Sprite& p_sprite) {
+DeviceTexture* TextureCache::Upload(const Sprite& p_sprite) {
   std::string error;
   if (!SdlLibraries::EnsureImages(&error)) {
     Log::Error("picture \"{}\": {}", p_sprite.path(), error);
@@ -55,18 +55,13 @@ SDL_Texture* TextureCache::Upload(const Sprite& p_sprite) {
     Log::Error("picture \"{}\": cannot read {}: {}", p_sprite.path(), p_sprite.file(), IMG_GetError());
     return nullptr;
   }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+  DeviceTexture* texture = _device.CreateTexture(surface, kTextureBlend | kTextureSmooth);
   SDL_FreeSurface(surface);
-  if (!texture) {
-    Log::Error("picture \"{}\": {}", p_sprite.path(), SDL_GetError());
-    return nullptr;
-  }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  if (!texture) Log::Error("picture \"{}\": {}", p_sprite.path(), SDL_GetError());
   return texture;
 }
 
-SDL_Texture* TextureCache::Disc() {
+DeviceTexture* TextureCache::Disc() {
   if (_disc) return _disc;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kDiscPixels, kDiscPixels, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return nullptr;
@@ -80,12 +75,8 @@ SDL_Texture* TextureCache::Disc() {
       row[x] = (static_cast<uint32_t>(std::lround(a * 255)) << 24) | 0xffffffu;
     }
   }
-  _disc = SDL_CreateTextureFromSurface(_renderer, surface);
+  _disc = _device.CreateTexture(surface, kTextureBlend | kTextureSmooth);
   SDL_FreeSurface(surface);
-  if (_disc) {
-    SDL_SetTextureBlendMode(_disc, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(_disc, SDL_ScaleModeLinear);
-  }
   return _disc;
 }
 

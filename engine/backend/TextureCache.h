@@ -1,13 +1,12 @@
 #pragma once
-// The pictures of one renderer as textures, loaded from their PNG on first use (one texture for
+// The pictures of one render device as textures, loaded from their PNG on first use (one texture for
 // all the pictures of an atlas page); plus the soft round spot that particles use. A picture that
 // fails to load is logged once and drawn flat.
 #include <map>
 #include <string>
 #include <vector>
 
-struct SDL_Renderer;
-struct SDL_Texture;
+#include "engine/backend/RenderDevice.h"
 
 namespace sky {
 
@@ -15,24 +14,24 @@ class Sprite;
 
 class TextureCache {
  public:
-  explicit TextureCache(SDL_Renderer* p_renderer);
+  explicit TextureCache(RenderDevice& p_device);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
   /// The picture's texture, or null (missing or unreadable: draw it flat).
-  SDL_Texture* ForSprite(int p_id);
-  SDL_Texture* Disc();
+  DeviceTexture* ForSprite(int p_id);
+  DeviceTexture* Disc();
 
  private:
   enum class Slot { Unloaded, Loaded, Failed };
-  SDL_Texture* Upload(const Sprite& p_sprite);
+  DeviceTexture* Upload(const Sprite& p_sprite);
 
-  SDL_Renderer* _renderer;
-  std::map<std::string, SDL_Texture*> _byFile;
-  std::vector<SDL_Texture*> _bySprite;
+  RenderDevice& _device;
+  std::map<std::string, DeviceTexture*> _byFile;
+  std::vector<DeviceTexture*> _bySprite;
   std::vector<Slot> _slots;
-  SDL_Texture* _disc = nullptr;
+  DeviceTexture* _disc = nullptr;
 };
 
 }  // namespace sky

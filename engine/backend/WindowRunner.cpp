@@ -17,6 +17,7 @@
 
 #include "engine/backend/BrowserProbe.h"
 #include "engine/backend/Painter.h"
+#include "engine/backend/SdlRenderDevice.h"
 #include "engine/backend/SdlSystemActions.h"
 #include "engine/backend/Screenshot.h"
 #include "engine/backend/SdlLibraries.h"
@@ -97,6 +98,7 @@ class Window {
   WindowOptions _options;
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
+  std::unique_ptr<SdlRenderDevice> _device;
   std::unique_ptr<Painter> _painter;
   int _outputWidth = 0, _outputHeight = 0;
   int _windowWidth = 0, _windowHeight = 0;
@@ -147,7 +149,8 @@ bool Window::Open(std::string* p_error) {
   SDL_GetRendererInfo(_renderer, &info);
   _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   Log::Info("window: {}x{} on the {} renderer{}", _options.width, _options.height, info.name, _vsync ? ", vsync" : "");
-  _painter = std::make_unique<Painter>(_renderer);
+  _device = std::make_unique<SdlRenderDevice>(_renderer);
+  _painter = std::make_unique<Painter>(*_device);
   RefreshSize();
   return true;
 }

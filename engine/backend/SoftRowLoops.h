@@ -1,0 +1,252 @@
+#pragma once
+// The row loops of SoftRows written once over a vector unit: V holds several pixels to a register
+// (SSE2 four, AVX2 eight) and says how to load, store, gather and do 16-bit lane arithmetic on
+// them. The loops work through whole registers and finish the row one pixel at a time with the
+// arithmetic of SoftSpans, which gives the same pixels. Only SoftRows.cpp and SoftRowsAvx2.cpp
+// include this; everything here has internal linkage (see SoftSpans.h).
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+#include "engine/backend/SoftRows.h"
+#include "engine/backend/SoftSpans.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
+namespace sky::soft {
+namespace {
+
+/// No vector unit: the register loops are left out and every pixel goes through the one-pixel
+/// arithmetic; only the loads the loops name are here.
+struct OnePixel {
+  using Reg = uint32_t;
+  static constexpr int kWidth = 1;
+  static Reg Load(const uint32_t* p_at) { return *p_at; }
+  static Reg Gather(const uint32_t* p_row, const int32_t* p_index) { return p_row[p_index[0]]; }
+  static void Pairs(const uint32_t* p_row, const int32_t* p_index, Reg& p_left, Reg& p_right) {
+    p_left = p_row[p_index[0]];
+    p_right = p_row[p_index[0] + 1];
+  }
+};
+
+#if defined(__SSE2__)
+struct Sse2 {
+  using Reg = __m128i;
+  static constexpr int kWidth = 4;
+  static Reg Load(const void* p_at) { return _mm_loadu_si128(static_cast<const __m128i*>(p_at)); }
+  static void Store(uint32_t* p_at, Reg p_v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p_at), p_v); }
+  static Reg Word(uint32_t p_x) { return _mm_set1_epi32(static_cast<int>(p_x)); }
+  static Reg And(Reg p_a, Reg p_b) { return _mm_and_si128(p_a, p_b); }
+  static Reg AndNot(Reg p_a, Reg p_b) { return _mm_andnot_si128(p_a, p_b); }
+  static Reg Or(Reg p_a, Reg p_b) { return _mm_or_si128(p_a, p_b); }
+  static Reg Add16(Reg p_a, Reg p_b) { return _mm_add_epi16(p_a, p_b); }
+  static Reg Sub16(Reg p_a, Reg p_b) { return _mm_sub_epi16(p_a, p_b); }
+  static Reg Mul16(Reg p_a, Reg p_b) { return _mm_mullo_epi16(p_a, p_b); }
+  static Reg MulHigh16(Reg p_a, Reg p_b) { return _mm_mulhi_epu16(p_a, p_b); }
+  template <int kBits> static Reg Right16(Reg p_a) { return _mm_srli_epi16(p_a, kBits); }
+  template <int kBits> static Reg Left16(Reg p_a) { return _mm_slli_epi16(p_a, kBits); }
+  template <int kBits> static Reg Right32(Reg p_a) { return _mm_srli_epi32(p_a, kBits); }
+  template <int kBits> static Reg Left32(Reg p_a) { return _mm_slli_epi32(p_a, kBits); }
+  static Reg Gather(const uint32_t* p_row, const int32_t* p_index) {
+    return _mm_set_epi32(static_cast<int>(p_row[p_index[3]]), static_cast<int>(p_row[p_index[2]]),
+                         static_cast<int>(p_row[p_index[1]]), static_cast<int>(p_row[p_index[0]]));
+  }
+  /// The texels at p_index and the ones after them, each pair read at once.
+  static void Pairs(const uint32_t* p_row, const int32_t* p_index, Reg& p_left, Reg& p_right) {
+    auto pair = [&](auto p_i) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p_row + p_index[p_i])); };
+    const __m128 a = _mm_castsi128_ps(_mm_unpacklo_epi64(pair(0), pair(1)));
+    const __m128 b = _mm_castsi128_ps(_mm_unpacklo_epi64(pair(2), pair(3)));
+    p_left = _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+    p_right = _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+  }
+};
+#endif
+
+#if defined(__AVX2__)
+struct Avx2 {
+  using Reg = __m256i;
+  static constexpr int kWidth = 8;
+  static Reg Load(const void* p_at) { return _mm256_loadu_si256(static_cast<const __m256i*>(p_at)); }
+  static void Store(uint32_t* p_at, Reg p_v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p_at), p_v); }
+  static Reg Word(uint32_t p_x) { return _mm256_set1_epi32(static_cast<int>(p_x)); }
+  static Reg And(Reg p_a, Reg p_b) { return _mm256_and_si256(p_a, p_b); }
+  static Reg AndNot(Reg p_a, Reg p_b) { return _mm256_andnot_si256(p_a, p_b); }
+  static Reg Or(Reg p_a, Reg p_b) { return _mm256_or_si256(p_a, p_b); }
+  static Reg Add16(Reg p_a, Reg p_b) { return _mm256_add_epi16(p_a, p_b); }
+  static Reg Sub16(Reg p_a, Reg p_b) { return _mm256_sub_epi16(p_a, p_b); }
+  static Reg Mul16(Reg p_a, Reg p_b) { return _mm256_mullo_epi16(p_a, p_b); }
+  static Reg MulHigh16(Reg p_a, Reg p_b) { return _mm256_mulhi_epu16(p_a, p_b); }
+  template <int kBits> static Reg Right16(Reg p_a) { return _mm256_srli_epi16(p_a, kBits); }
+  template <int kBits> static Reg Left16(Reg p_a) { return _mm256_slli_epi16(p_a, kBits); }
+  template <int kBits> static Reg Right32(Reg p_a) { return _mm256_srli_epi32(p_a, kBits); }
+  template <int kBits> static Reg Left32(Reg p_a) { return _mm256_slli_epi32(p_a, kBits); }
+  // Built from the four-pixel halves: the processor's own gather is slower than single loads on
+  // some processors that have AVX2.
+  static Reg Gather(const uint32_t* p_row, const int32_t* p_index) {
+    return _mm256_set_m128i(Sse2::Gather(p_row, p_index + 4), Sse2::Gather(p_row, p_index));
+  }
+  static void Pairs(const uint32_t* p_row, const int32_t* p_index, Reg& p_left, Reg& p_right) {
+    Sse2::Reg left[2], right[2];
+    Sse2::Pairs(p_row, p_index, left[0], right[0]);
+    Sse2::Pairs(p_row, p_index + 4, left[1], right[1]);
+    p_left = _mm256_set_m128i(left[1], left[0]);
+    p_right = _mm256_set_m128i(right[1], right[0]);
+  }
+};
+#endif
+
+// The arithmetic of SoftSpans on whole registers. Each 32-bit pixel is two 16-bit lanes (alpha
+// red, green blue), so the product of two channels never reaches the next one.
+
+template <class V>
+typename V::Reg Lanes(uint32_t p_high, uint32_t p_low) {
+  return V::Word(p_high << 16 | p_low);
+}
+
+template <class V>
+typename V::Reg Div255(typename V::Reg p_lanes) {
+  return V::MulHigh16(V::Add16(p_lanes, Lanes<V>(128, 128)), Lanes<V>(257, 257));
+}
+
+template <class V>
+typename V::Reg Tint(typename V::Reg p_pixels, typename V::Reg p_redBlue, typename V::Reg p_alphaGreen) {
+  const auto low = V::Word(0x00ff00ffu);
+  const auto rb = Div255<V>(V::Mul16(V::And(p_pixels, low), p_redBlue));
+  const auto ag = Div255<V>(V::Mul16(V::template Right16<8>(p_pixels), p_alphaGreen));
+  return V::Or(rb, V::template Left16<8>(ag));
+}
+
+template <class V>
+typename V::Reg Over(typename V::Reg p_source, typename V::Reg p_target) {
+  const auto low = V::Word(0x00ff00ffu);
+  auto a = V::template Right32<24>(p_source);
+  a = V::Or(a, V::template Left32<16>(a));
+  const auto keep = V::Sub16(Lanes<V>(255, 255), a);
+  const auto rb = V::Add16(V::Mul16(V::And(p_source, low), a), V::Mul16(V::And(p_target, low), keep));
+  const auto sourceAg = V::Or(V::template Right16<8>(p_source), V::Word(0x00ff0000u));
+  const auto ag = V::Add16(V::Mul16(sourceAg, a), V::Mul16(V::template Right16<8>(p_target), keep));
+  return V::Or(Div255<V>(rb), V::template Left16<8>(Div255<V>(ag)));
+}
+
+/// p_weights: each pixel's weight (0 to 256) in both its lanes.
+template <class V>
+typename V::Reg Mix(typename V::Reg p_a, typename V::Reg p_b, typename V::Reg p_weights) {
+  const auto low = V::Word(0x00ff00ffu);
+  const auto keep = V::Sub16(Lanes<V>(256, 256), p_weights);
+  const auto rb = V::template Right16<8>(V::Add16(V::Mul16(V::And(p_a, low), keep), V::Mul16(V::And(p_b, low), p_weights)));
+  const auto ag = V::AndNot(low, V::Add16(V::Mul16(V::template Right16<8>(p_a), keep),
+                                          V::Mul16(V::template Right16<8>(p_b), p_weights)));
+  return V::Or(rb, ag);
+}
+
+/// A row of texels blended into p_target by the tint, as in Put: p_texel(i) gives texel i,
+/// p_texels(i) the register of texels from i on. The part short of a register is gathered
+/// into one and blended the same way, as rows of a few pixels are common (small pictures).
+template <class V, bool kTint, bool kBlend, class Texel, class Texels>
+void PutRow(uint32_t* p_target, int p_count, Color32 p_tint, Texel&& p_texel, [[maybe_unused]] Texels&& p_texels) {
+  int i = 0;
+  if constexpr (kBlend && V::kWidth > 1) {
+    const auto redBlue = Lanes<V>(p_tint.r, p_tint.b), alphaGreen = Lanes<V>(p_tint.a, p_tint.g);
+    auto blend = [&](typename V::Reg p_source, typename V::Reg p_under) {
+      if constexpr (kTint) p_source = Tint<V>(p_source, redBlue, alphaGreen);
+      return Over<V>(p_source, p_under);
+    };
+    for (; i + V::kWidth <= p_count; i += V::kWidth) V::Store(p_target + i, blend(p_texels(i), V::Load(p_target + i)));
+    if (i == p_count) return;
+    uint32_t source[V::kWidth] = {}, under[V::kWidth] = {};
+    const int rest = p_count - i;
+    for (int k = 0; k < rest; ++k) {
+      source[k] = p_texel(i + k);
+      under[k] = p_target[i + k];
+    }
+    V::Store(under, blend(V::Load(source), V::Load(under)));
+    for (int k = 0; k < rest; ++k) p_target[i + k] = under[k];
+    return;
+  }
+  for (; i < p_count; ++i) Put<kTint, kBlend>(p_texel(i), p_tint, p_target[i]);
+}
+
+/// Calls p_loop with the look's tint and blend choices as compile-time constants.
+template <class Loop>
+void ByLook(RowLook p_look, Loop&& p_loop) {
+  const bool tint = (p_look.tint.r & p_look.tint.g & p_look.tint.b & p_look.tint.a) != 255;
+  if (tint && p_look.blend) p_loop(std::true_type{}, std::true_type{});
+  else if (tint) p_loop(std::true_type{}, std::false_type{});
+  else if (p_look.blend) p_loop(std::false_type{}, std::true_type{});
+  else p_loop(std::false_type{}, std::false_type{});
+}
+
+/// The texture row a target row reads, within those it may.
+inline const uint32_t* RowOf(const TexelRows& p_rows, int64_t p_at) {
+  int64_t row = p_at >> 16;
+  row = row < p_rows.first ? p_rows.first : row > p_rows.last ? p_rows.last : row;
+  return p_rows.texels + row * p_rows.pitch;
+}
+
+template <class V>
+void RunRows(uint32_t* p_target, int p_targetPitch, int p_height, int p_count, const TexelRows& p_rows, int32_t p_column,
+             RowLook p_look) {
+  ByLook(p_look, [&](auto p_tint, auto p_blend) {
+    constexpr bool kTint = decltype(p_tint)::value, kBlend = decltype(p_blend)::value;
+    for (int y = 0; y < p_height; ++y) {
+      const uint32_t* source = RowOf(p_rows, p_rows.v + y * p_rows.dv) + p_column;
+      PutRow<V, kTint, kBlend>(p_target + static_cast<ptrdiff_t>(y) * p_targetPitch, p_count, p_look.tint,
+                               [&](int p_i) { return source[p_i]; }, [&](auto p_i) { return V::Load(source + p_i); });
+    }
+  });
+}
+
+template <class V>
+void GatherRows(uint32_t* p_target, int p_targetPitch, int p_height, int p_count, const TexelRows& p_rows,
+                const int32_t* p_columns, RowLook p_look) {
+  ByLook(p_look, [&](auto p_tint, auto p_blend) {
+    constexpr bool kTint = decltype(p_tint)::value, kBlend = decltype(p_blend)::value;
+    for (int y = 0; y < p_height; ++y) {
+      const uint32_t* row = RowOf(p_rows, p_rows.v + y * p_rows.dv);
+      PutRow<V, kTint, kBlend>(p_target + static_cast<ptrdiff_t>(y) * p_targetPitch, p_count, p_look.tint,
+                               [&](int p_i) { return row[p_columns[p_i]]; },
+                               [&](auto p_i) { return V::Gather(row, p_columns + p_i); });
+    }
+  });
+}
+
+template <class V>
+void SmoothRows(uint32_t* p_target, int p_targetPitch, int p_height, int p_count, const TexelRows& p_rows,
+                const int32_t* p_columns, const uint32_t* p_weights, RowLook p_look) {
+  ByLook(p_look, [&](auto p_tint, auto p_blend) {
+    constexpr bool kTint = decltype(p_tint)::value, kBlend = decltype(p_blend)::value;
+    for (int y = 0; y < p_height; ++y) {
+      const int64_t at = p_rows.v + y * p_rows.dv;
+      const uint32_t* top = RowOf(p_rows, at);
+      const uint32_t* bottom = RowOf(p_rows, at + (int64_t{1} << 16));
+      const auto down = static_cast<uint32_t>(at >> 8) & 0xff;
+      auto texel = [&](int p_i) {
+        const int32_t c = p_columns[p_i];
+        const uint32_t across = p_weights[p_i] & 0xffff;
+        return soft::Mix(soft::Mix(top[c], top[c + 1], across), soft::Mix(bottom[c], bottom[c + 1], across), down);
+      };
+      PutRow<V, kTint, kBlend>(p_target + static_cast<ptrdiff_t>(y) * p_targetPitch, p_count, p_look.tint, texel,
+                               [&](auto p_i) {
+                                 typename V::Reg topLeft, topRight, bottomLeft, bottomRight;
+                                 V::Pairs(top, p_columns + p_i, topLeft, topRight);
+                                 V::Pairs(bottom, p_columns + p_i, bottomLeft, bottomRight);
+                                 const auto across = V::Load(p_weights + p_i);
+                                 return Mix<V>(Mix<V>(topLeft, topRight, across), Mix<V>(bottomLeft, bottomRight, across),
+                                               Lanes<V>(down, down));
+                               });
+    }
+  });
+}
+
+template <class V>
+constexpr RowKernels MakeKernels() {
+  return {&RunRows<V>, &GatherRows<V>, &SmoothRows<V>};
+}
+
+}  // namespace
+}  // namespace sky::soft
