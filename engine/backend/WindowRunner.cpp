@@ -47,10 +47,12 @@ void PrintFrameStats(std::vector<double> p_costs, double p_firstFrameMs) {
     std::printf("frames: none drawn\n");
     return;
   }
+  // Which frame was the worst says where to look: the first frames of a screen, or the play.
+  const size_t worstFrame = static_cast<size_t>(std::max_element(p_costs.begin(), p_costs.end()) - p_costs.begin()) + 1;
   std::sort(p_costs.begin(), p_costs.end());
   const size_t n = p_costs.size();
-  std::printf("frames: %zu; median %.2f ms, 99th percentile %.2f ms, worst %.2f ms; first frame %.0f ms after the program started\n", n,
-              p_costs[n / 2], p_costs[std::min(n - 1, n * 99 / 100)], p_costs.back(), p_firstFrameMs);
+  std::printf("frames: %zu; median %.2f ms, 99th percentile %.2f ms, worst %.2f ms (frame %zu); first frame %.0f ms after the program started\n",
+              n, p_costs[n / 2], p_costs[std::min(n - 1, n * 99 / 100)], p_costs.back(), worstFrame, p_firstFrameMs);
 }
 
 /// The window, its renderer and what the loop keeps between events.
