@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/KindCast.h"
 #include "engine/scene/Vec2.h"
 
 namespace sky {
@@ -74,12 +75,12 @@ class Node {
   Component* AddComponent(std::unique_ptr<Component> p_component);
   template <typename T> T* GetComponent() const {
     for (const auto& c : _components)
-      if (auto* hit = dynamic_cast<T*>(c.get()); hit && Alive(c.get())) return hit;
+      if (auto* hit = KindCast<T>(c.get()); hit && Alive(c.get())) return hit;
     return nullptr;
   }
   template <typename T> void GetComponents(std::vector<T*>& p_out) const {
     for (const auto& c : _components)
-      if (auto* hit = dynamic_cast<T*>(c.get()); hit && Alive(c.get())) p_out.push_back(hit);
+      if (auto* hit = KindCast<T>(c.get()); hit && Alive(c.get())) p_out.push_back(hit);
   }
   /// The first T on this node or below (depth first); inactive nodes only when asked.
   template <typename T> T* GetComponentInChildren(bool p_includeInactive = false) const {
