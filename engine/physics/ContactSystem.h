@@ -11,9 +11,12 @@
 // warning ring, say) cost nothing past the sweep. A collider that names none meets every layer.
 //
 // Broadphase: sort-and-sweep along y (the arena's long side) over an order kept from the last
-// frame, so re-sorting is nearly free while things move smoothly. Pairs are kept as a sorted
-// list; the frame's pairs are radix-sorted on their ranks and merged with it, so nothing is
-// hashed and nothing allocates once the lists have grown.
+// frame, so re-sorting is nearly free while things move smoothly. A crowd is cut into strips
+// along x and each strip swept on its own, so a shape looks only at its neighbours across its
+// own strips; a pair in several strips together is taken in the one where their overlap on x
+// begins. Pairs are kept as a sorted list; the frame's pairs are radix-sorted on their ranks
+// and merged with it, so which strip found a pair never shows, nothing is hashed and nothing
+// allocates once the lists have grown.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -81,7 +84,16 @@ class ContactSystem : public SceneSystem {
   struct Span {
     float minY, maxY, minX, maxX;
     uint32_t layer, meets;
+    uint32_t firstStrip;  // the strip of its left edge
   };
+  /// The frame's strips: count of them, equally wide from low on x at scale strips a unit.
+  struct Strips {
+    uint32_t count;
+    float low, scale;
+    uint32_t Of(float p_x) const;
+  };
+  // About this many shapes to a strip, and no more strips than this.
+  static constexpr size_t kPerStrip = 128, kMostStrips = 16;
 
   // Called by colliders and bodies as they go live and stop being live.
   void Add(Collider2D* p_collider);
@@ -93,6 +105,8 @@ class ContactSystem : public SceneSystem {
   void UpdateShapes();
   void SortSweep();
   void FindPairs();
+  void SplitIntoStrips(float p_lowX, float p_highX);
+  void SweepStrip(uint32_t p_strip);
   void SortPairs();
   void MergeContacts();
   void Deliver();
@@ -110,6 +124,7 @@ class ContactSystem : public SceneSystem {
   std::vector<uint32_t> _newRanks;
   std::vector<WorldShape> _shapes;  // by rank, this frame
   std::vector<Aabb> _bounds;
+  std::vector<Node*> _nodeOf;
   std::vector<const Node*> _bodyOf;
   std::vector<uint8_t> _groupOf;
   std::vector<uint32_t> _layerOf;
@@ -121,7 +136,12 @@ class ContactSystem : public SceneSystem {
   std::vector<SweepItem> _sweepMerged;
   std::vector<Span> _spans;  // bounds in sweep order, packed for the sweep
   std::vector<uint32_t> _spanRank;
-  std::vector<uint32_t> _candidates;  // sweep indices met by one span
+  Strips _strips{1, 0.0f, 0.0f};
+  std::vector<uint32_t> _stripStart;  // per strip, into the two below; one more at the end
+  std::vector<uint32_t> _stripFill;
+  std::vector<Span> _stripSpans;      // strip by strip, each in sweep order
+  std::vector<uint32_t> _stripRank;
+  std::vector<uint32_t> _candidates;  // strip indices met by one span
   std::vector<Pair> _found;   // overlapping this frame, in sweep order
   std::vector<Pair> _sorted;  // the same by (lo, hi)
   std::vector<uint32_t> _bucket;

@@ -1,6 +1,7 @@
 #pragma once
 // A node of the scene tree: a name, a place in the plane (position, scale, z rotation, relative
 // to its parent), its children and the components that give it behaviour.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -101,6 +102,9 @@ class Node {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+  /// Whether a component here handles trigger stays: most colliders' nodes have none, and the
+  /// contacts skip them without looking at each component.
+  bool hearsTriggerStay() const { return _stayHearers > 0; }
 
  private:
   friend class Scene;
@@ -123,6 +127,7 @@ class Node {
   Node* _parent = nullptr;
   std::vector<std::unique_ptr<Node>> _children;
   std::vector<std::unique_ptr<Component>> _components;
+  uint32_t _stayHearers = 0;  // components above that handle trigger stays
   Vec2 _localPosition{};
   Vec2 _localScale{1.0f, 1.0f};
   float _localRotation = 0.0f;

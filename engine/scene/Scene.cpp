@@ -292,6 +292,7 @@ void Scene::FlushDestroyed() {
     for (Component* c : components) {
       if (c->_slot == SIZE_MAX) continue;
       Retire(*c);
+      if (c->hearsTriggerStay()) --c->_node->_stayHearers;
       std::erase_if(c->_node->_components, [c](const auto& owned) { return owned.get() == c; });
     }
     std::vector<Node*> nodes;
