@@ -232,8 +232,19 @@ void ContactSystem::FindPairs() {
     highX = std::max(highX, b.max.x);  // shapes at no finite place have -inf here
   }
   _found.clear();
-  SplitIntoStrips(lowX, highX);
-  for (uint32_t strip = 0; strip < _strips.count; ++strip) SweepStrip(strip);
+  Room(_candidates, n);
+  _candidates.resize(std::max(_candidates.size(), n));
+  // Strips pay for the copying only where the sweep is crowded: judged by the last frame's.
+  const bool crowded = _lastScanned > kCrowded * n;
+  _lastScanned = 0;
+  if (!crowded || !SplitIntoStrips(lowX, highX)) {
+    _lastScanned = SweepStrip(_spans.data(), _spanRank.data(), 0, n, 0);
+    return;
+  }
+  for (uint32_t strip = 0; strip < _strips.count; ++strip)
+    _lastScanned += SweepStrip(_stripSpans.data(), _stripRank.data(), _stripStart[strip], _stripStart[strip + 1], strip);
+  // About what one sweep of all would have looked at, so the choice holds while the crowd does.
+  _lastScanned *= _strips.count;
 }
 
 uint32_t ContactSystem::Strips::Of(float p_x) const {
@@ -243,11 +254,11 @@ uint32_t ContactSystem::Strips::Of(float p_x) const {
   return at <= 0.0f ? 0u : std::min(static_cast<uint32_t>(at), count - 1);
 }
 
-void ContactSystem::SplitIntoStrips(float p_lowX, float p_highX) {
+bool ContactSystem::SplitIntoStrips(float p_lowX, float p_highX) {
   const size_t n = _spans.size();
   const auto wanted = static_cast<uint32_t>(std::clamp<size_t>(n / kPerStrip, 1, kMostStrips));
-  const bool spread = std::isfinite(p_lowX) && std::isfinite(p_highX) && p_highX > p_lowX;
-  _strips = {spread ? wanted : 1u, spread ? p_lowX : 0.0f, spread ? static_cast<float>(wanted) / (p_highX - p_lowX) : 0.0f};
+  if (wanted < 2 || !std::isfinite(p_lowX) || !std::isfinite(p_highX) || !(p_highX > p_lowX)) return false;
+  _strips = {wanted, p_lowX, static_cast<float>(wanted) / (p_highX - p_lowX)};
   // Counted, then filled in sweep order, so every strip is sorted on the bottoms as well.
   Fill(_stripStart, _strips.count + 1, 0u);
   for (const Span& span : _spans) {
@@ -260,8 +271,6 @@ void ContactSystem::SplitIntoStrips(float p_lowX, float p_highX) {
   Room(_stripRank, total);
   _stripSpans.resize(total);
   _stripRank.resize(total);
-  Room(_candidates, n);
-  _candidates.resize(std::max(_candidates.size(), n));
   Room(_stripFill, kMostStrips);
   _stripFill.assign(_stripStart.begin(), _stripStart.end() - 1);
   for (size_t i = 0; i < n; ++i) {
@@ -273,18 +282,20 @@ void ContactSystem::SplitIntoStrips(float p_lowX, float p_highX) {
       _stripRank[_stripFill[s]++] = _spanRank[i];
     }
   }
+  return true;
 }
 
-void ContactSystem::SweepStrip(uint32_t p_strip) {
+size_t ContactSystem::SweepStrip(const Span* p_spans, const uint32_t* p_ranks, size_t p_begin, size_t p_end, uint32_t p_strip) {
   // Plain pointers: stores through the vectors would make the compiler reload them every step.
-  const Span* spans = _stripSpans.data();
-  const uint32_t* spanRank = _stripRank.data();
+  const Span* spans = p_spans;
+  const uint32_t* spanRank = p_ranks;
   const WorldShape* shapes = _shapes.data();
   const Node* const* bodyOf = _bodyOf.data();
   const uint8_t* groupOf = _groupOf.data();
   uint32_t* candidates = _candidates.data();
-  const size_t end = _stripStart[p_strip + 1];
-  for (size_t i = _stripStart[p_strip]; i < end; ++i) {
+  const size_t end = p_end;
+  size_t scanned = 0;
+  for (size_t i = p_begin; i < end; ++i) {
     const Span a = spans[i];
     // Two shapes in several strips together are met in each: the pair belongs to the first of
     // them, where their overlap on x begins (the later left edge's strip).
@@ -297,6 +308,7 @@ void ContactSystem::SweepStrip(uint32_t p_strip) {
       const bool meet = ((a.meets & spans[j].layer) | (spans[j].meets & a.layer)) != 0;
       const bool here = aStartsHere | (spans[j].firstStrip == p_strip);
       count += static_cast<size_t>((spans[j].maxX >= a.minX) & (spans[j].minX <= a.maxX) & meet & here);
+      ++scanned;
     }
     const uint32_t ra = spanRank[i];
     const WorldShape& sa = shapes[ra];
@@ -315,6 +327,7 @@ void ContactSystem::SweepStrip(uint32_t p_strip) {
       _found.push_back(ra < rb ? Pair{ra, rb} : Pair{rb, ra});
     }
   }
+  return scanned;
 }
 
 void ContactSystem::SortPairs() {
