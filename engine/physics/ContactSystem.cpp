@@ -177,6 +177,7 @@ void ContactSystem::UpdateShapes() {
   _shapes.resize(n);
   _bounds.resize(n);
   _bodyOf.resize(n);
+  _nodeOf.resize(n);
   _groupOf.resize(n);
   _layerOf.resize(n);
   _meetsOf.resize(n);
@@ -184,7 +185,8 @@ void ContactSystem::UpdateShapes() {
     Proxy& proxy = _proxies[r];
     _shapes[r] = proxy.collider->ComputeWorldShape();
     _bounds[r] = _shapes[r].Bounds();
-    _bodyOf[r] = BodyOf(proxy.collider->node());
+    _nodeOf[r] = proxy.collider->node();
+    _bodyOf[r] = BodyOf(_nodeOf[r]);
     _groupOf[r] = proxy.collider->group();
     _layerOf[r] = proxy.collider->layer();
     _meetsOf[r] = proxy.collider->meets();
@@ -220,30 +222,93 @@ void ContactSystem::FindPairs() {
   const size_t n = _sweep.size();
   _spans.resize(n);
   _spanRank.resize(n);
-  _candidates.resize(n);
+  float lowX = kInf, highX = -kInf;
   for (size_t i = 0; i < n; ++i) {
     const uint32_t rank = _sweep[i].rank;
     const Aabb& b = _bounds[rank];
-    _spans[i] = {b.min.y, b.max.y, b.min.x, b.max.x, _layerOf[rank], _meetsOf[rank]};
+    _spans[i] = {b.min.y, b.max.y, b.min.x, b.max.x, _layerOf[rank], _meetsOf[rank], 0};
     _spanRank[i] = rank;
+    lowX = std::min(lowX, b.min.x);
+    highX = std::max(highX, b.max.x);  // shapes at no finite place have -inf here
   }
   _found.clear();
+  Room(_candidates, n);
+  _candidates.resize(std::max(_candidates.size(), n));
+  // Strips pay for the copying only where the sweep is crowded: judged by the last frame's.
+  const bool crowded = _lastScanned > kCrowded * n;
+  _lastScanned = 0;
+  if (!crowded || !SplitIntoStrips(lowX, highX)) {
+    _lastScanned = SweepStrip(_spans.data(), _spanRank.data(), 0, n, 0);
+    return;
+  }
+  for (uint32_t strip = 0; strip < _strips.count; ++strip)
+    _lastScanned += SweepStrip(_stripSpans.data(), _stripRank.data(), _stripStart[strip], _stripStart[strip + 1], strip);
+  // About what one sweep of all would have looked at, so the choice holds while the crowd does.
+  _lastScanned *= _strips.count;
+}
+
+uint32_t ContactSystem::Strips::Of(float p_x) const {
+  const float at = (p_x - low) * scale;
+  // Rounding the same way for every x keeps the strips in order: a shape is in every strip
+  // from the one of its left edge to the one of its right.
+  return at <= 0.0f ? 0u : std::min(static_cast<uint32_t>(at), count - 1);
+}
+
+bool ContactSystem::SplitIntoStrips(float p_lowX, float p_highX) {
+  const size_t n = _spans.size();
+  const auto wanted = static_cast<uint32_t>(std::clamp<size_t>(n / kPerStrip, 1, kMostStrips));
+  if (wanted < 2 || !std::isfinite(p_lowX) || !std::isfinite(p_highX) || !(p_highX > p_lowX)) return false;
+  _strips = {wanted, p_lowX, static_cast<float>(wanted) / (p_highX - p_lowX)};
+  // Counted, then filled in sweep order, so every strip is sorted on the bottoms as well.
+  Fill(_stripStart, _strips.count + 1, 0u);
+  for (const Span& span : _spans) {
+    if (!(span.minX <= span.maxX)) continue;  // at no finite place: meets nothing
+    for (uint32_t s = _strips.Of(span.minX), last = _strips.Of(span.maxX); s <= last; ++s) ++_stripStart[s + 1];
+  }
+  for (uint32_t s = 1; s <= _strips.count; ++s) _stripStart[s] += _stripStart[s - 1];
+  const size_t total = _stripStart[_strips.count];
+  Room(_stripSpans, total);
+  Room(_stripRank, total);
+  _stripSpans.resize(total);
+  _stripRank.resize(total);
+  Room(_stripFill, kMostStrips);
+  _stripFill.assign(_stripStart.begin(), _stripStart.end() - 1);
+  for (size_t i = 0; i < n; ++i) {
+    Span span = _spans[i];
+    if (!(span.minX <= span.maxX)) continue;
+    span.firstStrip = _strips.Of(span.minX);
+    for (uint32_t s = span.firstStrip, last = _strips.Of(span.maxX); s <= last; ++s) {
+      _stripSpans[_stripFill[s]] = span;
+      _stripRank[_stripFill[s]++] = _spanRank[i];
+    }
+  }
+  return true;
+}
+
+size_t ContactSystem::SweepStrip(const Span* p_spans, const uint32_t* p_ranks, size_t p_begin, size_t p_end, uint32_t p_strip) {
   // Plain pointers: stores through the vectors would make the compiler reload them every step.
-  const Span* spans = _spans.data();
-  const uint32_t* spanRank = _spanRank.data();
+  const Span* spans = p_spans;
+  const uint32_t* spanRank = p_ranks;
   const WorldShape* shapes = _shapes.data();
   const Node* const* bodyOf = _bodyOf.data();
   const uint8_t* groupOf = _groupOf.data();
   uint32_t* candidates = _candidates.data();
-  for (size_t i = 0; i < n; ++i) {
+  const size_t end = p_end;
+  size_t scanned = 0;
+  for (size_t i = p_begin; i < end; ++i) {
     const Span a = spans[i];
+    // Two shapes in several strips together are met in each: the pair belongs to the first of
+    // them, where their overlap on x begins (the later left edge's strip).
+    const bool aStartsHere = a.firstStrip == p_strip;
     // Gather the ones that also overlap on x and share a layer either side meets, without a
     // branch per item: which do is a coin toss the processor can't predict.
     size_t count = 0;
-    for (size_t j = i + 1; j < n && spans[j].minY <= a.maxY; ++j) {
+    for (size_t j = i + 1; j < end && spans[j].minY <= a.maxY; ++j) {
       candidates[count] = static_cast<uint32_t>(j);
       const bool meet = ((a.meets & spans[j].layer) | (spans[j].meets & a.layer)) != 0;
-      count += static_cast<size_t>((spans[j].maxX >= a.minX) & (spans[j].minX <= a.maxX) & meet);
+      const bool here = aStartsHere | (spans[j].firstStrip == p_strip);
+      count += static_cast<size_t>((spans[j].maxX >= a.minX) & (spans[j].minX <= a.maxX) & meet & here);
+      ++scanned;
     }
     const uint32_t ra = spanRank[i];
     const WorldShape& sa = shapes[ra];
@@ -262,6 +327,7 @@ void ContactSystem::FindPairs() {
       _found.push_back(ra < rb ? Pair{ra, rb} : Pair{rb, ra});
     }
   }
+  return scanned;
 }
 
 void ContactSystem::SortPairs() {
@@ -341,9 +407,11 @@ void ContactSystem::Deliver() {
     Send(index, Side::Hi, Phase::Enter);
   }
   for (size_t index = 0; index < _contacts.size(); ++index) {
-    if (_contacts[index].phase != Phase::Stay || _contacts[index].ended) continue;
-    Send(index, Side::Lo, Phase::Stay);
-    Send(index, Side::Hi, Phase::Stay);
+    const Contact& c = _contacts[index];
+    if (c.phase != Phase::Stay || c.ended) continue;
+    // Most pairs have no side that handles stays: they cost a look at two nodes.
+    if (_nodeOf[c.lo]->hearsTriggerStay()) Send(index, Side::Lo, Phase::Stay);
+    if (_nodeOf[c.hi]->hearsTriggerStay()) Send(index, Side::Hi, Phase::Stay);
   }
 }
 

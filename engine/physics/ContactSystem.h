@@ -11,9 +11,12 @@
 // warning ring, say) cost nothing past the sweep. A collider that names none meets every layer.
 //
 // Broadphase: sort-and-sweep along y (the arena's long side) over an order kept from the last
-// frame, so re-sorting is nearly free while things move smoothly. Pairs are kept as a sorted
-// list; the frame's pairs are radix-sorted on their ranks and merged with it, so nothing is
-// hashed and nothing allocates once the lists have grown.
+// frame, so re-sorting is nearly free while things move smoothly. A crowd (where the last sweep
+// looked at many neighbours a shape) is cut into strips along x and each strip swept on its own,
+// so a shape looks only at its neighbours across its own strips; a pair in several strips
+// together is taken in the one where their overlap on x begins. Pairs are kept as a sorted list;
+// the frame's pairs are radix-sorted on their ranks and merged with it, so which strip found a
+// pair never shows, nothing is hashed and nothing allocates once the lists have grown.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -81,7 +84,17 @@ class ContactSystem : public SceneSystem {
   struct Span {
     float minY, maxY, minX, maxX;
     uint32_t layer, meets;
+    uint32_t firstStrip;  // the strip of its left edge
   };
+  /// The frame's strips: count of them, equally wide from low on x at scale strips a unit.
+  struct Strips {
+    uint32_t count;
+    float low, scale;
+    uint32_t Of(float p_x) const;
+  };
+  // About this many shapes to a strip, and no more strips than this; strips only once the sweep
+  // looks at more than kCrowded neighbours a shape.
+  static constexpr size_t kPerStrip = 128, kMostStrips = 16, kCrowded = 16;
 
   // Called by colliders and bodies as they go live and stop being live.
   void Add(Collider2D* p_collider);
@@ -93,6 +106,11 @@ class ContactSystem : public SceneSystem {
   void UpdateShapes();
   void SortSweep();
   void FindPairs();
+  /// False when the shapes are too few or too close together on x for strips to pay.
+  bool SplitIntoStrips(float p_lowX, float p_highX);
+  /// Finds the pairs among p_spans[p_begin, p_end) (in sweep order) that strip p_strip owns; how
+  /// many neighbours it looked at.
+  size_t SweepStrip(const Span* p_spans, const uint32_t* p_ranks, size_t p_begin, size_t p_end, uint32_t p_strip);
   void SortPairs();
   void MergeContacts();
   void Deliver();
@@ -110,6 +128,7 @@ class ContactSystem : public SceneSystem {
   std::vector<uint32_t> _newRanks;
   std::vector<WorldShape> _shapes;  // by rank, this frame
   std::vector<Aabb> _bounds;
+  std::vector<Node*> _nodeOf;
   std::vector<const Node*> _bodyOf;
   std::vector<uint8_t> _groupOf;
   std::vector<uint32_t> _layerOf;
@@ -121,7 +140,13 @@ class ContactSystem : public SceneSystem {
   std::vector<SweepItem> _sweepMerged;
   std::vector<Span> _spans;  // bounds in sweep order, packed for the sweep
   std::vector<uint32_t> _spanRank;
-  std::vector<uint32_t> _candidates;  // sweep indices met by one span
+  Strips _strips{1, 0.0f, 0.0f};
+  size_t _lastScanned = 0;            // neighbours the last sweep looked at
+  std::vector<uint32_t> _stripStart;  // per strip, into the two below; one more at the end
+  std::vector<uint32_t> _stripFill;
+  std::vector<Span> _stripSpans;      // strip by strip, each in sweep order
+  std::vector<uint32_t> _stripRank;
+  std::vector<uint32_t> _candidates;  // strip indices met by one span
   std::vector<Pair> _found;   // overlapping this frame, in sweep order
   std::vector<Pair> _sorted;  // the same by (lo, hi)
   std::vector<uint32_t> _bucket;

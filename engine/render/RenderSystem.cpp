@@ -47,7 +47,7 @@ void RenderSystem::WalkNode(Node* p_node, Scope p_scope, DrawVisitor& p_visitor)
   const size_t clipDepth = _clipStack.size();
   for (const auto& owned : components) {
     if (!owned->isActiveAndEnabled()) continue;
-    const auto* scope = dynamic_cast<const DrawScope*>(owned.get());
+    const auto* scope = KindCast<const DrawScope>(owned.get());
     if (!scope) continue;
     int order = 0;
     if (scope->OpensSortingGroup(order)) p_scope = {order, true, p_scope.clip};
@@ -63,7 +63,7 @@ void RenderSystem::WalkNode(Node* p_node, Scope p_scope, DrawVisitor& p_visitor)
   }
   for (const auto& owned : components) {
     if (!owned->isActiveAndEnabled()) continue;
-    const auto* drawable = dynamic_cast<const Drawable*>(owned.get());
+    const auto* drawable = KindCast<const Drawable>(owned.get());
     if (!drawable) continue;
     // The stack may grow below: pass the clip by value, not by pointer into it.
     const ClipRect clip = p_scope.clip >= 0 ? _clipStack[static_cast<size_t>(p_scope.clip)] : ClipRect{};

@@ -6,6 +6,11 @@
 
 namespace sky {
 
+uint32_t NextKindNumber() {
+  static uint32_t last = 0;
+  return ++last;
+}
+
 void Component::SetEnabled(bool p_enabled) {
   if (_enabled == p_enabled) return;
   _enabled = p_enabled;

@@ -55,11 +55,14 @@ class Component {
   /// Whether the kind overrides OnTriggerStay2D. Stays are most of the trigger messages and few
   /// kinds want them, so the contacts hand them only to those that do.
   bool hearsTriggerStay() const { return _hearsStay; }
+  /// The number of the kind it was made as by MakeKind, 0 if made otherwise (see KindCast).
+  uint32_t kind() const { return _kindNumber; }
 
   /// A new component of kind T that knows which trigger messages and per-frame calls its kind
   /// handles. Components made any other way are handed all of them.
   template <typename T, typename... Args> static std::unique_ptr<T> MakeKind(Args&&... p_args) {
     auto made = std::make_unique<T>(std::forward<Args>(p_args)...);
+    static_cast<Component&>(*made)._kindNumber = KindNumber<T>();
     made->_hearsStay = !std::is_same_v<decltype(&T::OnTriggerStay2D), void (Component::*)(Collider2D*)>;
     made->_runs = (std::is_same_v<decltype(&T::Update), void (Component::*)()> ? 0 : kRunsUpdate) |
                   (std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()> ? 0 : kRunsLateUpdate);
@@ -108,6 +111,7 @@ class Component {
   Node* _node = nullptr;
   size_t _slot = 0;           // index in the scene's update list
   uint32_t _routines = 0;     // live timed routines, so stopping none costs nothing
+  uint32_t _kindNumber = 0;
   // Serials of this component's pending named calls: cancelling one looks at these alone, not
   // at every call of the scene (effects and sounds keep thousands pending in a busy battle).
   std::vector<uint64_t> _invokeSerials;

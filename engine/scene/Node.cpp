@@ -215,6 +215,7 @@ Vec2 Node::TransformVector(Vec2 p_local) const { return World().ApplyVector(p_lo
 Component* Node::AddComponent(std::unique_ptr<Component> p_component) {
   Component* component = p_component.get();
   component->_node = this;
+  if (component->hearsTriggerStay()) ++_stayHearers;
   _components.push_back(std::move(p_component));
   _scene->Register(component);
   _scene->RefreshComponent(component);

@@ -1,11 +1,13 @@
 #pragma once
 // A node of the scene tree: a name, a place in the plane (position, scale, z rotation, relative
 // to its parent), its children and the components that give it behaviour.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/KindCast.h"
 #include "engine/scene/Vec2.h"
 
 namespace sky {
@@ -74,12 +76,12 @@ class Node {
   Component* AddComponent(std::unique_ptr<Component> p_component);
   template <typename T> T* GetComponent() const {
     for (const auto& c : _components)
-      if (auto* hit = dynamic_cast<T*>(c.get()); hit && Alive(c.get())) return hit;
+      if (auto* hit = KindCast<T>(c.get()); hit && Alive(c.get())) return hit;
     return nullptr;
   }
   template <typename T> void GetComponents(std::vector<T*>& p_out) const {
     for (const auto& c : _components)
-      if (auto* hit = dynamic_cast<T*>(c.get()); hit && Alive(c.get())) p_out.push_back(hit);
+      if (auto* hit = KindCast<T>(c.get()); hit && Alive(c.get())) p_out.push_back(hit);
   }
   /// The first T on this node or below (depth first); inactive nodes only when asked.
   template <typename T> T* GetComponentInChildren(bool p_includeInactive = false) const {
@@ -100,6 +102,9 @@ class Node {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+  /// Whether a component here handles trigger stays: most colliders' nodes have none, and the
+  /// contacts skip them without looking at each component.
+  bool hearsTriggerStay() const { return _stayHearers > 0; }
 
  private:
   friend class Scene;
@@ -122,6 +127,7 @@ class Node {
   Node* _parent = nullptr;
   std::vector<std::unique_ptr<Node>> _children;
   std::vector<std::unique_ptr<Component>> _components;
+  uint32_t _stayHearers = 0;  // components above that handle trigger stays
   Vec2 _localPosition{};
   Vec2 _localScale{1.0f, 1.0f};
   float _localRotation = 0.0f;

@@ -118,7 +118,8 @@ Scene::~Scene() {
   TearDown(_root.get());
   _root->_children.clear();
   _components.clear();
-  _runs.clear();
+  _updates.Clear();
+  _lateUpdates.Clear();
   _systems.clear();
   if (_current == this) _current = nullptr;
 }
@@ -168,12 +169,15 @@ Node* Scene::Discard(Node* p_made, const std::vector<std::string>& p_errors) {
 void Scene::Register(Component* p_component) {
   p_component->_slot = _components.size();
   _components.push_back(p_component);
-  _runs.push_back(0);
+  _updates.PushBack(false);
+  _lateUpdates.PushBack(false);
 }
 
 void Scene::RefreshRuns(const Component& p_component) {
   if (p_component._slot == SIZE_MAX) return;
-  _runs[p_component._slot] = p_component._live && p_component._started && !p_component._destroyed ? p_component._runs : 0;
+  const uint8_t runs = p_component._live && p_component._started && !p_component._destroyed ? p_component._runs : 0;
+  _updates.Set(p_component._slot, runs & Component::kRunsUpdate);
+  _lateUpdates.Set(p_component._slot, runs & Component::kRunsLateUpdate);
 }
 
 void Scene::RefreshComponent(Component* p_component) {
@@ -233,9 +237,8 @@ void Scene::RunStarts() {
 
 void Scene::RunUpdates(bool p_late) {
   const size_t count = _components.size();  // made during this pass: first Update next frame
-  const uint8_t pass = p_late ? Component::kRunsLateUpdate : Component::kRunsUpdate;
-  for (size_t i = 0; i < count; ++i) {
-    if (!(_runs[i] & pass)) continue;
+  const SlotBits& due = p_late ? _lateUpdates : _updates;
+  for (size_t i = due.Next(0, count); i < count; i = due.Next(i + 1, count)) {
     Component* c = _components[i];
     if (!c || !c->_live || !c->_started) continue;
     if (p_late) c->LateUpdate();
@@ -269,7 +272,8 @@ void Scene::Retire(Component& p_component) {
   std::erase_if(_services, [&p_component](const auto& p_entry) { return p_entry.second.owner == &p_component; });
   if (p_component._startQueued) std::erase(_pendingStarts, &p_component);
   _components[p_component._slot] = nullptr;
-  _runs[p_component._slot] = 0;
+  _updates.Set(p_component._slot, false);
+  _lateUpdates.Set(p_component._slot, false);
   ++_vacant;
   p_component._slot = SIZE_MAX;
 }
@@ -288,6 +292,7 @@ void Scene::FlushDestroyed() {
     for (Component* c : components) {
       if (c->_slot == SIZE_MAX) continue;
       Retire(*c);
+      if (c->hearsTriggerStay()) --c->_node->_stayHearers;
       std::erase_if(c->_node->_components, [c](const auto& owned) { return owned.get() == c; });
     }
     std::vector<Node*> nodes;
@@ -314,11 +319,13 @@ void Scene::CompactComponents() {
     Component* c = _components[i];
     if (!c) continue;
     c->_slot = out;
-    _runs[out] = _runs[i];
+    _updates.Set(out, _updates.Test(i));
+    _lateUpdates.Set(out, _lateUpdates.Test(i));
     _components[out++] = c;
   }
   _components.resize(out);
-  _runs.resize(out);
+  _updates.Shrink(out);
+  _lateUpdates.Shrink(out);
   _vacant = 0;
 }
 

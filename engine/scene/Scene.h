@@ -13,6 +13,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SlotBits.h"
 #include "engine/time/Scheduler.h"
 
 namespace sky {
@@ -138,9 +139,10 @@ class Scene {
 
   std::unique_ptr<Node> _root;
   std::vector<Component*> _components;  // creation order; null where one was destroyed
-  // By slot: the update passes a component takes part in now (live, started, and its kind
-  // overrides the call), so the passes read bytes instead of visiting every component.
-  std::vector<uint8_t> _runs;
+  // By slot: whether a component takes part in each update pass now (live, started, and its
+  // kind overrides the call), so the passes visit only those.
+  SlotBits _updates;
+  SlotBits _lateUpdates;
   size_t _vacant = 0;
   std::vector<Component*> _pendingStarts;
   std::vector<Node*> _destroyNodes;

@@ -29,7 +29,7 @@ Vec2 Center(const Node* p_node) { return RectTransform::ClickPoint(p_node); }
 void FocusNavigator::Collect(Node* p_node, std::vector<Node*>& p_out) {
   if (!p_node->activeSelf() || p_node == ring) return;
   for (const auto& owned : p_node->components())
-    if (const auto* selectable = dynamic_cast<const Selectable*>(owned.get()); selectable && selectable->IsInteractable()) {
+    if (const auto* selectable = KindCast<const Selectable>(owned.get()); selectable && selectable->IsInteractable()) {
       p_out.push_back(p_node);
       break;
     }

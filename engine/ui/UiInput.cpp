@@ -12,7 +12,7 @@ class UiInput::Collector : public DrawVisitor {
  public:
   explicit Collector(std::vector<Candidate>& p_out) : _out(p_out) {}
   void Visit(const DrawVisit& p_visit) override {
-    const auto* graphic = dynamic_cast<const Graphic*>(p_visit.drawable);
+    const auto* graphic = KindCast<const Graphic>(p_visit.component);
     if (!graphic || !graphic->raycastTarget()) return;
     Candidate c{graphic, p_visit.order, static_cast<uint32_t>(_out.size()), p_visit.clip != nullptr, {}, {}};
     if (p_visit.clip) {
@@ -76,7 +76,7 @@ template <typename F> void UiInput::Send(Node* p_node, F&& p_call) {
   if (!p_node) return;
   _handlers.clear();
   for (const auto& owned : p_node->components())
-    if (auto* handler = dynamic_cast<PointerHandler*>(owned.get()); handler && owned->isActiveAndEnabled())
+    if (auto* handler = KindCast<PointerHandler>(owned.get()); handler && owned->isActiveAndEnabled())
       _handlers.push_back(handler);
   // A handler may send more events (and refill _handlers): call from a copy of the few found.
   PointerHandler* found[8];
@@ -88,7 +88,7 @@ template <typename F> void UiInput::Send(Node* p_node, F&& p_call) {
 Node* UiInput::Receiver(Node* p_hit, bool p_drags) {
   for (Node* n = p_hit; n; n = n->parent())
     for (const auto& owned : n->components()) {
-      const auto* handler = dynamic_cast<const PointerHandler*>(owned.get());
+      const auto* handler = KindCast<const PointerHandler>(owned.get());
       if (handler && owned->isActiveAndEnabled() && (!p_drags || handler->HandlesDrag())) return n;
     }
   return nullptr;

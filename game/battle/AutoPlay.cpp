@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
@@ -112,48 +113,93 @@ Vec2 AutoPlay::ChooseTarget(Vec2 p_ship) {
   _right = _god->MAX_WORLD.x;
   const float left = _left + _shipRadius;
   const float right = _right - _shipRadius;
-  Vec2 best = p_ship;
-  float bestScore = -1e30f;
-  for (float row : kRows) {
+  // Every spot's score as if its flight were clear: none can score more than that. Flights are
+  // looked at from the most promising spot down, until no spot left could beat the best found;
+  // ties go to the spot first in row order, as if all were looked at in turn.
+  _spots.clear();
+  for (float row : kRows)
     for (int i = 0; i < kColumns; ++i) {
       const Vec2 spot{left + (right - left) * static_cast<float>(i) / (kColumns - 1), row};
-      const float clearance = Clearance(p_ship, spot, speed);
-      // Clear by a unit is clear enough; beyond that, being under the target is what counts.
-      float score = std::min(clearance, kEnough) * 10.0f - std::min(0.6f * std::abs(spot.x - aimX), 3.0f) -
-                    0.08f * Vec2::Distance(p_ship, spot) - 0.3f * (row - kRows[0]) +
-                    (Vec2::Distance(spot, _target) < 0.5f ? kKeep : 0.0f);
-      if (clearance < kTooClose) score -= 100.0f;
-      // A ship against a side has half the ways out.
-      score -= 2.0f * std::max(0.0f, 1.0f - std::min(spot.x - left, right - spot.x) / 1.5f);
-      score -= 6.0f * Underneath(spot);
-      if (score > bestScore) {
-        bestScore = score;
-        best = spot;
-      }
+      const float bound = Score(p_ship, spot, aimX, kEnough);
+      _spots.push_back({spot, std::isnan(bound) ? -std::numeric_limits<float>::infinity() : bound,
+                        static_cast<int>(_spots.size())});
+    }
+  // A heap, as only the first few in that order are ever taken.
+  const auto later = [](const Spot& a, const Spot& b) { return a.bound != b.bound ? a.bound < b.bound : a.index > b.index; };
+  std::make_heap(_spots.begin(), _spots.end(), later);
+  Vec2 best = p_ship;
+  float bestScore = -1e30f;
+  int bestIndex = -1;
+  for (auto end = _spots.end(); end != _spots.begin(); --end) {
+    std::pop_heap(_spots.begin(), end, later);
+    const Spot& spot = *(end - 1);
+    if (spot.bound < bestScore) break;
+    const float score = Score(p_ship, spot.at, aimX, Clearance(p_ship, spot.at, speed));
+    if (score > bestScore || (bestIndex >= 0 && score == bestScore && spot.index < bestIndex)) {
+      bestScore = score;
+      bestIndex = spot.index;
+      best = spot.at;
     }
   }
   return best;
 }
 
-float AutoPlay::Clearance(Vec2 p_from, Vec2 p_to, float p_speed) const {
+float AutoPlay::Score(Vec2 p_ship, Vec2 p_spot, float p_aimX, float p_clearance) const {
+  const float left = _left + _shipRadius;
+  const float right = _right - _shipRadius;
+  // Clear by a unit is clear enough; beyond that, being under the target is what counts.
+  float score = std::min(p_clearance, kEnough) * 10.0f - std::min(0.6f * std::abs(p_spot.x - p_aimX), 3.0f) -
+                0.08f * Vec2::Distance(p_ship, p_spot) - 0.3f * (p_spot.y - kRows[0]) +
+                (Vec2::Distance(p_spot, _target) < 0.5f ? kKeep : 0.0f);
+  if (p_clearance < kTooClose) score -= 100.0f;
+  // A ship against a side has half the ways out.
+  score -= 2.0f * std::max(0.0f, 1.0f - std::min(p_spot.x - left, right - p_spot.x) / 1.5f);
+  score -= 6.0f * Underneath(p_spot);
+  return score;
+}
+
+float AutoPlay::Clearance(Vec2 p_from, Vec2 p_to, float p_speed) {
   const float travel = Vec2::Distance(p_from, p_to);
   const float arrive = travel / p_speed;
   // The flight there in steps of half a unit (no enemy slips between two), then the wait.
   const int steps = static_cast<int>(travel / kPathStep);
   const int total = steps + kSamples;
+  NearThreats(p_from, p_to, arrive + kLookAhead);
   float clearance = 1e9f;
   for (int k = 0; k <= total; ++k) {
     const bool flying = k <= steps;
     const float t = flying ? (steps > 0 ? arrive * static_cast<float>(k) / static_cast<float>(steps) : 0.0f)
                            : arrive + kLookAhead * static_cast<float>(k - steps) / kSamples;
     const Vec2 ship = flying && steps > 0 ? Vec2::Lerp(p_from, p_to, static_cast<float>(k) / static_cast<float>(steps)) : p_to;
-    for (const Threat& threat : _threats) {
+    for (const Threat& threat : _near) {
       const float gap = Vec2::Distance(ship, Ahead(threat, t)) - threat.radius - _shipRadius;
       clearance = std::min(clearance, gap);
     }
     if (clearance < -1.0f) break;  // a sure hit: no need to know by how much
   }
   return clearance;
+}
+
+void AutoPlay::NearThreats(Vec2 p_from, Vec2 p_to, float p_window) {
+  // What a threat can reach in the window is a box around its path (bouncing off a side only
+  // folds the path back towards where it started); one whose box stays farther than kEnough
+  // from the box around the flight never decides the score, whatever the exact distances.
+  constexpr float kSlack = 0.01f;  // far above the rounding of the distances compared
+  const float window = p_window + kSlack;
+  const float shipLoX = std::min(p_from.x, p_to.x), shipHiX = std::max(p_from.x, p_to.x);
+  const float shipLoY = std::min(p_from.y, p_to.y), shipHiY = std::max(p_from.y, p_to.y);
+  _near.clear();
+  for (const Threat& threat : _threats) {
+    const float reachY = threat.vel.y * window;
+    const float loY = threat.pos.y + std::min(0.0f, reachY), hiY = threat.pos.y + std::max(0.0f, reachY);
+    float apart = std::max(loY - shipHiY, shipLoY - hiY);
+    if (threat.pos.x >= _left && threat.pos.x <= _right) {
+      const float reachX = std::abs(threat.vel.x) * window;
+      apart = std::max(apart, std::max(threat.pos.x - reachX - shipHiX, shipLoX - threat.pos.x - reachX));
+    }
+    if (apart - threat.radius - _shipRadius >= kEnough + kSlack) continue;
+    _near.push_back(threat);
+  }
 }
 
 float AutoPlay::Underneath(Vec2 p_spot) const {
@@ -173,9 +219,12 @@ Vec2 AutoPlay::Ahead(const Threat& p_threat, float p_t) const {
   Vec2 at = p_threat.pos + p_threat.vel * p_t;
   const float width = _right - _left;
   if (width <= 0.0f) return at;
-  float x = std::fmod(at.x - _left, 2.0f * width);
-  if (x < 0.0f) x += 2.0f * width;
-  at.x = _left + (x <= width ? x : 2.0f * width - x);
+  const float period = 2.0f * width;
+  float x = at.x - _left;
+  // Within one period either side fmod would hand x back as it is: spare the call.
+  if (!(x > -period && x < period)) x = std::fmod(x, period);
+  if (x < 0.0f) x += period;
+  at.x = _left + (x <= width ? x : period - x);
   return at;
 }
 

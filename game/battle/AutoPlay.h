@@ -38,10 +38,24 @@ class AutoPlay : public Component {
     bool dropsDown;  // its pieces, clones or spawn come out heading down
   };
 
+  /// A spot the ship could go to, with the most it could score there.
+  struct Spot {
+    Vec2 at;
+    float bound;
+    int index;  // in row order
+  };
+
   Vec2 ChooseTarget(Vec2 p_ship);
+  /// How good p_spot is for a ship at p_ship aiming under p_aimX, when the flight there comes
+  /// within p_clearance of an enemy; never more than with a clear flight.
+  float Score(Vec2 p_ship, Vec2 p_spot, float p_aimX, float p_clearance) const;
   /// The closest the ship comes to an enemy's path while it flies from p_from to p_to and
-  /// waits there, looking kLookAhead seconds ahead (negative: they would touch).
-  float Clearance(Vec2 p_from, Vec2 p_to, float p_speed) const;
+  /// waits there, looking kLookAhead seconds ahead (negative: they would touch). Exact below
+  /// kEnough, the most a spot can earn; above it, only known to be at least that.
+  float Clearance(Vec2 p_from, Vec2 p_to, float p_speed);
+  /// Fills _near with the threats that could come within kEnough of the flight from p_from to
+  /// p_to in the next p_window seconds.
+  void NearThreats(Vec2 p_from, Vec2 p_to, float p_window);
   /// How much p_spot sits right under an enemy whose offspring would come straight at it.
   float Underneath(Vec2 p_spot) const;
   /// Where a threat will be p_t seconds from now.
@@ -52,6 +66,8 @@ class AutoPlay : public Component {
   static constexpr const char* kLessonButton = "Canvas/View_teach/panel/bt";
 
   std::vector<Threat> _threats;
+  std::vector<Spot> _spots;
+  std::vector<Threat> _near;  // the threats that matter for the spot being scored
   float _shipRadius = 0.0f;  // the ship's trigger plus a margin, measured each time
   float _left = 0.0f;        // the arena's sides
   float _right = 0.0f;  // kept between frames: choosing allocates nothing once warm

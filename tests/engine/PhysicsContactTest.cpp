@@ -393,6 +393,16 @@ TEST_F(PhysicsContactTest, StaysGoOnlyToKindsThatHandleThem) {
   EXPECT_EQ(Frame(), (Log{"a.enter(quiet)"}));
   EXPECT_EQ(Frame(), (Log{"a.stay(quiet)"})) << "the pair still stands for the side that listens";
   EXPECT_EQ(enterOnly->enters, 1);
+
+  // A side that starts to listen hears the very next stay, even one of the pair being handed out.
+  Listener* added = nullptr;
+  a->node()->GetComponent<Listener>()->onStay = [&](Collider2D*) {
+    if (!added) added = Listen(quiet, "quiet");
+  };
+  EXPECT_EQ(Frame(), (Log{"a.stay(quiet)", "quiet.stay(a)"}));
+  _scene.Destroy(added);
+  EXPECT_EQ(Frame(), (Log{"a.stay(quiet)", "quiet.stay(a)"})) << "still there until the end of the frame";
+  EXPECT_EQ(Frame(), (Log{"a.stay(quiet)"}));
 }
 
 }  // namespace

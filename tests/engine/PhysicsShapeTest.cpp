@@ -128,7 +128,7 @@ TEST(PhysicsBroadphase, MatchesEveryPairCheckedByHandWhileThingsComeAndGo) {
   }
   std::vector<Collider2D*> colliders;
   std::vector<Vec2> velocity;
-  for (int i = 0; i < 260; ++i) {
+  for (int i = 0; i < 420; ++i) {  // enough for the sweep to cut the arena into strips
     Node* parent = i % 5 == 0 ? bodies[static_cast<size_t>(i / 5) % bodies.size()] : nullptr;
     Node* node = scene.CreateNode("n", parent);
     node->SetPosition({uniform(-5, 5), uniform(-8, 8)});

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "tests/engine/support/Recorder.h"
@@ -107,6 +111,85 @@ TEST(SceneLifecycle, ComponentMadeDuringUpdateStartsNextFrame) {
   scene.Step(kFrame);
   EXPECT_EQ(std::count(log.begin(), log.end(), "new.Start"), 1);
   EXPECT_EQ(std::count(log.begin(), log.end(), "new.Update"), 1);
+}
+
+TEST(SceneLifecycle, UpdatesJumpIdleComponentsButSeeWhatThePassChanges) {
+  // Pools leave long runs of idle components between the live ones, across many 64-slot words;
+  // what an earlier Update switches on or off counts for the rest of the same pass.
+  struct Switcher : Component {
+    Component* off = nullptr;
+    Component* on = nullptr;
+    Log* log = nullptr;
+    void Update() override {
+      log->push_back("switch");
+      if (off) off->SetEnabled(false);
+      if (on) on->SetEnabled(true);
+      off = on = nullptr;
+    }
+  };
+  Log log;  // outlives the scene, which still reports its teardown
+  Scene scene;
+  Node* node = scene.CreateNode("n");
+  auto* switcher = node->AddComponent<Switcher>();
+  switcher->log = &log;
+  std::vector<test::Recorder*> slots{nullptr};  // by slot: 1..200
+  for (int i = 1; i <= 200; ++i) slots.push_back(Record(node, log, std::to_string(i)));
+  scene.Step(kFrame);  // all have started
+  const std::vector<int> live = {1, 64, 65, 128, 190, 200};
+  for (int i = 1; i <= 200; ++i)
+    if (std::find(live.begin(), live.end(), i) == live.end()) slots[i]->SetEnabled(false);
+  switcher->off = slots[128];
+  switcher->on = slots[100];
+  log.clear();
+  scene.Step(kFrame);
+  EXPECT_EQ(log, (Log{"switch", "128.OnDisable", "100.OnEnable", "1.Update", "64.Update", "65.Update", "100.Update",
+                      "190.Update", "200.Update", "1.LateUpdate", "64.LateUpdate", "65.LateUpdate", "100.LateUpdate",
+                      "190.LateUpdate", "200.LateUpdate"}));
+
+  // Enough of the idle ones go for the list to be packed: the rest keep their order.
+  for (int i = 2; i < 100; ++i)
+    if (i != 64 && i != 65) scene.Destroy(slots[i]);
+  scene.Step(kFrame);
+  log.clear();
+  scene.Step(kFrame);
+  EXPECT_EQ(log, (Log{"switch", "1.Update", "64.Update", "65.Update", "100.Update", "190.Update", "200.Update",
+                      "1.LateUpdate", "64.LateUpdate", "65.LateUpdate", "100.LateUpdate", "190.LateUpdate",
+                      "200.LateUpdate"}));
+}
+
+TEST(SceneComponents, LookupsByInterfaceFindItWhereverTheKindKeepsIt) {
+  struct Named {
+    virtual ~Named() = default;
+    virtual std::string Say() const = 0;
+  };
+  struct Plain : Component {};
+  struct Speaker : Component, Named {
+    std::string Say() const override { return "speaker"; }
+  };
+  // The interface first: the component part sits past it, the other way round from Speaker.
+  struct Loud : Named, Component {
+    std::string Say() const override { return "loud"; }
+  };
+  Log log;  // outlives the scene, which still reports its teardown
+  Scene scene;
+  Node* a = scene.CreateNode("a");
+  a->AddComponent<Plain>();
+  a->AddComponent<Speaker>();
+  Node* b = scene.CreateNode("b");
+  auto* loud = b->AddComponent<Loud>();
+  Node* c = scene.CreateNode("c");
+  Record(c, log, "r");  // made without its kind known: cast the ordinary way
+  for (int round = 0; round < 2; ++round) {  // the second round answers from what the first worked out
+    ASSERT_NE(a->GetComponent<Named>(), nullptr);
+    EXPECT_EQ(a->GetComponent<Named>()->Say(), "speaker");
+    ASSERT_NE(b->GetComponent<Named>(), nullptr);
+    EXPECT_EQ(b->GetComponent<Named>()->Say(), "loud");
+    EXPECT_EQ(b->GetComponent<Loud>(), loud);
+    EXPECT_EQ(static_cast<Component*>(b->GetComponent<Loud>()), b->components()[0].get());
+    EXPECT_EQ(a->GetComponent<Loud>(), nullptr);
+    EXPECT_EQ(c->GetComponent<Named>(), nullptr);
+    EXPECT_NE(c->GetComponent<test::Recorder>(), nullptr);
+  }
 }
 
 TEST(SceneTransform, WorldPlacementFollowsParentsAndReparentingKeepsWhatWasAsked) {

@@ -1,8 +1,11 @@
 // The boot's check that the scene holds every manager the game needs: one missing stops the
 // run at its first frame with the manager's name, instead of a game that skips what it lacks.
+#include <set>
 #include <string>
 
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteLibrary.h"
 #include "game/battle/BackgroundManager.h"
 #include "game/flow/ScreenFlow.h"
 #include "game/pickups/GoldAnimation.h"
@@ -49,6 +52,23 @@ INSTANTIATE_TEST_SUITE_P(Managers, BattleBootWithout,
                                            Withdrawn{"GoldAnimation", &Withdraw<GoldAnimation>},
                                            Withdrawn{"AnalyticsManager", &Withdraw<AnalyticsManager>}),
                          [](const auto& p_info) { return std::string(p_info.param.name); });
+
+TEST_F(BattleBoot, TheOpeningAndTheMainScreenDrawFromOneAtlasPage) {
+  // The packer puts the pictures assets/Art/FirstScreen.txt names on the first page: a picture
+  // these screens gain belongs in that list, or the boot has every page read before it shows.
+  Scene game;
+  ASSERT_TRUE(BootScene(game));
+  std::set<std::string> pages;
+  for (int frame = 0; frame < 600 && !(BackgroundManager::Instance() && BackgroundManager::Instance()->isStart); ++frame) {
+    game.Step(kFrame);
+    for (const DrawItem& item : game.System<RenderSystem>().Build().items()) {
+      if (item.kind == DrawItem::Kind::Text || item.texture != DrawTexture::Sprite) continue;
+      const Sprite* sprite = SpriteLibrary::Instance().Get(item.textureId);
+      if (sprite && !sprite->missing() && sprite->file().find("/Atlas/") != std::string::npos) pages.insert(sprite->file());
+    }
+  }
+  EXPECT_EQ(pages.size(), 1u) << ::testing::PrintToString(pages);
+}
 
 TEST_F(BattleBoot, GodAloneWithoutTheScreensFailsAtItsFirstFrame) {
   Scene game;

@@ -53,5 +53,21 @@ TEST(AtlasPacker, PicturesGetTheirOwnFramedPlacesAndFillFurtherPagesWhenOneIsFul
   }
 }
 
+TEST(AtlasPacker, PicturesAskedForFirstGoOnTheFirstPageAheadOfTallerOnes) {
+  cook::AtlasPacker packer(128);
+  // Left to their height, the two small ones would come after the tall ones, on the second page.
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(packer.Add("Tall/" + std::to_string(i), Solid(60, 60, 0xff0000ffu)));
+  ASSERT_TRUE(packer.Add("First/b", Solid(10, 5, 0xff00ff00u), true));
+  ASSERT_TRUE(packer.Add("First/a", Solid(8, 20, 0xffff0000u), true));
+  packer.Pack();
+  ASSERT_EQ(packer.placed().size(), 7u);
+  EXPECT_EQ(packer.placed()[0].path, "First/a");
+  EXPECT_EQ(packer.placed()[1].path, "First/b");
+  EXPECT_EQ(packer.placed()[0].page, 0);
+  EXPECT_EQ(packer.placed()[1].page, 0);
+  for (size_t i = 0; i < packer.placed().size(); ++i)
+    for (size_t j = i + 1; j < packer.placed().size(); ++j) EXPECT_FALSE(Overlap(packer.placed()[i], packer.placed()[j]));
+}
+
 }  // namespace
 }  // namespace sky

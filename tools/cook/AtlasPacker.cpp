@@ -12,7 +12,7 @@ AtlasPacker::~AtlasPacker() {
   for (SDL_Surface* page : _pages) SDL_FreeSurface(page);
 }
 
-bool AtlasPacker::Add(std::string p_path, SDL_Surface* p_picture) {
+bool AtlasPacker::Add(std::string p_path, SDL_Surface* p_picture, bool p_first) {
   const int frame = 2 * kEdge + kGap;
   // A picture filling most of a page gains nothing from sharing one.
   if (p_picture->w + frame > _side / 2 || p_picture->h + frame > _side / 2) {
@@ -22,7 +22,7 @@ bool AtlasPacker::Add(std::string p_path, SDL_Surface* p_picture) {
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(p_picture, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(p_picture);
   if (!argb) return false;
-  _inputs.push_back({std::move(p_path), argb});
+  _inputs.push_back({std::move(p_path), argb, p_first});
   return true;
 }
 
@@ -44,8 +44,10 @@ void AtlasPacker::Blit(SDL_Surface* p_from, SDL_Surface* p_page, int p_x, int p_
 }
 
 void AtlasPacker::Pack() {
-  // Tallest first, then by path, so the same pictures always give the same pages.
+  // Those asked for first, then tallest first, then by path, so the same pictures always give
+  // the same pages.
   std::sort(_inputs.begin(), _inputs.end(), [](const Input& p_a, const Input& p_b) {
+    if (p_a.first != p_b.first) return p_a.first;
     return p_a.picture->h != p_b.picture->h ? p_a.picture->h > p_b.picture->h : p_a.path < p_b.path;
   });
   SDL_Surface* page = nullptr;

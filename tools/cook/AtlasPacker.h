@@ -1,8 +1,9 @@
 #pragma once
 // Packs the cooked pictures into a few large pages, so the game uploads a handful of textures and
-// draws whole runs of sprites from one page at a time. Rows of pictures, tallest first; each
-// picture is framed by copies of its own edge pixels, so smooth sampling at its border never
-// picks up a neighbour.
+// draws whole runs of sprites from one page at a time. Rows of pictures, tallest first; those
+// asked for first (what the first frame shows) go ahead of all the others, so the first frame
+// reads one page. Each picture is framed by copies of its own edge pixels, so smooth sampling at
+// its border never picks up a neighbour.
 #include <string>
 #include <vector>
 
@@ -23,8 +24,8 @@ class AtlasPacker {
   AtlasPacker& operator=(const AtlasPacker&) = delete;
 
   /// Takes the picture (owned from now on); false when it is too large to share a page, and then
-  /// it stays in its own file.
-  bool Add(std::string p_path, SDL_Surface* p_picture);
+  /// it stays in its own file. p_first pictures are placed before all the others.
+  bool Add(std::string p_path, SDL_Surface* p_picture, bool p_first = false);
   /// Places every picture added; then pages() and placed() hold the result.
   void Pack();
   const std::vector<SDL_Surface*>& pages() const { return _pages; }
@@ -36,6 +37,7 @@ class AtlasPacker {
   struct Input {
     std::string path;
     SDL_Surface* picture;
+    bool first;
   };
   SDL_Surface* NewPage();
   static void Blit(SDL_Surface* p_from, SDL_Surface* p_page, int p_x, int p_y);

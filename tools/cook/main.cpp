@@ -1,13 +1,16 @@
-// skysplit_atlas COOKED_DIR: packs every PNG under COOKED_DIR (but its Atlas folder) into pages
-// COOKED_DIR/Atlas/Page<N>.png and writes COOKED_DIR/Atlas/Index.txt, one line a picture:
+// skysplit_atlas COOKED_DIR [FIRST_LIST]: packs every PNG under COOKED_DIR (but its Atlas folder)
+// into pages COOKED_DIR/Atlas/Page<N>.png and writes COOKED_DIR/Atlas/Index.txt, one line a
+// picture:
 //   <resource path> <page> <x> <y> <width> <height>
-// Pictures too large to share a page are not listed and stay in their own files.
+// Pictures too large to share a page are not listed and stay in their own files. The pictures
+// FIRST_LIST names (one resource path a line, # for comments) are packed before all the others.
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,14 +33,31 @@ bool WriteFile(const fs::path& p_to, const std::string& p_text) {
   return !failed;
 }
 
+/// The resource paths p_list names, or false (said why) when it can't be read.
+bool ReadFirst(const fs::path& p_list, std::set<std::string>& p_out) {
+  std::ifstream in(p_list);
+  if (!in) {
+    std::fprintf(stderr, "skysplit_atlas: cannot read %s\n", p_list.c_str());
+    return false;
+  }
+  std::string line;
+  while (std::getline(in, line)) {
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+    if (!line.empty() && line.front() != '#') p_out.insert(line);
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int p_argc, char** p_argv) {
-  if (p_argc != 2) {
-    std::fprintf(stderr, "usage: skysplit_atlas COOKED_DIR\n");
+  if (p_argc != 2 && p_argc != 3) {
+    std::fprintf(stderr, "usage: skysplit_atlas COOKED_DIR [FIRST_LIST]\n");
     return 2;
   }
   const fs::path cooked = p_argv[1], atlas = cooked / "Atlas";
+  std::set<std::string> first;
+  if (p_argc == 3 && !ReadFirst(p_argv[2], first)) return 1;
   if (IMG_Init(IMG_INIT_PNG) == 0) {
     std::fprintf(stderr, "skysplit_atlas: %s\n", IMG_GetError());
     return 1;
@@ -55,7 +75,13 @@ int main(int p_argc, char** p_argv) {
       return 1;
     }
     fs::path path = relative;
-    packer.Add(path.replace_extension().generic_string(), picture);
+    const std::string name = path.replace_extension().generic_string();
+    const bool wanted = first.erase(name) > 0;
+    packer.Add(name, picture, wanted);
+  }
+  if (!first.empty()) {
+    std::fprintf(stderr, "skysplit_atlas: %s names %s, which is no picture\n", p_argv[2], first.begin()->c_str());
+    return 1;
   }
   packer.Pack();
   fs::create_directories(atlas);
