@@ -186,7 +186,7 @@ void ContactSystem::UpdateShapes() {
     _shapes[r] = proxy.collider->ComputeWorldShape();
     _bounds[r] = _shapes[r].Bounds();
     _nodeOf[r] = proxy.collider->node();
-    _bodyOf[r] = BodyOf(_nodeOf[r]);
+    _bodyOf[r] = nullptr;  // looked up only if the sweep gets this far with it
     _groupOf[r] = proxy.collider->group();
     _layerOf[r] = proxy.collider->layer();
     _meetsOf[r] = proxy.collider->meets();
@@ -331,7 +331,13 @@ size_t ContactSystem::SweepStrip(const StripList& p_list, uint32_t p_strip) {
   const Span* spans = p_list.spans;
   const uint32_t* spanRank = p_list.ranks;
   const WorldShape* shapes = _shapes.data();
-  const Node* const* bodyOf = _bodyOf.data();
+  const Node** bodyOf = _bodyOf.data();
+  const Node* const* nodeOf = _nodeOf.data();
+  // Most shapes never get past the boxes: their body (a walk up the tree) is found on demand.
+  auto body = [&](uint32_t p_rank) {
+    if (!bodyOf[p_rank]) bodyOf[p_rank] = BodyOf(nodeOf[p_rank]);
+    return bodyOf[p_rank];
+  };
   const uint8_t* groupOf = _groupOf.data();
   uint32_t* candidates = _candidates.data();
   const size_t end = p_list.end;
@@ -359,11 +365,10 @@ size_t ContactSystem::SweepStrip(const StripList& p_list, uint32_t p_strip) {
     }
     const uint32_t ra = spanRank[i];
     const WorldShape& sa = shapes[ra];
-    const Node* bodyA = bodyOf[ra];
     const uint8_t groupA = groupOf[ra];
     for (size_t k = 0; k < count; ++k) {
       const uint32_t rb = otherRank[candidates[k]];
-      if (bodyA == bodyOf[rb] || (groupA != 0 && groupA == groupOf[rb])) continue;
+      if ((groupA != 0 && groupA == groupOf[rb]) || body(ra) == body(rb)) continue;
       const WorldShape& sb = shapes[rb];
       if (!sa.box && !sb.box) {
         const float reach = sa.radius + sb.radius;

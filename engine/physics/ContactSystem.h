@@ -142,7 +142,7 @@ class ContactSystem : public SceneSystem {
   std::vector<WorldShape> _shapes;  // by rank, this frame
   std::vector<Aabb> _bounds;
   std::vector<Node*> _nodeOf;
-  std::vector<const Node*> _bodyOf;
+  std::vector<const Node*> _bodyOf;  // null until a pair needs it
   std::vector<uint8_t> _groupOf;
   std::vector<uint32_t> _layerOf;
   std::vector<uint32_t> _meetsOf;
