@@ -186,7 +186,7 @@ void ContactSystem::UpdateShapes() {
     _shapes[r] = proxy.collider->ComputeWorldShape();
     _bounds[r] = _shapes[r].Bounds();
     _nodeOf[r] = proxy.collider->node();
-    _bodyOf[r] = BodyOf(_nodeOf[r]);
+    _bodyOf[r] = nullptr;  // looked up only if the sweep gets this far with it
     _groupOf[r] = proxy.collider->group();
     _layerOf[r] = proxy.collider->layer();
     _meetsOf[r] = proxy.collider->meets();
@@ -219,18 +219,38 @@ void ContactSystem::SortSweep() {
 }
 
 void ContactSystem::FindPairs() {
-  const size_t n = _sweep.size();
-  _spans.resize(n);
-  _spanRank.resize(n);
+  // A shape that meets no layer in play only waits to be found by a seeker; one that no seeker
+  // meets either can touch nothing and stays out of the sweep.
+  uint32_t present = 0, met = 0;
+  for (const SweepItem& item : _sweep) {
+    present |= _layerOf[item.rank];
+    met |= _meetsOf[item.rank];
+  }
+  Room(_spans, _sweep.size());
+  Room(_spanRank, _sweep.size());
+  Room(_seekers, _sweep.size());
+  Room(_seekerRank, _sweep.size());
+  _spans.clear();
+  _spanRank.clear();
+  _seekers.clear();
+  _seekerRank.clear();
   float lowX = kInf, highX = -kInf;
-  for (size_t i = 0; i < n; ++i) {
-    const uint32_t rank = _sweep[i].rank;
+  for (const SweepItem& item : _sweep) {
+    const uint32_t rank = item.rank;
+    const uint32_t layer = _layerOf[rank], meets = _meetsOf[rank] & present;
+    if (meets == 0 && (layer & met) == 0) continue;
     const Aabb& b = _bounds[rank];
-    _spans[i] = {b.min.y, b.max.y, b.min.x, b.max.x, _layerOf[rank], _meetsOf[rank], 0};
-    _spanRank[i] = rank;
+    const Span span{b.min.y, b.max.y, b.min.x, b.max.x, layer, meets, 0, static_cast<uint32_t>(_seekers.size())};
+    if (meets != 0) {
+      _seekers.push_back(span);
+      _seekerRank.push_back(rank);
+    }
+    _spans.push_back(span);
+    _spanRank.push_back(rank);
     lowX = std::min(lowX, b.min.x);
     highX = std::max(highX, b.max.x);  // shapes at no finite place have -inf here
   }
+  const size_t n = _spans.size();
   _found.clear();
   Room(_candidates, n);
   _candidates.resize(std::max(_candidates.size(), n));
@@ -238,11 +258,13 @@ void ContactSystem::FindPairs() {
   const bool crowded = _lastScanned > kCrowded * n;
   _lastScanned = 0;
   if (!crowded || !SplitIntoStrips(lowX, highX)) {
-    _lastScanned = SweepStrip(_spans.data(), _spanRank.data(), 0, n, 0);
+    _lastScanned = SweepStrip({_spans.data(), _spanRank.data(), 0, n, _seekers.data(), _seekerRank.data(), _seekers.size()}, 0);
     return;
   }
   for (uint32_t strip = 0; strip < _strips.count; ++strip)
-    _lastScanned += SweepStrip(_stripSpans.data(), _stripRank.data(), _stripStart[strip], _stripStart[strip + 1], strip);
+    _lastScanned += SweepStrip({_stripSpans.data(), _stripRank.data(), _stripStart[strip], _stripStart[strip + 1],
+                                _stripSeekers.data(), _stripSeekerRank.data(), _stripSeekerStart[strip + 1]},
+                               strip);
   // About what one sweep of all would have looked at, so the choice holds while the crowd does.
   _lastScanned *= _strips.count;
 }
@@ -261,23 +283,42 @@ bool ContactSystem::SplitIntoStrips(float p_lowX, float p_highX) {
   _strips = {wanted, p_lowX, static_cast<float>(wanted) / (p_highX - p_lowX)};
   // Counted, then filled in sweep order, so every strip is sorted on the bottoms as well.
   Fill(_stripStart, _strips.count + 1, 0u);
+  Fill(_stripSeekerStart, _strips.count + 1, 0u);
   for (const Span& span : _spans) {
     if (!(span.minX <= span.maxX)) continue;  // at no finite place: meets nothing
-    for (uint32_t s = _strips.Of(span.minX), last = _strips.Of(span.maxX); s <= last; ++s) ++_stripStart[s + 1];
+    for (uint32_t s = _strips.Of(span.minX), last = _strips.Of(span.maxX); s <= last; ++s) {
+      ++_stripStart[s + 1];
+      if (span.meets != 0) ++_stripSeekerStart[s + 1];
+    }
   }
-  for (uint32_t s = 1; s <= _strips.count; ++s) _stripStart[s] += _stripStart[s - 1];
-  const size_t total = _stripStart[_strips.count];
+  for (uint32_t s = 1; s <= _strips.count; ++s) {
+    _stripStart[s] += _stripStart[s - 1];
+    _stripSeekerStart[s] += _stripSeekerStart[s - 1];
+  }
+  const size_t total = _stripStart[_strips.count], seekers = _stripSeekerStart[_strips.count];
   Room(_stripSpans, total);
   Room(_stripRank, total);
+  Room(_stripSeekers, seekers);
+  Room(_stripSeekerRank, seekers);
   _stripSpans.resize(total);
   _stripRank.resize(total);
-  Room(_stripFill, kMostStrips);
+  _stripSeekers.resize(seekers);
+  _stripSeekerRank.resize(seekers);
+  Room(_stripFill, 2 * kMostStrips);
+  // One cursor per strip for the shapes, then one per strip for the seekers.
   _stripFill.assign(_stripStart.begin(), _stripStart.end() - 1);
+  _stripFill.insert(_stripFill.end(), _stripSeekerStart.begin(), _stripSeekerStart.end() - 1);
+  uint32_t* seekerFill = _stripFill.data() + _strips.count;
   for (size_t i = 0; i < n; ++i) {
     Span span = _spans[i];
     if (!(span.minX <= span.maxX)) continue;
     span.firstStrip = _strips.Of(span.minX);
     for (uint32_t s = span.firstStrip, last = _strips.Of(span.maxX); s <= last; ++s) {
+      span.seekerAt = seekerFill[s];
+      if (span.meets != 0) {
+        _stripSeekers[seekerFill[s]] = span;
+        _stripSeekerRank[seekerFill[s]++] = _spanRank[i];
+      }
       _stripSpans[_stripFill[s]] = span;
       _stripRank[_stripFill[s]++] = _spanRank[i];
     }
@@ -285,38 +326,49 @@ bool ContactSystem::SplitIntoStrips(float p_lowX, float p_highX) {
   return true;
 }
 
-size_t ContactSystem::SweepStrip(const Span* p_spans, const uint32_t* p_ranks, size_t p_begin, size_t p_end, uint32_t p_strip) {
+size_t ContactSystem::SweepStrip(const StripList& p_list, uint32_t p_strip) {
   // Plain pointers: stores through the vectors would make the compiler reload them every step.
-  const Span* spans = p_spans;
-  const uint32_t* spanRank = p_ranks;
+  const Span* spans = p_list.spans;
+  const uint32_t* spanRank = p_list.ranks;
   const WorldShape* shapes = _shapes.data();
-  const Node* const* bodyOf = _bodyOf.data();
+  const Node** bodyOf = _bodyOf.data();
+  const Node* const* nodeOf = _nodeOf.data();
+  // Most shapes never get past the boxes: their body (a walk up the tree) is found on demand.
+  auto body = [&](uint32_t p_rank) {
+    if (!bodyOf[p_rank]) bodyOf[p_rank] = BodyOf(nodeOf[p_rank]);
+    return bodyOf[p_rank];
+  };
   const uint8_t* groupOf = _groupOf.data();
   uint32_t* candidates = _candidates.data();
-  const size_t end = p_end;
+  const size_t end = p_list.end;
   size_t scanned = 0;
-  for (size_t i = p_begin; i < end; ++i) {
+  for (size_t i = p_list.begin; i < end; ++i) {
     const Span a = spans[i];
     // Two shapes in several strips together are met in each: the pair belongs to the first of
     // them, where their overlap on x begins (the later left edge's strip).
     const bool aStartsHere = a.firstStrip == p_strip;
+    // A seeker looks at every shape after it, any other shape only at the seekers after it: a
+    // pair where neither meets a layer in play can't meet, and every other pair is seen once.
+    const bool seeks = a.meets != 0;
+    const Span* others = seeks ? spans : p_list.seekers;
+    const uint32_t* otherRank = seeks ? spanRank : p_list.seekerRanks;
+    const size_t stop = seeks ? end : p_list.seekersEnd;
     // Gather the ones that also overlap on x and share a layer either side meets, without a
     // branch per item: which do is a coin toss the processor can't predict.
     size_t count = 0;
-    for (size_t j = i + 1; j < end && spans[j].minY <= a.maxY; ++j) {
+    for (size_t j = seeks ? i + 1 : a.seekerAt; j < stop && others[j].minY <= a.maxY; ++j) {
       candidates[count] = static_cast<uint32_t>(j);
-      const bool meet = ((a.meets & spans[j].layer) | (spans[j].meets & a.layer)) != 0;
-      const bool here = aStartsHere | (spans[j].firstStrip == p_strip);
-      count += static_cast<size_t>((spans[j].maxX >= a.minX) & (spans[j].minX <= a.maxX) & meet & here);
+      const bool meet = ((a.meets & others[j].layer) | (others[j].meets & a.layer)) != 0;
+      const bool here = aStartsHere | (others[j].firstStrip == p_strip);
+      count += static_cast<size_t>((others[j].maxX >= a.minX) & (others[j].minX <= a.maxX) & meet & here);
       ++scanned;
     }
     const uint32_t ra = spanRank[i];
     const WorldShape& sa = shapes[ra];
-    const Node* bodyA = bodyOf[ra];
     const uint8_t groupA = groupOf[ra];
     for (size_t k = 0; k < count; ++k) {
-      const uint32_t rb = spanRank[candidates[k]];
-      if (bodyA == bodyOf[rb] || (groupA != 0 && groupA == groupOf[rb])) continue;
+      const uint32_t rb = otherRank[candidates[k]];
+      if ((groupA != 0 && groupA == groupOf[rb]) || body(ra) == body(rb)) continue;
       const WorldShape& sb = shapes[rb];
       if (!sa.box && !sb.box) {
         const float reach = sa.radius + sb.radius;

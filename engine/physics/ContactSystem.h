@@ -9,6 +9,9 @@
 // Layers: each collider sits on one named layer and names the layers it meets; a pair is tested
 // only when one side meets the other's layer, so shapes nobody listens to (bullets crossing a
 // warning ring, say) cost nothing past the sweep. A collider that names none meets every layer.
+// In the sweep only seekers (shapes that meet a layer in play) look ahead at every neighbour; a
+// shape that meets none looks only at the seekers ahead of it, and one that no seeker meets
+// either is left out of the sweep altogether.
 //
 // Broadphase: sort-and-sweep along y (the arena's long side) over an order kept from the last
 // frame, so re-sorting is nearly free while things move smoothly. A crowd (where the last sweep
@@ -85,6 +88,7 @@ class ContactSystem : public SceneSystem {
     float minY, maxY, minX, maxX;
     uint32_t layer, meets;
     uint32_t firstStrip;  // the strip of its left edge
+    uint32_t seekerAt;    // the first seeker after it in its strip's list of seekers
   };
   /// The frame's strips: count of them, equally wide from low on x at scale strips a unit.
   struct Strips {
@@ -108,9 +112,18 @@ class ContactSystem : public SceneSystem {
   void FindPairs();
   /// False when the shapes are too few or too close together on x for strips to pay.
   bool SplitIntoStrips(float p_lowX, float p_highX);
-  /// Finds the pairs among p_spans[p_begin, p_end) (in sweep order) that strip p_strip owns; how
-  /// many neighbours it looked at.
-  size_t SweepStrip(const Span* p_spans, const uint32_t* p_ranks, size_t p_begin, size_t p_end, uint32_t p_strip);
+  /// One strip's shapes in sweep order, and among them the seekers (those that meet a layer in
+  /// play), again in sweep order.
+  struct StripList {
+    const Span* spans;
+    const uint32_t* ranks;
+    size_t begin, end;
+    const Span* seekers;
+    const uint32_t* seekerRanks;
+    size_t seekersEnd;
+  };
+  /// Finds the pairs in p_list that strip p_strip owns; how many neighbours it looked at.
+  size_t SweepStrip(const StripList& p_list, uint32_t p_strip);
   void SortPairs();
   void MergeContacts();
   void Deliver();
@@ -129,7 +142,7 @@ class ContactSystem : public SceneSystem {
   std::vector<WorldShape> _shapes;  // by rank, this frame
   std::vector<Aabb> _bounds;
   std::vector<Node*> _nodeOf;
-  std::vector<const Node*> _bodyOf;
+  std::vector<const Node*> _bodyOf;  // null until a pair needs it
   std::vector<uint8_t> _groupOf;
   std::vector<uint32_t> _layerOf;
   std::vector<uint32_t> _meetsOf;
@@ -140,12 +153,17 @@ class ContactSystem : public SceneSystem {
   std::vector<SweepItem> _sweepMerged;
   std::vector<Span> _spans;  // bounds in sweep order, packed for the sweep
   std::vector<uint32_t> _spanRank;
+  std::vector<Span> _seekers;  // the spans that meet a layer in play, in sweep order
+  std::vector<uint32_t> _seekerRank;
   Strips _strips{1, 0.0f, 0.0f};
   size_t _lastScanned = 0;            // neighbours the last sweep looked at
   std::vector<uint32_t> _stripStart;  // per strip, into the two below; one more at the end
   std::vector<uint32_t> _stripFill;
   std::vector<Span> _stripSpans;      // strip by strip, each in sweep order
   std::vector<uint32_t> _stripRank;
+  std::vector<uint32_t> _stripSeekerStart;  // per strip, into the two below; one more at the end
+  std::vector<Span> _stripSeekers;
+  std::vector<uint32_t> _stripSeekerRank;
   std::vector<uint32_t> _candidates;  // strip indices met by one span
   std::vector<Pair> _found;   // overlapping this frame, in sweep order
   std::vector<Pair> _sorted;  // the same by (lo, hi)

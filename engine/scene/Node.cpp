@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/scene/Component.h"
@@ -145,10 +146,15 @@ void Node::MarkDirty() {
   for (auto& child : _children) child->MarkDirty();
 }
 
-const Node::Affine& Node::World() const {
-  if (!_worldDirty) return _world;
-  const float r = _localRotation / kRadToDeg;
-  const float cs = std::cos(r), sn = std::sin(r);
+const Node::Affine& Node::RefreshWorld() const {
+  // Compared bit for bit, so -0 keeps its own sine.
+  if (std::bit_cast<uint32_t>(_localRotation) != std::bit_cast<uint32_t>(_turnedBy)) {
+    const float r = _localRotation / kRadToDeg;
+    _cos = std::cos(r);
+    _sin = std::sin(r);
+    _turnedBy = _localRotation;
+  }
+  const float cs = _cos, sn = _sin;
   Affine local;
   local.a = cs * _localScale.x;
   local.b = sn * _localScale.x;
@@ -208,9 +214,7 @@ Vec2 Node::lossyScale() const {
 
 Vec2 Node::up() const { return World().ApplyVector({0, 1}).Normalized(); }
 Vec2 Node::right() const { return World().ApplyVector({1, 0}).Normalized(); }
-Vec2 Node::TransformPoint(Vec2 p_local) const { return World().Apply(p_local); }
 Vec2 Node::InverseTransformPoint(Vec2 p_world) const { return World().InverseApply(p_world); }
-Vec2 Node::TransformVector(Vec2 p_local) const { return World().ApplyVector(p_local); }
 
 Component* Node::AddComponent(std::unique_ptr<Component> p_component) {
   Component* component = p_component.get();

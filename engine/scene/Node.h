@@ -66,9 +66,9 @@ class Node {
   Vec2 lossyScale() const;
   Vec2 up() const;
   Vec2 right() const;
-  Vec2 TransformPoint(Vec2 p_local) const;
+  Vec2 TransformPoint(Vec2 p_local) const { return World().Apply(p_local); }
   Vec2 InverseTransformPoint(Vec2 p_world) const;
-  Vec2 TransformVector(Vec2 p_local) const;
+  Vec2 TransformVector(Vec2 p_local) const { return World().ApplyVector(p_local); }
 
   template <typename T, typename... Args> T* AddComponent(Args&&... p_args) {
     return static_cast<T*>(AddComponent(T::template MakeKind<T>(std::forward<Args>(p_args)...)));
@@ -117,7 +117,9 @@ class Node {
   };
 
   static bool Alive(const Component* p_component);
-  const Affine& World() const;
+  // Read for every collider and sprite each frame: the clean case stays inline.
+  const Affine& World() const { return _worldDirty ? RefreshWorld() : _world; }
+  const Affine& RefreshWorld() const;
   void MarkDirty();
   void RefreshActive();
   void DetachFromParent(std::unique_ptr<Node>& p_out);
@@ -132,6 +134,9 @@ class Node {
   Vec2 _localScale{1.0f, 1.0f};
   float _localRotation = 0.0f;
   mutable Affine _world{};
+  // The cosine and sine of the local rotation, kept while it stays the same: most nodes move
+  // without turning.
+  mutable float _turnedBy = 0.0f, _cos = 1.0f, _sin = 0.0f;
   mutable bool _worldDirty = true;
   bool _activeSelf = true;
   bool _activeInHierarchy = false;

@@ -3,6 +3,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -113,10 +114,19 @@ struct Ledger : Component {
   void OnTriggerExit2D(Collider2D* p_other) override { faults += open.erase(p_other) != 1; }
 };
 
+// Layers for the i-th collider of a mix: name, then the layers it meets (null: all).
+struct LayerMix {
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> cycle;
+};
+
+class PhysicsBroadphase : public ::testing::TestWithParam<LayerMix> {};
+
 // The broadphase and the bookkeeping against the plain truth: every frame, with things moving,
 // leaving, coming back and changing bodies, the contacts are exactly the overlapping pairs of
-// different bodies, and every side's messages stay balanced.
-TEST(PhysicsBroadphase, MatchesEveryPairCheckedByHandWhileThingsComeAndGo) {
+// different bodies whose layers meet, and every side's messages stay balanced.
+TEST_P(PhysicsBroadphase, MatchesEveryPairCheckedByHandWhileThingsComeAndGo) {
+  const LayerMix& mix = GetParam();
   Scene scene;
   std::mt19937 random(20240611);
   auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
@@ -142,6 +152,11 @@ TEST(PhysicsBroadphase, MatchesEveryPairCheckedByHandWhileThingsComeAndGo) {
       auto* circle = node->AddComponent<CircleCollider2D>();
       circle->SetRadius(i % 10 == 1 ? uniform(1.0f, 2.0f) : uniform(0.05f, 0.4f));
       colliders.push_back(circle);
+    }
+    if (!mix.cycle.empty()) {
+      const auto& [layer, meets] = mix.cycle[static_cast<size_t>(i) % mix.cycle.size()];
+      colliders.back()->SetLayer(layer);
+      if (meets) colliders.back()->SetMeets(meets);
     }
     velocity.push_back({uniform(-0.2f, 0.2f), uniform(-0.2f, 0.2f)});
   }
@@ -185,7 +200,8 @@ TEST(PhysicsBroadphase, MatchesEveryPairCheckedByHandWhileThingsComeAndGo) {
         Collider2D* a = colliders[i];
         Collider2D* b = colliders[j];
         const bool live = a->isActiveAndEnabled() && b->isActiveAndEnabled();
-        if (!live || bodyOf[i] == bodyOf[j] || !shapes[i].Overlaps(shapes[j])) continue;
+        const bool meet = ((a->meets() & b->layer()) | (b->meets() & a->layer())) != 0;
+        if (!live || !meet || bodyOf[i] == bodyOf[j] || !shapes[i].Overlaps(shapes[j])) continue;
         ++expected;
         ASSERT_TRUE(contacts.IsTouching(a, b)) << "frame " << frame << " pair " << i << "," << j;
       }
@@ -202,6 +218,14 @@ TEST(PhysicsBroadphase, MatchesEveryPairCheckedByHandWhileThingsComeAndGo) {
   EXPECT_EQ(contacts.contactCount(), 0u);
   EXPECT_EQ(contacts.colliderCount(), 0u);
 }
+
+// Shapes that meet no layer are found only by those that meet theirs; shapes nobody meets (the
+// ghosts) touch nothing; the default meets all and keeps the sweep crowded enough for strips.
+INSTANTIATE_TEST_SUITE_P(Layers, PhysicsBroadphase,
+                         ::testing::Values(LayerMix{"AllDefault", {}},
+                                           LayerMix{"SeekersAmongDefaults", {{"Default", nullptr}, {"Bullet", ""}, {"Ship", "Bullet"}}},
+                                           LayerMix{"NoDefaults", {{"Bullet", ""}, {"Ship", "Bullet,Ring"}, {"Ghost", ""}, {"Ring", "Ship"}, {"Bullet", ""}}}),
+                         [](const ::testing::TestParamInfo<LayerMix>& p_info) { return std::string(p_info.param.name); });
 
 }  // namespace
 }  // namespace sky
