@@ -27,8 +27,13 @@ void BM_BootToFirstFrame(benchmark::State& p_state) {
       p_state.SkipWithError(view.error().c_str());
       return;
     }
+    const double viewMade = watch.Lap();
     view.Render(game.scene());
-    const double firstDraw = watch.Lap();
+    const double firstDraw = viewMade + watch.Lap();
+    // The first draw, taken apart: the picture and the faces made ready, the pictures read and
+    // uploaded, the labels set, and what is left, the drawing itself.
+    const double pictures = view.painter().textures().loadSeconds();
+    const double labels = view.painter().labels().setSeconds();
     const double total = steps.components + steps.scene + steps.firstFrame + firstDraw;
     p_state.counters["components_ms"] = steps.components * 1000.0;
     p_state.counters["scene_ms"] = steps.scene * 1000.0;
@@ -36,6 +41,9 @@ void BM_BootToFirstFrame(benchmark::State& p_state) {
     p_state.counters["first_draw_ms"] = firstDraw * 1000.0;
     std::printf("boot steps: components %.1f ms, scene %.1f ms, first step %.1f ms, first draw %.1f ms\n",
                 steps.components * 1000.0, steps.scene * 1000.0, steps.firstFrame * 1000.0, firstDraw * 1000.0);
+    std::printf("first draw: view and faces %.1f ms, pictures %.1f ms, labels %.1f ms (%d), drawing %.1f ms\n",
+                viewMade * 1000.0, pictures * 1000.0, labels * 1000.0, view.painter().labels().rasterizations(),
+                (firstDraw - viewMade - pictures - labels) * 1000.0);
     bench::Report("boot to the first frame that takes input", total, "s", bench::Goal::AtMost, 0.2);
   }
 }

@@ -102,8 +102,8 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
-  for (auto& [key, font] : _open)
-    if (font) TTF_CloseFont(font);
+  for (auto& [key, opened] : _open)
+    if (opened.font) TTF_CloseFont(opened.font);
 }
 
 void FontLibrary::Discover() {
@@ -142,18 +142,39 @@ TTF_Font* FontLibrary::Open(const FaceFile& p_file, int p_pixels) {
   return font;
 }
 
+FontLibrary::Opened* FontLibrary::Face(int p_face, bool p_bold, int p_pixels) {
+  const auto key = std::make_pair(p_face, p_bold);
+  auto [it, fresh] = _open.try_emplace(key);
+  if (fresh) {
+    TTF_Font* font = Open(_files[p_face][p_bold ? 1 : 0], p_pixels);
+    if (!font) font = Replace(p_face, p_bold, p_pixels);
+    // Replace may drop failed entries: look the key up again. A failure is kept, so it is
+    // reported once.
+    it = _open.insert_or_assign(key, Opened{font, p_pixels, 0}).first;
+  }
+  return it->second.font ? &it->second : nullptr;
+}
+
 TTF_Font* FontLibrary::Get(int p_face, int p_pixels, bool p_bold, int p_outline) {
   if (!usable()) return nullptr;
   const int face = std::clamp(p_face, 0, kFaces - 1);
   const int pixels = std::clamp(p_pixels, kMinPixels, kMaxPixels);
   const int outline = std::clamp(p_outline, 0, pixels);
-  const auto key = std::make_tuple(face, pixels, p_bold, outline);
-  if (auto it = _open.find(key); it != _open.end()) return it->second;
-  TTF_Font* font = Open(_files[face][p_bold ? 1 : 0], pixels);
-  if (!font) font = Replace(face, p_bold, pixels);
-  if (font && outline > 0) TTF_SetFontOutline(font, outline);
-  _open.emplace(key, font);  // a failure is kept too, so it is reported once
-  return font;
+  Opened* opened = Face(face, p_bold, pixels);
+  if (!opened) return nullptr;
+  // Each change drops the font's glyph cache, so only a real change is made.
+  if (opened->pixels != pixels) {
+    if (TTF_SetFontSize(opened->font, pixels) != 0) {
+      Log::Error("text: cannot set {} to {} px: {}", _files[face][p_bold ? 1 : 0].path, pixels, TTF_GetError());
+      return nullptr;
+    }
+    opened->pixels = pixels;
+  }
+  if (opened->outline != outline) {
+    TTF_SetFontOutline(opened->font, outline);
+    opened->outline = outline;
+  }
+  return opened->font;
 }
 
 TTF_Font* FontLibrary::Replace(int p_face, bool p_bold, int p_pixels) {
@@ -168,17 +189,19 @@ TTF_Font* FontLibrary::Replace(int p_face, bool p_bold, int p_pixels) {
       for (FaceFile& file : faces)
         if (file.path == broken) file = {path, index};
     // Fonts already open from the broken file stay failed in the cache: drop them so they reopen.
-    std::erase_if(_open, [](const auto& p_entry) { return p_entry.second == nullptr; });
+    std::erase_if(_open, [](const auto& p_entry) { return p_entry.second.font == nullptr; });
     return font;
   }
   return nullptr;
 }
 
 int FontLibrary::FaceFor(uint32_t p_codepoint, bool p_bold) {
-  TTF_Font* main = Get(0, kProbePixels, p_bold, 0);
-  if (!main || TTF_GlyphIsProvided32(main, p_codepoint)) return 0;
-  TTF_Font* fallback = Get(1, kProbePixels, p_bold, 0);
-  return fallback && TTF_GlyphIsProvided32(fallback, p_codepoint) ? 1 : 0;
+  // Which glyphs a face has does not depend on its size: the size it has is left alone.
+  if (!usable()) return 0;
+  const Opened* main = Face(0, p_bold, kProbePixels);
+  if (!main || TTF_GlyphIsProvided32(main->font, p_codepoint)) return 0;
+  const Opened* fallback = Face(1, p_bold, kProbePixels);
+  return fallback && TTF_GlyphIsProvided32(fallback->font, p_codepoint) ? 1 : 0;
 }
 
 }  // namespace sky

@@ -97,7 +97,9 @@ const LabelCache::Label* LabelCache::Get(const TextRequest& p_text, float p_pixe
   style.white = key.white;
   style.color = opaque;
   style.outlineColor = outline;
+  const uint64_t start = SDL_GetPerformanceCounter();
   SDL_Surface* surface = _layout->Render(p_text.text, style);
+  _setSeconds += static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency();
   ++_rasterizations;
   Slot slot;
   auto taken = _entries.end();

@@ -46,6 +46,8 @@ class LabelCache {
 
   /// How many labels were set and uploaded so far.
   int rasterizations() const { return _rasterizations; }
+  /// Seconds spent setting labels so far (the boot benchmark).
+  double setSeconds() const { return _setSeconds; }
   size_t size() const { return _entries.size(); }
   /// Page textures made so far.
   size_t pages() const { return _pages.size(); }
@@ -99,6 +101,7 @@ class LabelCache {
   Key _probe;                     // reused, so a hit allocates nothing once the text fits
   uint64_t _frame = 0;
   int _rasterizations = 0;
+  double _setSeconds = 0;
 };
 
 }  // namespace sky

@@ -50,10 +50,21 @@ DeviceTexture* SoftRenderDevice::CreateTexture(SDL_Surface* p_surface, unsigned 
     SDL_SetError("no picture to make a texture of");
     return nullptr;
   }
+  auto* texture = static_cast<SoftTexture*>(CreateTexture(p_surface->w, p_surface->h, TextureAccess::Static, p_look));
+  if (!texture) return nullptr;
+  // Converted straight into the texture: a large page is not copied once more on the way.
+  if (!SDL_ISPIXELFORMAT_INDEXED(p_surface->format->format) && SDL_LockSurface(p_surface) == 0) {
+    const int converted = SDL_ConvertPixels(p_surface->w, p_surface->h, p_surface->format->format, p_surface->pixels,
+                                            p_surface->pitch, SDL_PIXELFORMAT_ARGB8888, texture->Row(0), texture->pitch() * 4);
+    SDL_UnlockSurface(p_surface);
+    if (converted == 0) return texture;
+  }
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(p_surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!argb) return nullptr;
-  auto* texture = static_cast<SoftTexture*>(CreateTexture(argb->w, argb->h, TextureAccess::Static, p_look));
-  if (texture) UpdateTexture(texture, nullptr, static_cast<const uint32_t*>(argb->pixels), argb->pitch);
+  if (!argb) {
+    delete texture;
+    return nullptr;
+  }
+  UpdateTexture(texture, nullptr, static_cast<const uint32_t*>(argb->pixels), argb->pitch);
   SDL_FreeSurface(argb);
   return texture;
 }

@@ -165,12 +165,13 @@ SDL_Surface* TextLayout::Render(std::string_view p_text, const LabelStyle& p_sty
   _lines.clear();
   TTF_Font* main = _fonts.Get(0, p_style.pixels, p_style.bold, 0);
   if (!main || p_text.empty()) return nullptr;
+  // Read before the text is set: fonts are shared, and setting may leave main at another size.
+  const int skip = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(main) * p_style.lineSpacing)));
+  const int height = TTF_FontHeight(main);
   Tokenize(p_text, p_style);
   BreakLines(p_style);
   int widest = 0;
   for (const Line& line : _lines) widest = std::max(widest, line.width);
-  const int skip = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(main) * p_style.lineSpacing)));
-  const int height = TTF_FontHeight(main);
   const int pad = p_style.outline;
   const int w = widest + 2 * pad;
   const int h = static_cast<int>(_lines.size() - 1) * skip + height + 2 * pad;

@@ -38,7 +38,11 @@ DeviceTexture* TextureCache::ForSprite(int p_id) {
   _slots[index] = Slot::Failed;
   // Pictures on one atlas page share its texture.
   auto [file, fresh] = _byFile.try_emplace(sprite->file(), nullptr);
-  if (fresh) file->second = Upload(*sprite);
+  if (fresh) {
+    const uint64_t start = SDL_GetPerformanceCounter();
+    file->second = Upload(*sprite);
+    _loadSeconds += static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency();
+  }
   _bySprite[index] = file->second;
   if (file->second) _slots[index] = Slot::Loaded;
   return file->second;

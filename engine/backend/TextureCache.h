@@ -22,6 +22,8 @@ class TextureCache {
   /// The picture's texture, or null (missing or unreadable: draw it flat).
   DeviceTexture* ForSprite(int p_id);
   DeviceTexture* Disc();
+  /// Seconds spent reading pictures and making their textures so far (the boot benchmark).
+  double loadSeconds() const { return _loadSeconds; }
 
  private:
   enum class Slot { Unloaded, Loaded, Failed };
@@ -32,6 +34,7 @@ class TextureCache {
   std::vector<DeviceTexture*> _bySprite;
   std::vector<Slot> _slots;
   DeviceTexture* _disc = nullptr;
+  double _loadSeconds = 0;
 };
 
 }  // namespace sky

@@ -41,6 +41,10 @@ constexpr int kMaxSide = 8192;
 const std::chrono::steady_clock::time_point g_programStart = std::chrono::steady_clock::now();
 constexpr size_t kStatsFramesKept = 1 << 16;  // about 18 minutes at 60 fps, reserved up front
 
+double MsSinceStart() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_programStart).count();
+}
+
 /// The frame-time report printed at exit: costs in milliseconds, in the order they were made.
 void PrintFrameStats(std::vector<double> p_costs, double p_firstFrameMs) {
   if (p_costs.empty()) {
@@ -116,12 +120,15 @@ class Window {
   Uint64 _last = 0;  // when the frame being made began
   std::vector<double> _costs;
   double _firstFrameMs = 0;
+  double _openStartMs = 0, _openEndMs = 0;  // since the program started
+  double _firstPicturesMs = 0, _firstLabelsMs = 0;
 };
 
 bool Window::Open(std::string* p_error) {
   // Fingers are handled as fingers; the mouse events SDL makes up from them would be a second touch.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  _openStartMs = MsSinceStart();
   if (!SdlLibraries::EnsureVideo(p_error)) return false;
   // Pads are a bonus: without the subsystem the game still plays with mouse and keys.
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Info("window: no gamepads ({})", SDL_GetError());
@@ -154,6 +161,7 @@ bool Window::Open(std::string* p_error) {
   _device = std::make_unique<SdlRenderDevice>(_renderer);
   _painter = std::make_unique<Painter>(*_device);
   RefreshSize();
+  _openEndMs = MsSinceStart();
   return true;
 }
 
@@ -374,8 +382,11 @@ bool Window::Frame() {
     // Present included: an accelerated renderer does its drawing there. With vsync on that
     // takes in the wait too (SDL_RENDER_VSYNC=0 turns it off for a measurement).
     const double ms = static_cast<double>(SDL_GetPerformanceCounter() - now) * 1000.0 / static_cast<double>(_frequency);
-    if (_costs.empty())
-      _firstFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_programStart).count();
+    if (_costs.empty()) {
+      _firstFrameMs = MsSinceStart();
+      _firstPicturesMs = _painter->textures().loadSeconds() * 1000.0;
+      _firstLabelsMs = _painter->labels().setSeconds() * 1000.0;
+    }
     if (_costs.size() < kStatsFramesKept) _costs.push_back(ms);
   }
   return true;
@@ -384,7 +395,13 @@ bool Window::Frame() {
 void Window::Finish() {
   AppLifecycle::Instance().Report(AppEvent::Quitting);
   _scene->SetDrawing(false);
-  if (_options.stats) PrintFrameStats(std::move(_costs), _firstFrameMs);
+  if (_options.stats) {
+    PrintFrameStats(std::move(_costs), _firstFrameMs);
+    // The boot step by step: the game and its scene (before the window), the window and its
+    // renderer, then the first frame and what of it went to reading pictures and setting labels.
+    std::printf("boot: scene built %.0f ms, window open %.0f ms, first frame %.0f ms (pictures %.0f ms, labels %.0f ms)\n",
+                _openStartMs, _openEndMs - _openStartMs, _firstFrameMs - _openEndMs, _firstPicturesMs, _firstLabelsMs);
+  }
 }
 
 int Window::Run(Scene& p_scene) {

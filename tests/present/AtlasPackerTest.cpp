@@ -65,6 +65,11 @@ TEST(AtlasPacker, PicturesAskedForFirstGoOnTheFirstPageAheadOfTallerOnes) {
   EXPECT_EQ(packer.placed()[1].path, "First/b");
   EXPECT_EQ(packer.placed()[0].page, 0);
   EXPECT_EQ(packer.placed()[1].page, 0);
+  // Page 0 holds them alone, cut below their row: the boot reads nothing it does not show.
+  for (size_t i = 2; i < packer.placed().size(); ++i) EXPECT_NE(packer.placed()[i].page, 0) << packer.placed()[i].path;
+  EXPECT_EQ(packer.pages()[0]->w, 128);
+  EXPECT_EQ(packer.pages()[0]->h, 20 + 3);
+  EXPECT_EQ(At(packer.pages()[0], packer.placed()[0].x, packer.placed()[0].y + 19), 0xffff0000u);
   for (size_t i = 0; i < packer.placed().size(); ++i)
     for (size_t j = i + 1; j < packer.placed().size(); ++j) EXPECT_FALSE(Overlap(packer.placed()[i], packer.placed()[j]));
 }

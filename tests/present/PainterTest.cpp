@@ -125,9 +125,13 @@ TEST(Painter, PicturesOfOnePageDrawAsOneBatchAndAShapeBetweenSplitsItInOrder) {
   Canvas c;
   ASSERT_TRUE(c.view.ok()) << c.view.error();
   SpriteRenderer* block = c.Add("Demo/Block", {-1, 0}, 0);
-  SpriteRenderer* ship = c.Add("Demo/Ship", {1, 0}, 0);
   ASSERT_NE(block->sprite()->file().find("Atlas"), std::string::npos) << "the cooked pictures are packed into pages";
-  ASSERT_EQ(block->sprite()->file(), ship->sprite()->file()) << "both demo pictures on one page";
+  // Which demo picture shares the block's page depends on how the pages fill: any one that does.
+  std::string mate;
+  for (const char* path : {"Demo/Ship", "Demo/Button", "Demo/Panel", "Demo/Cell", "Demo/Highlight", "Demo/Ring"})
+    if (mate.empty() && SpriteLibrary::Instance().Load(path)->file() == block->sprite()->file()) mate = path;
+  ASSERT_FALSE(mate.empty()) << "no other demo picture on the block's page";
+  SpriteRenderer* ship = c.Add(mate.c_str(), {1, 0}, 0);
   c.Add("Demo/Block", {0, 3}, 0);
   c.view.Render(c.ui.scene);
   EXPECT_EQ(c.view.painter().drawCalls(), 1);

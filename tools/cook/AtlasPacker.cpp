@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace sky::cook {
 
@@ -52,22 +53,40 @@ void AtlasPacker::Pack() {
   });
   SDL_Surface* page = nullptr;
   int x = 0, y = 0, rowHeight = 0;
-  for (const Input& input : _inputs) {
+  std::vector<int> used;  // rows each page fills
+  for (size_t i = 0; i < _inputs.size(); ++i) {
+    const Input& input = _inputs[i];
     const int w = input.picture->w + 2 * kEdge + kGap, h = input.picture->h + 2 * kEdge + kGap;
     if (page && x + w > _side) {
       x = 0;
       y += rowHeight;
       rowHeight = 0;
     }
-    if (!page || y + h > _side) {
+    // The first pictures keep their pages to themselves: the first frame reads no more than it shows.
+    const bool firstDone = i > 0 && _inputs[i - 1].first && !input.first;
+    if (!page || y + h > _side || firstDone) {
       page = NewPage();
       x = y = rowHeight = 0;
+      used.push_back(0);
     }
     Blit(input.picture, page, x + kEdge, y + kEdge);
     _placed.push_back({input.path, static_cast<int>(_pages.size()) - 1, x + kEdge, y + kEdge, input.picture->w, input.picture->h});
     x += w;
     rowHeight = std::max(rowHeight, h);
+    used.back() = y + rowHeight;
   }
+  for (size_t i = 0; i < _pages.size(); ++i) _pages[i] = CutBelow(_pages[i], used[i]);
+}
+
+SDL_Surface* AtlasPacker::CutBelow(SDL_Surface* p_page, int p_rows) {
+  if (p_rows >= p_page->h) return p_page;
+  SDL_Surface* cut = SDL_CreateRGBSurfaceWithFormat(0, p_page->w, p_rows, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!cut) return p_page;  // a whole page still holds every picture where the index says
+  for (int y = 0; y < p_rows; ++y)
+    std::memcpy(static_cast<uint8_t*>(cut->pixels) + y * cut->pitch,
+                static_cast<const uint8_t*>(p_page->pixels) + y * p_page->pitch, static_cast<size_t>(p_page->w) * 4);
+  SDL_FreeSurface(p_page);
+  return cut;
 }
 
 }  // namespace sky::cook

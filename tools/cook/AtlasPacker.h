@@ -1,8 +1,9 @@
 #pragma once
 // Packs the cooked pictures into a few large pages, so the game uploads a handful of textures and
 // draws whole runs of sprites from one page at a time. Rows of pictures, tallest first; those
-// asked for first (what the first frame shows) go ahead of all the others, so the first frame
-// reads one page. Each picture is framed by copies of its own edge pixels, so smooth sampling at
+// asked for first (what the first frame shows) go ahead of all the others, on pages of their own,
+// so the first frame reads one page and nothing else. Each page is cut below its last row, so no
+// page costs more to read than the pictures on it. Each picture is framed by copies of its own edge pixels, so smooth sampling at
 // its border never picks up a neighbour.
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ class AtlasPacker {
     bool first;
   };
   SDL_Surface* NewPage();
+  /// p_page cut to its top p_rows: what lies below holds no picture and only costs reading.
+  static SDL_Surface* CutBelow(SDL_Surface* p_page, int p_rows);
   static void Blit(SDL_Surface* p_from, SDL_Surface* p_page, int p_x, int p_y);
 
   int _side;
