@@ -1,8 +1,8 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
@@ -147,8 +147,8 @@ void Node::MarkDirty() {
 }
 
 const Node::Affine& Node::RefreshWorld() const {
-  // Compared bit for bit, so -0 keeps its own sine.
-  if (std::bit_cast<uint32_t>(_localRotation) != std::bit_cast<uint32_t>(_turnedBy)) {
+  // Compared bit for bit, so -0 keeps its own sine (memcmp: the browser's library has no bit_cast).
+  if (std::memcmp(&_localRotation, &_turnedBy, sizeof(float)) != 0) {
     const float r = _localRotation / kRadToDeg;
     _cos = std::cos(r);
     _sin = std::sin(r);
