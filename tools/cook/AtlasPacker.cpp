@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string_view>
 #include <cstdint>
 #include <cstring>
 
@@ -45,10 +46,13 @@ void AtlasPacker::Blit(SDL_Surface* p_from, SDL_Surface* p_page, int p_x, int p_
 }
 
 void AtlasPacker::Pack() {
-  // Those asked for first, then tallest first, then by path, so the same pictures always give
-  // the same pages.
-  std::sort(_inputs.begin(), _inputs.end(), [](const Input& p_a, const Input& p_b) {
+  // Those asked for first (tallest first: one page, packed tight), then the rest folder by folder
+  // (pictures drawn together share a folder, and a batch lasts as long as its pictures share a
+  // page), tallest first within one; then by path, so the same pictures always give the same pages.
+  const auto folder = [](const std::string& p_path) { return std::string_view(p_path).substr(0, p_path.find('/')); };
+  std::sort(_inputs.begin(), _inputs.end(), [&folder](const Input& p_a, const Input& p_b) {
     if (p_a.first != p_b.first) return p_a.first;
+    if (!p_a.first && folder(p_a.path) != folder(p_b.path)) return folder(p_a.path) < folder(p_b.path);
     return p_a.picture->h != p_b.picture->h ? p_a.picture->h > p_b.picture->h : p_a.path < p_b.path;
   });
   SDL_Surface* page = nullptr;
