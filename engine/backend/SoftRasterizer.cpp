@@ -267,12 +267,12 @@ void SoftRasterizer::DrawConvex(const SoftTexture* p_texture, const SDL_Vertex* 
       for (int i = 0; i < count; ++i) target[i] = Over(pixel, target[i]);
       continue;
     }
-    // The row's texels first, then laid down as a run.
-    const int64_t u = Fixed(pu.At(from, down)), du = Fixed(pu.dx), v = Fixed(pv.At(from, down)), dv = Fixed(pv.dx);
-    _texels.resize(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-      _texels[static_cast<size_t>(i)] = p_texture->Row(vs.Clamp((v + i * dv) >> 16))[us.Clamp((u + i * du) >> 16)];
-    rows.run(target, 0, 1, count, {_texels.data(), 0, 0, 0, 0, 0}, 0, look);
+    // Where the row's texels lie first, then gathered from the texture's row 0.
+    const soft::TexelWalk walk{Fixed(pu.At(from, down)), Fixed(pu.dx), Fixed(pv.At(from, down)), Fixed(pv.dx),
+                               us.first, us.last, vs.first, vs.last, p_texture->pitch()};
+    _columns.resize(static_cast<size_t>(count + soft::kWalkSpare));
+    rows.walk(_columns.data(), count, walk);
+    rows.gather(target, 0, 1, count, {p_texture->Row(0), 0, 0, 0, 0, 0}, _columns.data(), look);
   }
 }
 

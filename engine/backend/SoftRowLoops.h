@@ -6,6 +6,7 @@
 // include this; everything here has internal linkage (see SoftSpans.h).
 #include <cstddef>
 #include <cstdint>
+#include <climits>
 #include <type_traits>
 
 #include "engine/backend/SoftRows.h"
@@ -276,8 +277,49 @@ void SmoothRows(uint32_t* p_target, int p_targetPitch, int p_height, int p_count
 }
 
 template <class V>
+void WalkTexels(int32_t* p_out, int p_count, const TexelWalk& p_walk) {
+  auto clamp = [](int64_t p_x, int32_t p_lo, int32_t p_hi) { return p_x < p_lo ? p_lo : p_x > p_hi ? p_hi : p_x; };
+  for (int i = 0; i < p_count; ++i) {
+    const int64_t column = clamp((p_walk.u + i * p_walk.du) >> 16, p_walk.firstColumn, p_walk.lastColumn);
+    const int64_t row = clamp((p_walk.v + i * p_walk.dv) >> 16, p_walk.firstRow, p_walk.lastRow);
+    p_out[i] = static_cast<int32_t>(row * p_walk.pitch + column);
+  }
+}
+
+#if defined(__AVX2__)
+/// Eight pixels at a time in 32 bits, when the walk's ends and steps fit them: the coordinates
+/// then fit at every pixel between, and the sums that run past the row may wrap unseen.
+template <>
+void WalkTexels<Avx2>(int32_t* p_out, int p_count, const TexelWalk& p_walk) {
+  auto fits = [](int64_t p_x) { return p_x >= INT32_MIN && p_x <= INT32_MAX; };
+  const int64_t last = p_count > 0 ? p_count - 1 : 0;
+  if (!fits(p_walk.u) || !fits(p_walk.du) || !fits(p_walk.v) || !fits(p_walk.dv) || !fits(p_walk.u + last * p_walk.du) ||
+      !fits(p_walk.v + last * p_walk.dv))
+    return WalkTexels<OnePixel>(p_out, p_count, p_walk);
+  auto start = [](int64_t p_at, int64_t p_step) {
+    return _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(p_at)),
+                            _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7),
+                                               _mm256_set1_epi32(static_cast<int32_t>(p_step))));
+  };
+  auto eight = [](int64_t p_step) { return _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(p_step) * 8u)); };
+  __m256i u = start(p_walk.u, p_walk.du), v = start(p_walk.v, p_walk.dv);
+  const __m256i du = eight(p_walk.du), dv = eight(p_walk.dv);
+  const __m256i firstColumn = _mm256_set1_epi32(p_walk.firstColumn), lastColumn = _mm256_set1_epi32(p_walk.lastColumn);
+  const __m256i firstRow = _mm256_set1_epi32(p_walk.firstRow), lastRow = _mm256_set1_epi32(p_walk.lastRow);
+  const __m256i pitch = _mm256_set1_epi32(p_walk.pitch);
+  for (int i = 0; i < p_count; i += 8) {
+    const __m256i column = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(u, 16), firstColumn), lastColumn);
+    const __m256i row = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(v, 16), firstRow), lastRow);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p_out + i), _mm256_add_epi32(_mm256_mullo_epi32(row, pitch), column));
+    u = _mm256_add_epi32(u, du);
+    v = _mm256_add_epi32(v, dv);
+  }
+}
+#endif
+
+template <class V>
 constexpr RowKernels MakeKernels() {
-  return {&RunRows<V>, &GatherRows<V>, &SmoothRows<V>};
+  return {&RunRows<V>, &GatherRows<V>, &SmoothRows<V>, &WalkTexels<V>};
 }
 
 }  // namespace

@@ -50,6 +50,10 @@ void BlendOver(SDL_Surface* p_dst, SDL_Surface* p_src, int p_x, int p_y) {
       if (sa == 0) continue;
       const uint32_t d = dst[dx];
       const uint32_t da = d >> 24;
+      if (da == 0) {  // what the sums below give over nothing, without the divisions
+        dst[dx] = s;
+        continue;
+      }
       const uint32_t oa = sa + da * (255 - sa) / 255;
       auto channel = [&](int p_shift) {
         const uint32_t sc = (s >> p_shift) & 0xff, dc = (d >> p_shift) & 0xff;
@@ -176,9 +180,9 @@ SDL_Surface* TextLayout::Render(std::string_view p_text, const LabelStyle& p_sty
   const int w = widest + 2 * pad;
   const int h = static_cast<int>(_lines.size() - 1) * skip + height + 2 * pad;
   if (widest <= 0 || w <= 0 || h <= 0) return nullptr;
+  // Made see-through: SDL clears a new surface's pixels.
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return nullptr;
-  SDL_FillRect(surface, nullptr, 0);
   for (size_t l = 0; l < _lines.size(); ++l) {
     const Line& line = _lines[l];
     int x = pad + (p_style.align == 0 ? 0 : p_style.align == 1 ? (widest - line.width) / 2 : widest - line.width);

@@ -296,5 +296,36 @@ TEST(SoftRows, EveryWidthGivesTheSamePixelsAsOnePixelAtATime) {
   }
 }
 
+TEST(SoftRows, EveryWidthWalksToTheSameTexels) {
+  // Walks across a 100 x 60 part of a texture, forwards and backwards, held at its edges, and
+  // ones whose 16.16 ends are too far out for 32 bits.
+  struct Case {
+    int64_t u, du, v, dv;
+  };
+  constexpr int64_t kOne = 1 << 16;
+  const Case cases[] = {{5 * kOne + 123, 45000, 7 * kOne, 21000},
+                        {90 * kOne, -70000, 50 * kOne + 9, -33000},
+                        {-3 * kOne, 3 * kOne, 70 * kOne, 0},
+                        {int64_t{40000} * kOne, -int64_t{1} << 33, -int64_t{1} << 40, int64_t{1} << 31}};
+  std::vector<const soft::RowKernels*> kernels = {&soft::BaseKernels()};
+  if (soft::Avx2Kernels()) kernels.push_back(soft::Avx2Kernels());
+  for (const Case& c : cases)
+    for (int count : {1, 7, 8, 9, 33}) {
+      const soft::TexelWalk walk{c.u, c.du, c.v, c.dv, 10, 109, 20, 79, 300};
+      std::vector<int32_t> expected(static_cast<size_t>(count));
+      for (int i = 0; i < count; ++i) {
+        const int64_t column = std::clamp<int64_t>((c.u + i * c.du) >> 16, 10, 109);
+        const int64_t row = std::clamp<int64_t>((c.v + i * c.dv) >> 16, 20, 79);
+        expected[static_cast<size_t>(i)] = static_cast<int32_t>(row * 300 + column);
+      }
+      for (const soft::RowKernels* k : kernels) {
+        std::vector<int32_t> out(static_cast<size_t>(count + soft::kWalkSpare));
+        k->walk(out.data(), count, walk);
+        out.resize(static_cast<size_t>(count));
+        EXPECT_EQ(out, expected) << "walk from " << c.u << " count " << count;
+      }
+    }
+}
+
 }  // namespace
 }  // namespace sky
