@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include "engine/backend/FontLibrary.h"
 #include "engine/backend/OffscreenView.h"
@@ -110,6 +111,31 @@ TEST(TextLayout, WrapsAtBlanksAndBetweenChineseCharacters) {
     }
     SDL_FreeSurface(surface);
   }
+}
+
+TEST(TextLayout, AWordSetIsAsWideAndHighAsTheFontMeasuresIt) {
+  // Lines are laid out from the widths of the words' pictures, not from measuring them again:
+  // that holds only while the two agree, glyphs that reach past their neighbours and outlines included.
+  std::string error;
+  ASSERT_TRUE(SdlLibraries::EnsureText(&error)) << error;
+  FontLibrary fonts;
+  ASSERT_TRUE(fonts.usable());
+  const char* words[] = {"HP", "37000", "jfy", "Left:", "83%", "AV", "fffj", "(j)", "1", "中文", "设置游戏"};
+  for (int face = 0; face < FontLibrary::kFaces; ++face)
+    for (bool bold : {false, true})
+      for (int pixels : {9, 20, 36, 61})
+        for (int outline : {0, 2})
+          for (const char* word : words) {
+            TTF_Font* font = fonts.Get(face, pixels, bold, outline);
+            ASSERT_NE(font, nullptr);
+            int w = 0, h = 0;
+            ASSERT_EQ(TTF_SizeUTF8(font, word, &w, &h), 0);
+            SDL_Surface* set = TTF_RenderUTF8_Blended(font, word, {255, 255, 255, 255});
+            ASSERT_NE(set, nullptr) << word;
+            EXPECT_EQ(set->w, w) << word << " at " << pixels << " px, face " << face << ", outline " << outline;
+            EXPECT_EQ(set->h, h) << word;
+            SDL_FreeSurface(set);
+          }
 }
 
 TEST(FontLibrary, FindsAFaceWithChineseAndLatin) {
