@@ -37,21 +37,20 @@ SDL_Color ToSdl(const Color& p_color, bool p_white) {
 
 /// Draws p_src over p_dst at (p_x, p_y), both ARGB8888 with straight (not premultiplied) alpha.
 void BlendOver(SDL_Surface* p_dst, SDL_Surface* p_src, int p_x, int p_y) {
-  for (int y = 0; y < p_src->h; ++y) {
-    const int dy = p_y + y;
-    if (dy < 0 || dy >= p_dst->h) continue;
+  const int x0 = std::max(0, -p_x), x1 = std::min(p_src->w, p_dst->w - p_x);
+  const int y0 = std::max(0, -p_y), y1 = std::min(p_src->h, p_dst->h - p_y);
+  for (int y = y0; y < y1; ++y) {
     const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(p_src->pixels) + y * p_src->pitch);
-    auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(p_dst->pixels) + dy * p_dst->pitch);
-    for (int x = 0; x < p_src->w; ++x) {
-      const int dx = p_x + x;
-      if (dx < 0 || dx >= p_dst->w) continue;
+    auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(p_dst->pixels) + (p_y + y) * p_dst->pitch);
+    for (int x = x0; x < x1; ++x) {
       const uint32_t s = src[x];
       const uint32_t sa = s >> 24;
       if (sa == 0) continue;
-      const uint32_t d = dst[dx];
+      uint32_t& out = dst[p_x + x];
+      const uint32_t d = out;
       const uint32_t da = d >> 24;
       if (da == 0) {  // what the sums below give over nothing, without the divisions
-        dst[dx] = s;
+        out = s;
         continue;
       }
       const uint32_t oa = sa + da * (255 - sa) / 255;
@@ -59,7 +58,7 @@ void BlendOver(SDL_Surface* p_dst, SDL_Surface* p_src, int p_x, int p_y) {
         const uint32_t sc = (s >> p_shift) & 0xff, dc = (d >> p_shift) & 0xff;
         return (sc * sa + dc * da * (255 - sa) / 255) / oa;
       };
-      dst[dx] = (oa << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+      out = (oa << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
     }
   }
 }
