@@ -4,6 +4,8 @@
 #include <SDL_ttf.h>
 
 #include "engine/backend/FontLibrary.h"
+#include "engine/backend/LabelCache.h"
+#include "engine/backend/SoftRenderDevice.h"
 #include "engine/backend/OffscreenView.h"
 #include "engine/backend/SdlLibraries.h"
 #include "engine/backend/TextLayout.h"
@@ -70,6 +72,40 @@ TEST(LabelCache, ACounterTakesOverTheSlotsOfItsOldNumbersOnOnePage) {
   EXPECT_LT(l.view.painter().labels().size(), 60u);  // the old numbers' entries are reused, not kept
   EXPECT_EQ(l.view.painter().labels().pages(), 1u);
   EXPECT_EQ(l.view.painter().drawCalls(), 1);  // every label from the one page
+}
+
+TEST(LabelCache, ALabelTakingOverASlotLeavesNothingOfTheTextBefore) {
+  SoftRenderDevice device(64, 64);
+  LabelCache labels(device);
+  TextRequest request;
+  request.fontSize = 20;
+  request.wrap = false;
+  request.text = "8888";
+  labels.BeginFrame();
+  const LabelCache::Label before = *labels.Get(request, 1);
+  labels.EndFrame();
+  for (int i = 0; i < 4; ++i) {  // unseen for long enough to give its slot up
+    labels.BeginFrame();
+    labels.EndFrame();
+  }
+  request.text = "111";
+  labels.BeginFrame();
+  const LabelCache::Label after = *labels.Get(request, 1);
+  labels.EndFrame();
+  ASSERT_EQ(after.texture, before.texture);
+  ASSERT_EQ(after.uvMin.x, before.uvMin.x);  // the same slot
+  ASSERT_EQ(after.uvMin.y, before.uvMin.y);
+  ASSERT_LT(after.width, before.width);
+  const auto& page = *static_cast<const SoftTexture*>(after.texture);
+  const int x0 = static_cast<int>(after.uvMin.x * page.width()), y0 = static_cast<int>(after.uvMin.y * page.height());
+  int shown = 0;
+  for (int y = 0; y < before.height; ++y)
+    for (int x = 0; x < before.width; ++x) {
+      const uint32_t pixel = page.Row(y0 + y)[x0 + x];
+      if (x >= after.width || y >= after.height) EXPECT_EQ(pixel, 0u) << x << ", " << y;
+      else shown += (pixel >> 24) != 0;
+    }
+  EXPECT_GT(shown, 0);
 }
 
 TEST(LabelCache, ColourTagsAndOutlinesBakeTheirColours) {
