@@ -198,17 +198,22 @@ void LabelCache::Place(Entry& p_entry, SDL_Surface* p_surface) {
     label.uvMax = {1, 1};
     return;
   }
-  // The whole slot is written, so the rest of a longer text that stood there before is gone.
-  _upload.assign(static_cast<size_t>(slot.w) * slot.h, 0);
-  SDL_LockSurface(p_surface);
-  for (int y = 0; y < p_surface->h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(p_surface->pixels) + y * p_surface->pitch);
-    std::copy(row, row + p_surface->w, _upload.data() + static_cast<size_t>(y) * slot.w);
-  }
-  SDL_UnlockSurface(p_surface);
-  const SDL_Rect rect{slot.x, slot.y, slot.w, slot.h};
   label.texture = _pages[static_cast<size_t>(slot.page)].texture;
-  _device.UpdateTexture(label.texture, &rect, _upload.data(), slot.w * 4);
+  const int w = p_surface->w, h = p_surface->h;
+  SDL_LockSurface(p_surface);
+  const SDL_Rect set{slot.x, slot.y, w, h};
+  _device.UpdateTexture(label.texture, &set, static_cast<const uint32_t*>(p_surface->pixels), p_surface->pitch);
+  SDL_UnlockSurface(p_surface);
+  // The rest of the slot is cleared, so the rest of a longer text that stood there before is gone.
+  if (_clear.size() < static_cast<size_t>(slot.w) * slot.h) _clear.resize(static_cast<size_t>(slot.w) * slot.h, 0);
+  if (slot.w > w) {
+    const SDL_Rect right{slot.x + w, slot.y, slot.w - w, h};
+    _device.UpdateTexture(label.texture, &right, _clear.data(), right.w * 4);
+  }
+  if (slot.h > h) {
+    const SDL_Rect below{slot.x, slot.y + h, slot.w, slot.h - h};
+    _device.UpdateTexture(label.texture, &below, _clear.data(), below.w * 4);
+  }
   constexpr float kSide = kPageSide;
   label.uvMin = {slot.x / kSide, slot.y / kSide};
   label.uvMax = {(slot.x + p_surface->w) / kSide, (slot.y + p_surface->h) / kSide};

@@ -97,7 +97,8 @@ class LabelCache {
   Entries _entries;
   std::vector<Page> _pages;
   std::vector<Slot> _free;
-  std::vector<uint32_t> _upload;  // a slot's pixels on their way to its page
+  std::vector<uint32_t> _upload;  // a band of a new page, cleared
+  std::vector<uint32_t> _clear;   // see-through pixels for the part of a slot its label leaves
   Key _probe;                     // reused, so a hit allocates nothing once the text fits
   uint64_t _frame = 0;
   int _rasterizations = 0;

@@ -115,19 +115,23 @@ void SoftRasterizer::DrawRect(const SoftTexture* p_texture, const Rect& p_rect, 
   const int64_t u = Fixed(uLeft + (x0 + 0.5 - p_rect.x0) * su - half), du = Fixed(su);
   // Which texels each column takes, found once for the whole rectangle. Smooth columns take a
   // texel and the next, so at the part's edges the weight moves instead of the texel.
-  _columns.resize(static_cast<size_t>(count));
-  _weights.resize(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    const int64_t at = u + i * du, texel = at >> 16;
-    uint32_t weight = static_cast<uint32_t>(at >> 8) & 0xff;
-    int column = us.Clamp(texel);
-    if (smooth && texel < us.first) weight = 0;
-    else if (smooth && texel >= us.last) column = us.last - 1, weight = 256;
-    _columns[static_cast<size_t>(i)] = column;
-    _weights[static_cast<size_t>(i)] = weight | weight << 16;
+  const soft::RowKernels& rows = soft::Kernels();
+  _columns.resize(static_cast<size_t>(count + soft::kWalkSpare));
+  if (smooth) {
+    _weights.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+      const int64_t at = u + i * du, texel = at >> 16;
+      uint32_t weight = static_cast<uint32_t>(at >> 8) & 0xff;
+      int column = us.Clamp(texel);
+      if (texel < us.first) weight = 0;
+      else if (texel >= us.last) column = us.last - 1, weight = 256;
+      _columns[static_cast<size_t>(i)] = column;
+      _weights[static_cast<size_t>(i)] = weight | weight << 16;
+    }
+  } else {
+    rows.walk(_columns.data(), count, {u, du, 0, 0, us.first, us.last, 0, 0, 0});
   }
   const int32_t* columns = _columns.data();
-  const soft::RowKernels& rows = soft::Kernels();
   const soft::RowLook look{p_tint, blend};
   const bool run = !smooth && du == 1 << 16 && columns[count - 1] - columns[0] == count - 1;
   const soft::TexelRows texels{p_texture->Row(0), p_texture->pitch(), Fixed(vTop + (y0 + 0.5 - p_rect.y0) * sv - half),
@@ -267,12 +271,12 @@ void SoftRasterizer::DrawConvex(const SoftTexture* p_texture, const SDL_Vertex* 
       for (int i = 0; i < count; ++i) target[i] = Over(pixel, target[i]);
       continue;
     }
-    // The row's texels first, then laid down as a run.
-    const int64_t u = Fixed(pu.At(from, down)), du = Fixed(pu.dx), v = Fixed(pv.At(from, down)), dv = Fixed(pv.dx);
-    _texels.resize(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-      _texels[static_cast<size_t>(i)] = p_texture->Row(vs.Clamp((v + i * dv) >> 16))[us.Clamp((u + i * du) >> 16)];
-    rows.run(target, 0, 1, count, {_texels.data(), 0, 0, 0, 0, 0}, 0, look);
+    // Where the row's texels lie first, then gathered from the texture's row 0.
+    const soft::TexelWalk walk{Fixed(pu.At(from, down)), Fixed(pu.dx), Fixed(pv.At(from, down)), Fixed(pv.dx),
+                               us.first, us.last, vs.first, vs.last, p_texture->pitch()};
+    _columns.resize(static_cast<size_t>(count + soft::kWalkSpare));
+    rows.walk(_columns.data(), count, walk);
+    rows.gather(target, 0, 1, count, {p_texture->Row(0), 0, 0, 0, 0, 0}, _columns.data(), look);
   }
 }
 

@@ -37,10 +37,10 @@ class SoftRasterizer {
 
   SoftTexture* _target = nullptr;
   SDL_Rect _bounds{};
-  // Of the rectangle being drawn: each column's texel, and its weight against the next (smooth).
+  // Of the rectangle being drawn: each column's texel, and its weight against the next (smooth);
+  // of the triangle row being drawn, each pixel's texel.
   std::vector<int32_t> _columns;
   std::vector<uint32_t> _weights;
-  std::vector<uint32_t> _texels;  // of the triangle row being drawn
 };
 
 }  // namespace sky

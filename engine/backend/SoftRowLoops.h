@@ -1,11 +1,12 @@
 #pragma once
 // The row loops of SoftRows written once over a vector unit: V holds several pixels to a register
 // (SSE2 four, AVX2 eight) and says how to load, store, gather and do 16-bit lane arithmetic on
-// them. The loops work through whole registers and finish the row one pixel at a time with the
+// them. The loops work through whole registers (the end of a row too, see PutRow) with the
 // arithmetic of SoftSpans, which gives the same pixels. Only SoftRows.cpp and SoftRowsAvx2.cpp
 // include this; everything here has internal linkage (see SoftSpans.h).
 #include <cstddef>
 #include <cstdint>
+#include <climits>
 #include <type_traits>
 
 #include "engine/backend/SoftRows.h"
@@ -52,10 +53,18 @@ struct Sse2 {
   template <int kBits> static Reg Left16(Reg p_a) { return _mm_slli_epi16(p_a, kBits); }
   template <int kBits> static Reg Right32(Reg p_a) { return _mm_srli_epi32(p_a, kBits); }
   template <int kBits> static Reg Left32(Reg p_a) { return _mm_slli_epi32(p_a, kBits); }
-  static Reg Gather(const uint32_t* p_row, const int32_t* p_index) {
-    return _mm_set_epi32(static_cast<int>(p_row[p_index[3]]), static_cast<int>(p_row[p_index[2]]),
-                         static_cast<int>(p_row[p_index[1]]), static_cast<int>(p_row[p_index[0]]));
+  /// Lane k is p_lane(k), put together in registers.
+  template <class Lane>
+  static Reg FromLanes(Lane&& p_lane) {
+    return _mm_set_epi32(static_cast<int>(p_lane(3)), static_cast<int>(p_lane(2)), static_cast<int>(p_lane(1)),
+                         static_cast<int>(p_lane(0)));
   }
+  static Reg Gather(const uint32_t* p_row, const int32_t* p_index) {
+    return FromLanes([&](int p_k) { return p_row[p_index[p_k]]; });
+  }
+  /// Whether every pixel's alpha is 0, and whether every one's is 255.
+  static bool Clear(Reg p_v) { return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(p_v, 24), _mm_setzero_si128())) == 0xffff; }
+  static bool Opaque(Reg p_v) { return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(p_v, Word(0x00ffffffu)), Word(~0u))) == 0xffff; }
   /// The texels at p_index and the ones after them, each pair read at once.
   static void Pairs(const uint32_t* p_row, const int32_t* p_index, Reg& p_left, Reg& p_right) {
     auto pair = [&](auto p_i) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p_row + p_index[p_i])); };
@@ -85,11 +94,17 @@ struct Avx2 {
   template <int kBits> static Reg Left16(Reg p_a) { return _mm256_slli_epi16(p_a, kBits); }
   template <int kBits> static Reg Right32(Reg p_a) { return _mm256_srli_epi32(p_a, kBits); }
   template <int kBits> static Reg Left32(Reg p_a) { return _mm256_slli_epi32(p_a, kBits); }
+  template <class Lane>
+  static Reg FromLanes(Lane&& p_lane) {
+    return _mm256_set_m128i(Sse2::FromLanes([&](int p_k) { return p_lane(p_k + 4); }), Sse2::FromLanes(p_lane));
+  }
   // Built from the four-pixel halves: the processor's own gather is slower than single loads on
   // some processors that have AVX2.
   static Reg Gather(const uint32_t* p_row, const int32_t* p_index) {
     return _mm256_set_m128i(Sse2::Gather(p_row, p_index + 4), Sse2::Gather(p_row, p_index));
   }
+  static bool Clear(Reg p_v) { return _mm256_testz_si256(p_v, Word(0xff000000u)) != 0; }
+  static bool Opaque(Reg p_v) { return _mm256_testc_si256(p_v, Word(0xff000000u)) != 0; }
   static void Pairs(const uint32_t* p_row, const int32_t* p_index, Reg& p_left, Reg& p_right) {
     Sse2::Reg left[2], right[2];
     Sse2::Pairs(p_row, p_index, left[0], right[0]);
@@ -145,30 +160,48 @@ typename V::Reg Mix(typename V::Reg p_a, typename V::Reg p_b, typename V::Reg p_
 }
 
 /// A row of texels blended into p_target by the tint, as in Put: p_texel(i) gives texel i,
-/// p_texels(i) the register of texels from i on. The part short of a register is gathered
-/// into one and blended the same way, as rows of a few pixels are common (small pictures).
+/// p_texels(i) the register of texels from i on. A group of see-through texels leaves the target
+/// alone and one of opaque texels is copied (tinted), which is what blending them gives.
+///
+/// The end of a row short of a whole register is the register that ends the row, blended from the
+/// target as it was before the row was drawn: the pixels it shares with the one before it come out
+/// the same from both. A row shorter than a register is put together lane by lane; going through
+/// memory there would make the processor wait for the small stores to reach the wide load.
 template <class V, bool kTint, bool kBlend, class Texel, class Texels>
 void PutRow(uint32_t* p_target, int p_count, Color32 p_tint, Texel&& p_texel, [[maybe_unused]] Texels&& p_texels) {
-  int i = 0;
   if constexpr (kBlend && V::kWidth > 1) {
+    if (p_count <= 0) return;
     const auto redBlue = Lanes<V>(p_tint.r, p_tint.b), alphaGreen = Lanes<V>(p_tint.a, p_tint.g);
-    auto blend = [&](typename V::Reg p_source, typename V::Reg p_under) {
-      if constexpr (kTint) p_source = Tint<V>(p_source, redBlue, alphaGreen);
-      return Over<V>(p_source, p_under);
+    auto tinted = [&](typename V::Reg p_source) {
+      if constexpr (kTint) return Tint<V>(p_source, redBlue, alphaGreen);
+      return p_source;
     };
-    for (; i + V::kWidth <= p_count; i += V::kWidth) V::Store(p_target + i, blend(p_texels(i), V::Load(p_target + i)));
-    if (i == p_count) return;
-    uint32_t source[V::kWidth] = {}, under[V::kWidth] = {};
-    const int rest = p_count - i;
-    for (int k = 0; k < rest; ++k) {
-      source[k] = p_texel(i + k);
-      under[k] = p_target[i + k];
+    // False when the group leaves the target as it is.
+    auto blend = [&](typename V::Reg p_source, typename V::Reg& p_under) {
+      if (V::Clear(p_source)) return false;
+      p_under = V::Opaque(p_source) ? p_source : Over<V>(p_source, p_under);
+      return true;
+    };
+    if (p_count < V::kWidth) {
+      const int last = p_count - 1;
+      auto under = V::FromLanes([&](int p_k) { return p_target[p_k < last ? p_k : last]; });
+      if (!blend(tinted(V::FromLanes([&](int p_k) { return p_texel(p_k < last ? p_k : last); })), under)) return;
+      alignas(32) uint32_t out[V::kWidth];
+      V::Store(out, under);
+      for (int k = 0; k < p_count; ++k) p_target[k] = out[k];
+      return;
     }
-    V::Store(under, blend(V::Load(source), V::Load(under)));
-    for (int k = 0; k < rest; ++k) p_target[i + k] = under[k];
+    const int end = p_count - V::kWidth;
+    auto endUnder = V::Load(p_target + end);
+    const auto endSource = tinted(p_texels(end));
+    for (int i = 0; i < end; i += V::kWidth) {
+      auto under = V::Load(p_target + i);
+      if (blend(tinted(p_texels(i)), under)) V::Store(p_target + i, under);
+    }
+    if (blend(endSource, endUnder)) V::Store(p_target + end, endUnder);
     return;
   }
-  for (; i < p_count; ++i) Put<kTint, kBlend>(p_texel(i), p_tint, p_target[i]);
+  for (int i = 0; i < p_count; ++i) Put<kTint, kBlend>(p_texel(i), p_tint, p_target[i]);
 }
 
 /// Calls p_loop with the look's tint and blend choices as compile-time constants.
@@ -244,8 +277,49 @@ void SmoothRows(uint32_t* p_target, int p_targetPitch, int p_height, int p_count
 }
 
 template <class V>
+void WalkTexels(int32_t* p_out, int p_count, const TexelWalk& p_walk) {
+  auto clamp = [](int64_t p_x, int32_t p_lo, int32_t p_hi) { return p_x < p_lo ? p_lo : p_x > p_hi ? p_hi : p_x; };
+  for (int i = 0; i < p_count; ++i) {
+    const int64_t column = clamp((p_walk.u + i * p_walk.du) >> 16, p_walk.firstColumn, p_walk.lastColumn);
+    const int64_t row = clamp((p_walk.v + i * p_walk.dv) >> 16, p_walk.firstRow, p_walk.lastRow);
+    p_out[i] = static_cast<int32_t>(row * p_walk.pitch + column);
+  }
+}
+
+#if defined(__AVX2__)
+/// Eight pixels at a time in 32 bits, when the walk's ends and steps fit them: the coordinates
+/// then fit at every pixel between, and the sums that run past the row may wrap unseen.
+template <>
+void WalkTexels<Avx2>(int32_t* p_out, int p_count, const TexelWalk& p_walk) {
+  auto fits = [](int64_t p_x) { return p_x >= INT32_MIN && p_x <= INT32_MAX; };
+  const int64_t last = p_count > 0 ? p_count - 1 : 0;
+  if (!fits(p_walk.u) || !fits(p_walk.du) || !fits(p_walk.v) || !fits(p_walk.dv) || !fits(p_walk.u + last * p_walk.du) ||
+      !fits(p_walk.v + last * p_walk.dv))
+    return WalkTexels<OnePixel>(p_out, p_count, p_walk);
+  auto start = [](int64_t p_at, int64_t p_step) {
+    return _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(p_at)),
+                            _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7),
+                                               _mm256_set1_epi32(static_cast<int32_t>(p_step))));
+  };
+  auto eight = [](int64_t p_step) { return _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(p_step) * 8u)); };
+  __m256i u = start(p_walk.u, p_walk.du), v = start(p_walk.v, p_walk.dv);
+  const __m256i du = eight(p_walk.du), dv = eight(p_walk.dv);
+  const __m256i firstColumn = _mm256_set1_epi32(p_walk.firstColumn), lastColumn = _mm256_set1_epi32(p_walk.lastColumn);
+  const __m256i firstRow = _mm256_set1_epi32(p_walk.firstRow), lastRow = _mm256_set1_epi32(p_walk.lastRow);
+  const __m256i pitch = _mm256_set1_epi32(p_walk.pitch);
+  for (int i = 0; i < p_count; i += 8) {
+    const __m256i column = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(u, 16), firstColumn), lastColumn);
+    const __m256i row = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(v, 16), firstRow), lastRow);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p_out + i), _mm256_add_epi32(_mm256_mullo_epi32(row, pitch), column));
+    u = _mm256_add_epi32(u, du);
+    v = _mm256_add_epi32(v, dv);
+  }
+}
+#endif
+
+template <class V>
 constexpr RowKernels MakeKernels() {
-  return {&RunRows<V>, &GatherRows<V>, &SmoothRows<V>};
+  return {&RunRows<V>, &GatherRows<V>, &SmoothRows<V>, &WalkTexels<V>};
 }
 
 }  // namespace

@@ -21,6 +21,16 @@ struct TexelRows {
   int first, last;         // the texture rows that may be read
 };
 
+/// Where the texels of a row across a turned picture lie: at pixel i, column (u + i du) >> 16 and
+/// row (v + i dv) >> 16 (16.16), each held within the part of the texture the picture maps.
+struct TexelWalk {
+  int64_t u, du, v, dv;
+  int32_t firstColumn, lastColumn, firstRow, lastRow;
+  int32_t pitch;  // pixels from one texture row to the next
+};
+/// Room a walk's output needs past its pixels: whole registers are written.
+constexpr int kWalkSpare = 8;
+
 /// Each draws p_height rows of p_count target pixels, p_targetPitch pixels apart.
 struct RowKernels {
   /// Each row from a run of texels from p_column on.
@@ -33,6 +43,9 @@ struct RowKernels {
   /// p_weights (in both 16-bit halves) across, the fraction of the 16.16 row down.
   void (*smooth)(uint32_t* p_target, int p_targetPitch, int p_height, int p_count, const TexelRows& p_rows,
                  const int32_t* p_columns, const uint32_t* p_weights, RowLook p_look);
+  /// Each pixel's texel along p_walk, as pixels from the texture's row 0 (gather then takes them
+  /// from row 0 with no step down). p_out has room for p_count + kWalkSpare.
+  void (*walk)(int32_t* p_out, int p_count, const TexelWalk& p_walk);
 };
 
 /// The widest loops this processor runs.

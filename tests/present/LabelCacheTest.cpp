@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include "engine/backend/FontLibrary.h"
+#include "engine/backend/LabelCache.h"
+#include "engine/backend/SoftRenderDevice.h"
 #include "engine/backend/OffscreenView.h"
 #include "engine/backend/SdlLibraries.h"
 #include "engine/backend/TextLayout.h"
@@ -71,6 +74,40 @@ TEST(LabelCache, ACounterTakesOverTheSlotsOfItsOldNumbersOnOnePage) {
   EXPECT_EQ(l.view.painter().drawCalls(), 1);  // every label from the one page
 }
 
+TEST(LabelCache, ALabelTakingOverASlotLeavesNothingOfTheTextBefore) {
+  SoftRenderDevice device(64, 64);
+  LabelCache labels(device);
+  TextRequest request;
+  request.fontSize = 20;
+  request.wrap = false;
+  request.text = "8888";
+  labels.BeginFrame();
+  const LabelCache::Label before = *labels.Get(request, 1);
+  labels.EndFrame();
+  for (int i = 0; i < 4; ++i) {  // unseen for long enough to give its slot up
+    labels.BeginFrame();
+    labels.EndFrame();
+  }
+  request.text = "111";
+  labels.BeginFrame();
+  const LabelCache::Label after = *labels.Get(request, 1);
+  labels.EndFrame();
+  ASSERT_EQ(after.texture, before.texture);
+  ASSERT_EQ(after.uvMin.x, before.uvMin.x);  // the same slot
+  ASSERT_EQ(after.uvMin.y, before.uvMin.y);
+  ASSERT_LT(after.width, before.width);
+  const auto& page = *static_cast<const SoftTexture*>(after.texture);
+  const int x0 = static_cast<int>(after.uvMin.x * page.width()), y0 = static_cast<int>(after.uvMin.y * page.height());
+  int shown = 0;
+  for (int y = 0; y < before.height; ++y)
+    for (int x = 0; x < before.width; ++x) {
+      const uint32_t pixel = page.Row(y0 + y)[x0 + x];
+      if (x >= after.width || y >= after.height) EXPECT_EQ(pixel, 0u) << x << ", " << y;
+      else shown += (pixel >> 24) != 0;
+    }
+  EXPECT_GT(shown, 0);
+}
+
 TEST(LabelCache, ColourTagsAndOutlinesBakeTheirColours) {
   Labels l;
   Text* time = l.Add("Left <color=#ffd33a>1:02:03</color>", {0, 0});
@@ -110,6 +147,31 @@ TEST(TextLayout, WrapsAtBlanksAndBetweenChineseCharacters) {
     }
     SDL_FreeSurface(surface);
   }
+}
+
+TEST(TextLayout, AWordSetIsAsWideAndHighAsTheFontMeasuresIt) {
+  // Lines are laid out from the widths of the words' pictures, not from measuring them again:
+  // that holds only while the two agree, glyphs that reach past their neighbours and outlines included.
+  std::string error;
+  ASSERT_TRUE(SdlLibraries::EnsureText(&error)) << error;
+  FontLibrary fonts;
+  ASSERT_TRUE(fonts.usable());
+  const char* words[] = {"HP", "37000", "jfy", "Left:", "83%", "AV", "fffj", "(j)", "1", "中文", "设置游戏"};
+  for (int face = 0; face < FontLibrary::kFaces; ++face)
+    for (bool bold : {false, true})
+      for (int pixels : {9, 20, 36, 61})
+        for (int outline : {0, 2})
+          for (const char* word : words) {
+            TTF_Font* font = fonts.Get(face, pixels, bold, outline);
+            ASSERT_NE(font, nullptr);
+            int w = 0, h = 0;
+            ASSERT_EQ(TTF_SizeUTF8(font, word, &w, &h), 0);
+            SDL_Surface* set = TTF_RenderUTF8_Blended(font, word, {255, 255, 255, 255});
+            ASSERT_NE(set, nullptr) << word;
+            EXPECT_EQ(set->w, w) << word << " at " << pixels << " px, face " << face << ", outline " << outline;
+            EXPECT_EQ(set->h, h) << word;
+            SDL_FreeSurface(set);
+          }
 }
 
 TEST(FontLibrary, FindsAFaceWithChineseAndLatin) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -225,22 +226,24 @@ TEST(SoftRenderDevice, DrawsIntoTexturesAndCopiesThemShaded) {
 }
 
 TEST(SoftRows, EveryWidthGivesTheSamePixelsAsOnePixelAtATime) {
-  // Two target rows of 37 pixels (whole registers and a part) from a texture of three rows; the
-  // first target row reads texture row 0 (and 1, smooth), the second row 1 (and 2).
+  // Two target rows of up to 37 pixels (whole registers and a part, or less than one) from a
+  // texture of three rows; the first target row reads texture row 0 (and 1, smooth), the second
+  // row 1 (and 2). Row 1 comes in blocks of see-through, opaque and in-between texels, so whole
+  // registers of each are met; the columns gathered wander forward, so they meet them too.
   std::mt19937 random(7);
   auto next = [&] { return static_cast<uint32_t>(random()); };
-  auto pixel = [&] {
+  auto pixel = [&](uint32_t p_kind) {
     const uint32_t alpha[] = {0, 255, next() & 0xff};  // see-through, opaque and between
-    return (alpha[next() % 3] << 24) | (next() & 0xffffff);
+    return (alpha[p_kind] << 24) | (next() & 0xffffff);
   };
   constexpr int kWide = 64, kCount = 37, kPitch = 40;
   std::vector<uint32_t> texture(kWide * 3), target(kPitch * 2);
   std::vector<int32_t> columns(kCount);
   std::vector<uint32_t> weights(kCount);
-  for (auto& p : texture) p = pixel();
-  for (auto& p : target) p = pixel();
+  for (size_t i = 0; i < texture.size(); ++i) texture[i] = pixel(i / kWide == 1 ? i % kWide / 16 % 3 : next() % 3);
+  for (auto& p : target) p = pixel(next() % 3);
   for (size_t i = 0; i < columns.size(); ++i) {
-    columns[i] = static_cast<int32_t>(next() % (kWide - 1));
+    columns[i] = std::min(kWide - 2, static_cast<int32_t>(i * 3 / 2 + next() % 2));
     const uint32_t w = i % 9 == 0 ? 256 : next() % 256;
     weights[i] = w | w << 16;
   }
@@ -270,18 +273,58 @@ TEST(SoftRows, EveryWidthGivesTheSamePixelsAsOnePixelAtATime) {
             smooth[static_cast<size_t>(y * kPitch + i)]);
       }
     }
-    for (const soft::RowKernels* k : kernels) {
+    // Only the first p_count pixels of each row are drawn.
+    auto first = [&](const std::vector<uint32_t>& p_all, int p_count) {
       std::vector<uint32_t> out = target;
-      k->run(out.data(), kPitch, 2, kCount, rows, 3, look);
-      EXPECT_EQ(out, run);
-      out = target;
-      k->gather(out.data(), kPitch, 2, kCount, rows, columns.data(), look);
-      EXPECT_EQ(out, gather);
-      out = target;
-      k->smooth(out.data(), kPitch, 2, kCount, rows, columns.data(), weights.data(), look);
-      EXPECT_EQ(out, smooth);
-    }
+      for (int y = 0; y < 2; ++y)
+        std::copy_n(p_all.begin() + y * kPitch, p_count, out.begin() + y * kPitch);
+      return out;
+    };
+    for (const soft::RowKernels* k : kernels)
+      for (int count : {1, 2, 3, 4, 5, 7, 8, 9, 12, 15, 16, 17, 24, 31, kCount}) {
+        SCOPED_TRACE(count);
+        std::vector<uint32_t> out = target;
+        k->run(out.data(), kPitch, 2, count, rows, 3, look);
+        EXPECT_EQ(out, first(run, count));
+        out = target;
+        k->gather(out.data(), kPitch, 2, count, rows, columns.data(), look);
+        EXPECT_EQ(out, first(gather, count));
+        out = target;
+        k->smooth(out.data(), kPitch, 2, count, rows, columns.data(), weights.data(), look);
+        EXPECT_EQ(out, first(smooth, count));
+      }
   }
+}
+
+TEST(SoftRows, EveryWidthWalksToTheSameTexels) {
+  // Walks across a 100 x 60 part of a texture, forwards and backwards, held at its edges, and
+  // ones whose 16.16 ends are too far out for 32 bits.
+  struct Case {
+    int64_t u, du, v, dv;
+  };
+  constexpr int64_t kOne = 1 << 16;
+  const Case cases[] = {{5 * kOne + 123, 45000, 7 * kOne, 21000},
+                        {90 * kOne, -70000, 50 * kOne + 9, -33000},
+                        {-3 * kOne, 3 * kOne, 70 * kOne, 0},
+                        {int64_t{40000} * kOne, -int64_t{1} << 33, -int64_t{1} << 40, int64_t{1} << 31}};
+  std::vector<const soft::RowKernels*> kernels = {&soft::BaseKernels()};
+  if (soft::Avx2Kernels()) kernels.push_back(soft::Avx2Kernels());
+  for (const Case& c : cases)
+    for (int count : {1, 7, 8, 9, 33}) {
+      const soft::TexelWalk walk{c.u, c.du, c.v, c.dv, 10, 109, 20, 79, 300};
+      std::vector<int32_t> expected(static_cast<size_t>(count));
+      for (int i = 0; i < count; ++i) {
+        const int64_t column = std::clamp<int64_t>((c.u + i * c.du) >> 16, 10, 109);
+        const int64_t row = std::clamp<int64_t>((c.v + i * c.dv) >> 16, 20, 79);
+        expected[static_cast<size_t>(i)] = static_cast<int32_t>(row * 300 + column);
+      }
+      for (const soft::RowKernels* k : kernels) {
+        std::vector<int32_t> out(static_cast<size_t>(count + soft::kWalkSpare));
+        k->walk(out.data(), count, walk);
+        out.resize(static_cast<size_t>(count));
+        EXPECT_EQ(out, expected) << "walk from " << c.u << " count " << count;
+      }
+    }
 }
 
 }  // namespace
