@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/io/Log.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Component.h"
 
@@ -183,14 +184,20 @@ void ContactSystem::UpdateShapes() {
   _meetsOf.resize(n);
   for (size_t r = 0; r < n; ++r) {
     Proxy& proxy = _proxies[r];
-    _shapes[r] = proxy.collider->ComputeWorldShape();
-    _bounds[r] = _shapes[r].Bounds();
-    _nodeOf[r] = proxy.collider->node();
+    const Collider2D& collider = *proxy.collider;
+    // Circles placed without a virtual call; the shape and its box stay in registers.
+    const WorldShape shape = collider.shape() == Collider2D::Shape::Circle
+                                 ? static_cast<const CircleCollider2D&>(collider).ComputeWorldShape()
+                                 : collider.ComputeWorldShape();
+    const Aabb bounds = shape.Bounds();
+    _shapes[r] = shape;
+    _bounds[r] = bounds;
+    _nodeOf[r] = collider.node();
     _bodyOf[r] = nullptr;  // looked up only if the sweep gets this far with it
-    _groupOf[r] = proxy.collider->group();
-    _layerOf[r] = proxy.collider->layer();
-    _meetsOf[r] = proxy.collider->meets();
-    if (Finite(_bounds[r])) continue;
+    _groupOf[r] = collider.group();
+    _layerOf[r] = collider.layer();
+    _meetsOf[r] = collider.meets();
+    if (Finite(bounds)) continue;
     // Out of the sweep (sorted last, reaching nothing) rather than spoiling the order for all.
     if (!proxy.reportedBadShape) Log::Error("{}: collider is not at a finite place; it touches nothing", proxy.collider->node()->Path());
     proxy.reportedBadShape = true;
