@@ -237,27 +237,42 @@ void ContactSystem::FindPairs() {
   Room(_spanRank, _sweep.size());
   Room(_seekers, _sweep.size());
   Room(_seekerRank, _sweep.size());
-  _spans.clear();
-  _spanRank.clear();
-  _seekers.clear();
-  _seekerRank.clear();
+  _spans.resize(_sweep.size());
+  _spanRank.resize(_sweep.size());
+  _seekers.resize(_sweep.size());
+  _seekerRank.resize(_sweep.size());
+  // Spans are written field by field where they go: one built aside and copied over stalls on
+  // every copy (the wide load waits for the narrow stores).
+  size_t n = 0, seekers = 0;
   float lowX = kInf, highX = -kInf;
   for (const SweepItem& item : _sweep) {
     const uint32_t rank = item.rank;
     const uint32_t layer = _layerOf[rank], meets = _meetsOf[rank] & present;
     if (meets == 0 && (layer & met) == 0) continue;
     const Aabb& b = _bounds[rank];
-    const Span span{b.min.y, b.max.y, b.min.x, b.max.x, layer, meets, 0, static_cast<uint32_t>(_seekers.size())};
+    const auto write = [&](Span& p_span) {
+      p_span.minY = b.min.y;
+      p_span.maxY = b.max.y;
+      p_span.minX = b.min.x;
+      p_span.maxX = b.max.x;
+      p_span.layer = layer;
+      p_span.meets = meets;
+      p_span.firstStrip = 0;
+      p_span.seekerAt = static_cast<uint32_t>(seekers);
+    };
+    write(_spans[n]);
+    _spanRank[n++] = rank;
     if (meets != 0) {
-      _seekers.push_back(span);
-      _seekerRank.push_back(rank);
+      write(_seekers[seekers]);
+      _seekerRank[seekers++] = rank;
     }
-    _spans.push_back(span);
-    _spanRank.push_back(rank);
     lowX = std::min(lowX, b.min.x);
     highX = std::max(highX, b.max.x);  // shapes at no finite place have -inf here
   }
-  const size_t n = _spans.size();
+  _spans.resize(n);
+  _spanRank.resize(n);
+  _seekers.resize(seekers);
+  _seekerRank.resize(seekers);
   _found.clear();
   Room(_candidates, n);
   _candidates.resize(std::max(_candidates.size(), n));
