@@ -15,17 +15,21 @@ class CircleCollider2D final : public Collider2D {
   /// Negative radii are refused (logged) and taken as 0.
   void SetRadius(float p_radius);
   /// The radius in world units, as contacts use it.
-  float WorldRadius() const {
-    const float sx = node()->TransformVector({1.0f, 0.0f}).SqrLength();
-    const float sy = node()->TransformVector({0.0f, 1.0f}).SqrLength();
-    return _radius * std::sqrt(std::max(sx, sy));
-  }
+  float WorldRadius() const { return RadiusOn(*node()); }
 
   // Inline: most colliders in play are circles (bullets), placed every frame.
-  WorldShape ComputeWorldShape() const override { return WorldShape::Circle(node()->TransformPoint(_offset), WorldRadius()); }
+  WorldShape ComputeWorldShape() const override { return WorldShapeOn(*node()); }
+  /// The same, p_node being this collider's node (which the contacts keep at hand).
+  WorldShape WorldShapeOn(const Node& p_node) const { return WorldShape::Circle(p_node.TransformPoint(_offset), RadiusOn(p_node)); }
   void Bind(Fields& p_fields) override;
 
  private:
+  float RadiusOn(const Node& p_node) const {
+    const float sx = p_node.TransformVector({1.0f, 0.0f}).SqrLength();
+    const float sy = p_node.TransformVector({0.0f, 1.0f}).SqrLength();
+    return _radius * std::sqrt(std::max(sx, sy));
+  }
+
   float _radius = 0.5f;
 };
 
