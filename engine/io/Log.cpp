@@ -1,5 +1,6 @@
 #include "engine/io/Log.h"
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -11,8 +12,14 @@ struct LogState {
   LogLevel level = LogLevel::Info;
   bool quiet = false;
   std::unique_ptr<std::ofstream> file;
+  std::chrono::steady_clock::time_point flushed{};
   std::string* capture = nullptr;
 };
+
+// A warning or an error reaches the disk at once, with whatever came before it; the chatter in
+// between (a battle logs a few debug lines a second) at least once a second and when the game
+// ends, instead of one write to the disk for every line.
+constexpr auto kFlushEvery = std::chrono::seconds(1);
 
 LogState& State() {
   static LogState state;
@@ -52,7 +59,11 @@ void Log::Write(LogLevel p_level, std::string_view p_text) {
   }
   if (state.file) {
     *state.file << '[' << LevelName(p_level) << "] " << p_text << '\n';
-    state.file->flush();
+    const auto now = std::chrono::steady_clock::now();
+    if (p_level >= LogLevel::Warning || now - state.flushed >= kFlushEvery) {
+      state.file->flush();
+      state.flushed = now;
+    }
   }
   if (p_level < state.level || state.quiet) return;
   std::fprintf(stderr, "[%s] %.*s\n", LevelName(p_level), static_cast<int>(p_text.size()), p_text.data());

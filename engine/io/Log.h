@@ -1,5 +1,6 @@
 #pragma once
-// The engine's log: leveled lines to stderr and, once a data directory is known, to a file there.
+// The engine's log: leveled lines to stderr and, once a data directory is known, to a file there
+// (warnings and errors written through at once, other lines at least once a second).
 #include <fmt/format.h>
 
 #include <string>

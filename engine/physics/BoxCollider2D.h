@@ -8,11 +8,11 @@ namespace sky {
 
 class BoxCollider2D : public Collider2D {
  public:
+  BoxCollider2D() : Collider2D(Shape::Box) {}
   Vec2 size() const { return _size; }
   /// Negative sizes are refused (logged) and taken as 0.
   void SetSize(Vec2 p_size);
 
-  Shape shape() const override { return Shape::Box; }
   WorldShape ComputeWorldShape() const override;
   void Bind(Fields& p_fields) override;
 

@@ -22,7 +22,7 @@ class Collider2D : public Component {
 
   Vec2 offset() const { return _offset; }
   void SetOffset(Vec2 p_offset) { _offset = p_offset; }
-  virtual Shape shape() const = 0;
+  Shape shape() const { return _shape; }
   /// The shape as it stands in the world now, following the node's position, rotation and scale.
   virtual WorldShape ComputeWorldShape() const = 0;
   /// The world box around the shape, following the node's world position and scale.
@@ -52,10 +52,13 @@ class Collider2D : public Component {
   void Bind(Fields& p_fields) override;
 
  protected:
+  explicit Collider2D(Shape p_shape) : _shape(p_shape) {}
+
   Vec2 _offset{};
 
  private:
   friend class ContactSystem;
+  const Shape _shape;
   // Bookkeeping of the contact system.
   uint64_t _serial = 0;  // order in which colliders first went live; orders the messages
   int _proxy = -1;       // index among the system's live colliders

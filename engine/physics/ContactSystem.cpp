@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/io/Log.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Component.h"
 
@@ -140,14 +141,14 @@ void ContactSystem::ApplyMembership() {
     const bool haveOld = old < _proxies.size(), haveFresh = fresh < _pending.size();
     if (!haveOld && !haveFresh) break;
     const auto rank = static_cast<uint32_t>(_proxiesNext.size());
-    if (haveOld && (!haveFresh || _proxies[old].collider->_serial < _pending[fresh]->_serial)) {
+    if (haveOld && (!haveFresh || _proxies[old].serial < _pending[fresh]->_serial)) {
       _remap[old] = rank;
       _proxiesNext.push_back(_proxies[old++]);
     } else {
       Collider2D* joined = _pending[fresh++];
       joined->_pending = -1;
       _newRanks.push_back(rank);
-      _proxiesNext.push_back({joined, true, false});
+      _proxiesNext.push_back({joined, joined->node(), joined->_serial, true, false});
     }
     _proxiesNext.back().collider->_proxy = static_cast<int>(rank);
   }
@@ -183,14 +184,20 @@ void ContactSystem::UpdateShapes() {
   _meetsOf.resize(n);
   for (size_t r = 0; r < n; ++r) {
     Proxy& proxy = _proxies[r];
-    _shapes[r] = proxy.collider->ComputeWorldShape();
-    _bounds[r] = _shapes[r].Bounds();
-    _nodeOf[r] = proxy.collider->node();
+    const Collider2D& collider = *proxy.collider;
+    // Circles placed without a virtual call; the shape and its box stay in registers.
+    const WorldShape shape = collider.shape() == Collider2D::Shape::Circle
+                                 ? static_cast<const CircleCollider2D&>(collider).WorldShapeOn(*proxy.node)
+                                 : collider.ComputeWorldShape();
+    const Aabb bounds = shape.Bounds();
+    _shapes[r] = shape;
+    _bounds[r] = bounds;
+    _nodeOf[r] = proxy.node;
     _bodyOf[r] = nullptr;  // looked up only if the sweep gets this far with it
-    _groupOf[r] = proxy.collider->group();
-    _layerOf[r] = proxy.collider->layer();
-    _meetsOf[r] = proxy.collider->meets();
-    if (Finite(_bounds[r])) continue;
+    _groupOf[r] = collider.group();
+    _layerOf[r] = collider.layer();
+    _meetsOf[r] = collider.meets();
+    if (Finite(bounds)) continue;
     // Out of the sweep (sorted last, reaching nothing) rather than spoiling the order for all.
     if (!proxy.reportedBadShape) Log::Error("{}: collider is not at a finite place; it touches nothing", proxy.collider->node()->Path());
     proxy.reportedBadShape = true;
@@ -226,35 +233,61 @@ void ContactSystem::FindPairs() {
     present |= _layerOf[item.rank];
     met |= _meetsOf[item.rank];
   }
+  // A seeker taller than half the spread of the bottoms (a wall down the side) would look at
+  // nearly every shape in the sweep; it is tested against all of them in one plain pass instead.
+  const float longY = _sweep.empty() ? kInf : (_sweep.back().minY - _sweep.front().minY) * 0.5f;
+  _longSpans.clear();
+  _longRank.clear();
   Room(_spans, _sweep.size());
   Room(_spanRank, _sweep.size());
   Room(_seekers, _sweep.size());
   Room(_seekerRank, _sweep.size());
-  _spans.clear();
-  _spanRank.clear();
-  _seekers.clear();
-  _seekerRank.clear();
+  _spans.resize(_sweep.size());
+  _spanRank.resize(_sweep.size());
+  _seekers.resize(_sweep.size());
+  _seekerRank.resize(_sweep.size());
+  // Spans are written field by field where they go: one built aside and copied over stalls on
+  // every copy (the wide load waits for the narrow stores).
+  size_t n = 0, seekers = 0;
   float lowX = kInf, highX = -kInf;
   for (const SweepItem& item : _sweep) {
     const uint32_t rank = item.rank;
     const uint32_t layer = _layerOf[rank], meets = _meetsOf[rank] & present;
     if (meets == 0 && (layer & met) == 0) continue;
     const Aabb& b = _bounds[rank];
-    const Span span{b.min.y, b.max.y, b.min.x, b.max.x, layer, meets, 0, static_cast<uint32_t>(_seekers.size())};
-    if (meets != 0) {
-      _seekers.push_back(span);
-      _seekerRank.push_back(rank);
+    if (meets != 0 && b.max.y - b.min.y > longY) {
+      _longSpans.push_back({b.min.y, b.max.y, b.min.x, b.max.x, layer, meets, 0, 0});
+      _longRank.push_back(rank);
+      continue;
     }
-    _spans.push_back(span);
-    _spanRank.push_back(rank);
+    const auto write = [&](Span& p_span) {
+      p_span.minY = b.min.y;
+      p_span.maxY = b.max.y;
+      p_span.minX = b.min.x;
+      p_span.maxX = b.max.x;
+      p_span.layer = layer;
+      p_span.meets = meets;
+      p_span.firstStrip = 0;
+      p_span.seekerAt = static_cast<uint32_t>(seekers);
+    };
+    write(_spans[n]);
+    _spanRank[n++] = rank;
+    if (meets != 0) {
+      write(_seekers[seekers]);
+      _seekerRank[seekers++] = rank;
+    }
     lowX = std::min(lowX, b.min.x);
     highX = std::max(highX, b.max.x);  // shapes at no finite place have -inf here
   }
-  const size_t n = _spans.size();
+  _spans.resize(n);
+  _spanRank.resize(n);
+  _seekers.resize(seekers);
+  _seekerRank.resize(seekers);
   _found.clear();
   Room(_candidates, n);
   _candidates.resize(std::max(_candidates.size(), n));
   // Strips pay for the copying only where the sweep is crowded: judged by the last frame's.
+  FindLongPairs();
   const bool crowded = _lastScanned > kCrowded * n;
   _lastScanned = 0;
   if (!crowded || !SplitIntoStrips(lowX, highX)) {
@@ -326,19 +359,63 @@ bool ContactSystem::SplitIntoStrips(float p_lowX, float p_highX) {
   return true;
 }
 
-size_t ContactSystem::SweepStrip(const StripList& p_list, uint32_t p_strip) {
-  // Plain pointers: stores through the vectors would make the compiler reload them every step.
-  const Span* spans = p_list.spans;
-  const uint32_t* spanRank = p_list.ranks;
+void ContactSystem::FindLongPairs() {
+  const size_t n = _spans.size();
+  uint32_t* candidates = _candidates.data();
+  for (size_t l = 0; l < _longSpans.size(); ++l) {
+    const Span a = _longSpans[l];
+    size_t count = 0;
+    // A wall meets few of the shapes on x: that test first, with a branch that nearly always
+    // goes the same way.
+    for (size_t j = 0; j < n; ++j) {
+      const Span& b = _spans[j];
+      if (b.maxX < a.minX || b.minX > a.maxX) continue;
+      const bool meet = ((a.meets & b.layer) | (b.meets & a.layer)) != 0;
+      if (meet && b.minY <= a.maxY && b.maxY >= a.minY) candidates[count++] = static_cast<uint32_t>(j);
+    }
+    if (count) TestCandidates(_longRank[l], _spanRank.data(), candidates, count);
+    // The other long ones after it, each pair once.
+    for (size_t m = l + 1; m < _longSpans.size(); ++m) {
+      const Span& b = _longSpans[m];
+      const bool meet = ((a.meets & b.layer) | (b.meets & a.layer)) != 0;
+      if (!(meet && b.minY <= a.maxY && b.maxY >= a.minY && b.maxX >= a.minX && b.minX <= a.maxX)) continue;
+      const uint32_t one = static_cast<uint32_t>(m);
+      TestCandidates(_longRank[l], _longRank.data(), &one, 1);
+    }
+  }
+}
+
+void ContactSystem::TestCandidates(uint32_t p_rank, const uint32_t* p_ranks, const uint32_t* p_candidates, size_t p_count) {
   const WorldShape* shapes = _shapes.data();
   const Node** bodyOf = _bodyOf.data();
   const Node* const* nodeOf = _nodeOf.data();
   // Most shapes never get past the boxes: their body (a walk up the tree) is found on demand.
-  auto body = [&](uint32_t p_rank) {
-    if (!bodyOf[p_rank]) bodyOf[p_rank] = BodyOf(nodeOf[p_rank]);
-    return bodyOf[p_rank];
+  auto body = [&](uint32_t p_of) {
+    if (!bodyOf[p_of]) bodyOf[p_of] = BodyOf(nodeOf[p_of]);
+    return bodyOf[p_of];
   };
   const uint8_t* groupOf = _groupOf.data();
+  const uint32_t ra = p_rank;
+  const WorldShape& sa = shapes[ra];
+  const uint8_t groupA = groupOf[ra];
+  for (size_t k = 0; k < p_count; ++k) {
+    const uint32_t rb = p_ranks[p_candidates[k]];
+    if ((groupA != 0 && groupA == groupOf[rb]) || body(ra) == body(rb)) continue;
+    const WorldShape& sb = shapes[rb];
+    if (!sa.box && !sb.box) {
+      const float reach = sa.radius + sb.radius;
+      if ((sa.center - sb.center).SqrLength() > reach * reach) continue;
+    } else if (!sa.Overlaps(sb)) {
+      continue;
+    }
+    _found.push_back(ra < rb ? Pair{ra, rb} : Pair{rb, ra});
+  }
+}
+
+size_t ContactSystem::SweepStrip(const StripList& p_list, uint32_t p_strip) {
+  // Plain pointers: stores through the vectors would make the compiler reload them every step.
+  const Span* spans = p_list.spans;
+  const uint32_t* spanRank = p_list.ranks;
   uint32_t* candidates = _candidates.data();
   const size_t end = p_list.end;
   size_t scanned = 0;
@@ -363,21 +440,7 @@ size_t ContactSystem::SweepStrip(const StripList& p_list, uint32_t p_strip) {
       count += static_cast<size_t>((others[j].maxX >= a.minX) & (others[j].minX <= a.maxX) & meet & here);
       ++scanned;
     }
-    const uint32_t ra = spanRank[i];
-    const WorldShape& sa = shapes[ra];
-    const uint8_t groupA = groupOf[ra];
-    for (size_t k = 0; k < count; ++k) {
-      const uint32_t rb = otherRank[candidates[k]];
-      if ((groupA != 0 && groupA == groupOf[rb]) || body(ra) == body(rb)) continue;
-      const WorldShape& sb = shapes[rb];
-      if (!sa.box && !sb.box) {
-        const float reach = sa.radius + sb.radius;
-        if ((sa.center - sb.center).SqrLength() > reach * reach) continue;
-      } else if (!sa.Overlaps(sb)) {
-        continue;
-      }
-      _found.push_back(ra < rb ? Pair{ra, rb} : Pair{rb, ra});
-    }
+    if (count) TestCandidates(spanRank[i], otherRank, candidates, count);
   }
   return scanned;
 }

@@ -14,7 +14,9 @@
 // either is left out of the sweep altogether.
 //
 // Broadphase: sort-and-sweep along y (the arena's long side) over an order kept from the last
-// frame, so re-sorting is nearly free while things move smoothly. A crowd (where the last sweep
+// frame, so re-sorting is nearly free while things move smoothly. A seeker taller than half the
+// field (a side wall) would look at almost everything in the sweep: it is kept out of it and
+// tested against every shape in one plain pass. A crowd (where the last sweep
 // looked at many neighbours a shape) is cut into strips along x and each strip swept on its own,
 // so a shape looks only at its neighbours across its own strips; a pair in several strips
 // together is taken in the one where their overlap on x begins. Pairs are kept as a sorted list;
@@ -65,8 +67,12 @@ class ContactSystem : public SceneSystem {
 
   enum class Phase : uint8_t { Enter, Stay, Exit };
   enum class Side : uint8_t { Lo, Hi };
+  // What every frame reads of a collider that never changes while it is in play, kept here so
+  // the frame's passes load the collider and its node side by side instead of one after the other.
   struct Proxy {
     Collider2D* collider;
+    Node* node;
+    uint64_t serial;
     bool alive;
     bool reportedBadShape;
   };
@@ -124,6 +130,11 @@ class ContactSystem : public SceneSystem {
   };
   /// Finds the pairs in p_list that strip p_strip owns; how many neighbours it looked at.
   size_t SweepStrip(const StripList& p_list, uint32_t p_strip);
+  /// The pairs of the seekers too tall for the sweep, with every shape and with each other.
+  void FindLongPairs();
+  /// Of p_count candidates (indices into p_ranks) met by the shape of rank p_rank, keeps the
+  /// pairs whose shapes overlap and that may touch (not of one group, nor of one body).
+  void TestCandidates(uint32_t p_rank, const uint32_t* p_ranks, const uint32_t* p_candidates, size_t p_count);
   void SortPairs();
   void MergeContacts();
   void Deliver();
@@ -155,6 +166,8 @@ class ContactSystem : public SceneSystem {
   std::vector<uint32_t> _spanRank;
   std::vector<Span> _seekers;  // the spans that meet a layer in play, in sweep order
   std::vector<uint32_t> _seekerRank;
+  std::vector<Span> _longSpans;  // seekers taller than half the field: out of the sweep
+  std::vector<uint32_t> _longRank;
   Strips _strips{1, 0.0f, 0.0f};
   size_t _lastScanned = 0;            // neighbours the last sweep looked at
   std::vector<uint32_t> _stripStart;  // per strip, into the two below; one more at the end

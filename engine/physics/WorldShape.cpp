@@ -39,13 +39,6 @@ bool BoxBox(const WorldShape& p_a, const WorldShape& p_b) {
 
 }  // namespace
 
-Aabb WorldShape::Bounds() const {
-  if (!box) return {{center.x - radius, center.y - radius}, {center.x + radius, center.y + radius}};
-  const float ax = std::fabs(axis.x), ay = std::fabs(axis.y);
-  const Vec2 extent{ax * half.x + ay * half.y, ay * half.x + ax * half.y};
-  return {center - extent, center + extent};
-}
-
 bool WorldShape::Overlaps(const WorldShape& p_other) const {
   if (!box) return p_other.box ? CircleBox(*this, p_other) : CircleCircle(*this, p_other);
   return p_other.box ? BoxBox(*this, p_other) : CircleBox(p_other, *this);

@@ -131,7 +131,9 @@ bool Animator::TakeTransition() {
 void Animator::Apply() {
   State& state = _states[static_cast<size_t>(_current)];
   float t = _time;
-  if (state.length > 0) t = state.loop ? std::fmod(_time, state.length) : std::min(_time, state.length);
+  // fmod of a time still inside the first round is the time itself: only later rounds pay for it.
+  if (state.length > 0 && !state.loop) t = std::min(_time, state.length);
+  else if (state.length > 0 && std::fabs(_time) >= state.length) t = std::fmod(_time, state.length);
   for (Track& track : state.tracks) {
     if (track.keys.empty()) continue;
     auto next = std::find_if(track.keys.begin(), track.keys.end(), [t](const Key& k) { return k.time > t; });

@@ -55,6 +55,7 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::OnDisable() {
   _particles.clear();
   _playing = _emitting = false;
+  RefreshResting();
 }
 
 void ParticleSystem::Play(bool p_withChildren) {
@@ -67,6 +68,7 @@ void ParticleSystem::Play(bool p_withChildren) {
   _time = 0;
   _rateDebt = 0;
   _nextBurst = 0;
+  RefreshResting();
 }
 
 void ParticleSystem::Stop(bool p_withChildren, bool p_clear) {
@@ -77,6 +79,7 @@ void ParticleSystem::Stop(bool p_withChildren, bool p_clear) {
   _emitting = false;
   _playing = false;
   if (p_clear) _particles.clear();
+  RefreshResting();
 }
 
 void ParticleSystem::Clear(bool p_withChildren) {
@@ -85,10 +88,12 @@ void ParticleSystem::Clear(bool p_withChildren) {
     return;
   }
   _particles.clear();
+  RefreshResting();
 }
 
 void ParticleSystem::Emit(int p_count) {
   for (int i = 0; i < p_count; ++i) Spawn();
+  RefreshResting();
 }
 
 float ParticleSystem::Random01() {
@@ -118,7 +123,10 @@ void ParticleSystem::Spawn() {
   _particles.push_back(p);
 }
 
-void ParticleSystem::LateUpdate() { Simulate(_unscaled ? Time::unscaledDeltaTime() : Time::deltaTime()); }
+void ParticleSystem::LateUpdate() {
+  Simulate(_unscaled ? Time::unscaledDeltaTime() : Time::deltaTime());
+  RefreshResting();
+}
 
 void ParticleSystem::EmitDueBursts() {
   while (_nextBurst < static_cast<int>(_bursts.size()) && _bursts[static_cast<size_t>(_nextBurst)].time <= _time) {

@@ -68,6 +68,9 @@ class ParticleSystem : public Renderer {
   };
 
   void Simulate(float p_delta);
+  /// Out of the late pass while there is nothing to move or emit: most effects in a pool have
+  /// played out.
+  void RefreshResting() { SetResting(!_playing && !_emitting && _particles.empty()); }
   void EmitDueBursts();
   void Spawn();
   float Random01();

@@ -37,6 +37,11 @@ class RenderSystem : public SceneSystem {
 
   /// Every live drawable under p_root in draw order before sorting (tree order).
   void Walk(Node* p_root, DrawVisitor& p_visitor);
+  /// The order and clip (p_clipped false: none) the walk gives p_component, a live drawable,
+  /// worked out from its node's ancestors alone.
+  static int PlacementOf(const Component& p_component, const Drawable& p_drawable, ClipRect& p_clip, bool& p_clipped);
+  /// Whether the walk meets p_a (live, in the scene) before p_b.
+  static bool WalkedBefore(const Component& p_a, const Component& p_b);
 
  private:
   struct Scope {

@@ -17,6 +17,12 @@ void Component::SetEnabled(bool p_enabled) {
   scene().RefreshComponent(this);
 }
 
+void Component::SetResting(bool p_resting) {
+  if (_resting == p_resting) return;
+  _resting = p_resting;
+  scene().RefreshRuns(*this);
+}
+
 CoroutineHandle Component::StartCoroutine(Task p_task) {
   if (!_node->activeInHierarchy() || _destroyed) {
     Log::Warning("{}: a timed routine can't start while the node is inactive", _node->Path());

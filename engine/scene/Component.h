@@ -99,6 +99,13 @@ class Component {
   template <typename T> T* GetComponentInParent() const { return _node->GetComponentInParent<T>(); }
   template <typename T> T* AddComponent() { return _node->AddComponent<T>(); }
 
+ protected:
+  /// A component with nothing to do for a while (an effect that has played out) leaves the
+  /// per-frame passes until it is woken; pools keep hundreds of those live. Disabling and
+  /// enabling it again does not wake it.
+  void SetResting(bool p_resting);
+  bool resting() const { return _resting; }
+
  private:
   friend class Node;
   friend class Scene;
@@ -123,6 +130,7 @@ class Component {
   bool _started = false;
   bool _startQueued = false;
   bool _destroyed = false;
+  bool _resting = false;
 };
 
 }  // namespace sky

@@ -167,19 +167,25 @@ const Node::Affine& Node::RefreshWorld() const {
   return _world;
 }
 
+// Setting what is already there (an animation holding its last key, say) leaves the world
+// transforms of the node and everything under it as they are. Compared bit for bit, as -0 is not 0
+// to a sine.
 void Node::SetLocalPosition(Vec2 p_position) {
+  if (std::memcmp(&_localPosition, &p_position, sizeof(Vec2)) == 0) return;
   _localPosition = p_position;
   _worldDirty = false;  // force the walk: children may be clean
   MarkDirty();
 }
 
 void Node::SetLocalScale(Vec2 p_scale) {
+  if (std::memcmp(&_localScale, &p_scale, sizeof(Vec2)) == 0) return;
   _localScale = p_scale;
   _worldDirty = false;
   MarkDirty();
 }
 
 void Node::SetLocalRotation(float p_degrees) {
+  if (std::memcmp(&_localRotation, &p_degrees, sizeof(float)) == 0) return;
   _localRotation = p_degrees;
   _worldDirty = false;
   MarkDirty();

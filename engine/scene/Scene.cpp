@@ -175,7 +175,9 @@ void Scene::Register(Component* p_component) {
 
 void Scene::RefreshRuns(const Component& p_component) {
   if (p_component._slot == SIZE_MAX) return;
-  const uint8_t runs = p_component._live && p_component._started && !p_component._destroyed ? p_component._runs : 0;
+  const uint8_t runs = p_component._live && p_component._started && !p_component._destroyed && !p_component._resting
+                           ? p_component._runs
+                           : 0;
   _updates.Set(p_component._slot, runs & Component::kRunsUpdate);
   _lateUpdates.Set(p_component._slot, runs & Component::kRunsLateUpdate);
 }

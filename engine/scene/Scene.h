@@ -111,6 +111,8 @@ class Scene {
   // Used by Node and Component.
   void Register(Component* p_component);
   void RefreshComponent(Component* p_component);
+  /// Which update passes call p_component now.
+  void RefreshRuns(const Component& p_component);
 
   size_t componentCount() const { return _components.size() - _vacant; }
   /// True once the scene is being torn down: systems stop talking to the game.
@@ -126,7 +128,6 @@ class Scene {
   void TearDown(Node* p_node);
   void Retire(Component& p_component);
   void CompactComponents();
-  void RefreshRuns(const Component& p_component);
   /// Logs why a template failed and frees the half-built tree.
   Node* Discard(Node* p_made, const std::vector<std::string>& p_errors);
 

@@ -1,6 +1,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Graphic.h"
 
+#include "engine/ui/GraphicIndex.h"
 #include "engine/ui/RectTransform.h"
 
 namespace sky {
@@ -8,6 +9,12 @@ namespace sky {
 void Graphic::Awake() {
   _rect = GetComponent<RectTransform>();
   if (!_rect) _rect = AddComponent<RectTransform>();
+}
+
+void Graphic::OnEnable() { scene().System<GraphicIndex>().Add(*this); }
+
+void Graphic::OnDisable() {
+  if (auto* index = scene().FindSystem<GraphicIndex>()) index->Remove(*this);
 }
 
 RectTransform* Graphic::rectTransform() const {

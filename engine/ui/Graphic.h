@@ -4,10 +4,14 @@
 // lay over the colour to show their state.
 #include "engine/render/ColorTarget.h"
 #include "engine/render/Drawable.h"
+#include <cstddef>
+#include <cstdint>
+
 #include "engine/scene/Component.h"
 
 namespace sky {
 
+class GraphicIndex;
 class RectTransform;
 
 class Graphic : public Component, public Drawable, public ColorTarget {
@@ -28,13 +32,20 @@ class Graphic : public Component, public Drawable, public ColorTarget {
   bool Raycast(Vec2 p_world) const;
 
   void Awake() override;
+  // Kinds made from this one that override these call them: they keep the raycast's index.
+  void OnEnable() override;
+  void OnDisable() override;
   void Bind(Fields& p_fields) override;
 
  protected:
   Color drawColor() const;
 
  private:
+  friend class GraphicIndex;
+  static constexpr size_t kNotIndexed = SIZE_MAX;
+
   mutable RectTransform* _rect = nullptr;
+  size_t _indexed = kNotIndexed;  // place in the scene's GraphicIndex
   Color _color;
   Color _tint;
   bool _raycastTarget = true;

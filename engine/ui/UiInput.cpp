@@ -5,6 +5,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicIndex.h"
 
 namespace sky {
 
@@ -48,16 +49,20 @@ void UiInput::OnNodeDestroyed(Node* p_node) {
 }
 
 Node* UiInput::Raycast(Vec2 p_world) {
-  _candidates.clear();
-  Collector collector(_candidates);
-  _scene.System<RenderSystem>().Walk(_scene.root(), collector);
-  const Candidate* best = nullptr;
-  for (const Candidate& c : _candidates) {
-    if (c.clipped && !ClipRect{c.clipMin, c.clipMax}.Contains(p_world)) continue;
-    if (!c.graphic->Raycast(p_world)) continue;
-    if (!best || c.order > best->order || (c.order == best->order && c.sequence > best->sequence)) best = &c;
+  // Drawn the way the render walk would draw it: the highest order wins, then the last walked.
+  const Graphic* best = nullptr;
+  int bestOrder = 0;
+  for (const Graphic* graphic : _scene.System<GraphicIndex>().live()) {
+    if (!graphic->raycastTarget() || !graphic->Raycast(p_world)) continue;
+    ClipRect clip;
+    bool clipped = false;
+    const int order = RenderSystem::PlacementOf(*graphic, *graphic, clip, clipped);
+    if (clipped && !clip.Contains(p_world)) continue;
+    if (best && (order < bestOrder || (order == bestOrder && RenderSystem::WalkedBefore(*graphic, *best)))) continue;
+    best = graphic;
+    bestOrder = order;
   }
-  return best ? best->graphic->node() : nullptr;
+  return best ? best->node() : nullptr;
 }
 
 std::vector<Node*> UiInput::Targets() {

@@ -39,6 +39,10 @@ float DangerWarning::TimeToContact(Vec2 p_at, Vec2 p_velocity, float p_radius, V
                                    Vec2& p_where) {
   const float reach = p_radius + kShipRadius;
   if ((p_at - p_ship).SqrLength() <= reach * reach) return -1.0f;  // already touching: too late to warn
+  // Farther than the block can fly in the lead time (bouncing off a wall keeps its speed), with
+  // room to spare for the steps' rounding: no step below could come within reach.
+  const float most = reach + p_velocity.Length() * (kLeadSeconds + kStepSeconds) * 1.01f + 1e-3f;
+  if ((p_at - p_ship).SqrLength() > most * most) return -1.0f;
   for (float t = kStepSeconds; t <= kLeadSeconds; t += kStepSeconds) {
     if (p_at.x < -p_wall) p_velocity.x = std::abs(p_velocity.x);
     if (p_at.x > p_wall) p_velocity.x = -std::abs(p_velocity.x);

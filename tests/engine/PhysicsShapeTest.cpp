@@ -144,7 +144,11 @@ TEST_P(PhysicsBroadphase, MatchesEveryPairCheckedByHandWhileThingsComeAndGo) {
     node->SetPosition({uniform(-5, 5), uniform(-8, 8)});
     node->SetLocalRotation(i % 7 == 0 ? uniform(0, 90) : 0.0f);
     node->AddComponent<Ledger>();
-    if (i % 4 == 0) {
+    if (i % 100 == 3) {  // walls taller than half the arena, which the sweep leaves to a pass of their own
+      auto* wall = node->AddComponent<BoxCollider2D>();
+      wall->SetSize({uniform(0.3f, 1.0f), uniform(10.0f, 16.0f)});
+      colliders.push_back(wall);
+    } else if (i % 4 == 0) {
       auto* box = node->AddComponent<BoxCollider2D>();
       box->SetSize({uniform(0.1f, 1.5f), uniform(0.1f, 1.5f)});
       colliders.push_back(box);

@@ -157,6 +157,37 @@ TEST(SceneLifecycle, UpdatesJumpIdleComponentsButSeeWhatThePassChanges) {
                       "200.LateUpdate"}));
 }
 
+TEST(SceneLifecycle, ARestingComponentMissesThePassesUntilWoken) {
+  // Rests on its first Update; switching its node off and on again does not wake it.
+  struct Sleeper : test::Recorder {
+    void Update() override {
+      Recorder::Update();
+      SetResting(true);
+    }
+    void Wake() { SetResting(false); }
+  };
+  Log log;
+  Scene scene;
+  Node* node = scene.CreateNode("n");
+  auto* sleeper = node->AddComponent<Sleeper>();
+  sleeper->log = &log;
+  sleeper->tag = "s";
+  Record(node, log, "r");
+  scene.Step(kFrame);
+  log.clear();
+  scene.Step(kFrame);
+  node->SetActive(false);
+  node->SetActive(true);
+  scene.Step(kFrame);
+  EXPECT_EQ(log, (Log{"r.Update", "r.LateUpdate", "s.OnDisable", "r.OnDisable", "s.OnEnable", "r.OnEnable", "r.Update",
+                      "r.LateUpdate"}));
+  log.clear();
+  sleeper->Wake();
+  scene.Step(kFrame);
+  scene.Step(kFrame);
+  EXPECT_EQ(log, (Log{"s.Update", "r.Update", "r.LateUpdate", "r.Update", "r.LateUpdate"}));
+}
+
 TEST(SceneComponents, LookupsByInterfaceFindItWhereverTheKindKeepsIt) {
   struct Named {
     virtual ~Named() = default;

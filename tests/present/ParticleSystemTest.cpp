@@ -47,6 +47,25 @@ TEST(ParticleSystem, BurstPlaysOnceAndEndsWhenItsLastParticleIsGone) {
   EXPECT_FALSE(e.root->isPlaying());
 }
 
+TEST(ParticleSystem, APlayedOutSystemPlaysAndEmitsAgain) {
+  // Once played out it rests off the frame's passes: telling it to play or emit brings it back.
+  Effect e;
+  e.Seconds(1.3f);
+  ASSERT_FALSE(e.root->isPlaying());
+  e.Seconds(0.5f);
+  e.root->Play(false);
+  e.scene.Step(kFrame);
+  EXPECT_TRUE(e.root->isPlaying());
+  EXPECT_EQ(e.root->particleCount(), 20);
+  e.Seconds(1.3f);
+  EXPECT_EQ(e.root->particleCount(), 0);
+  e.root->Emit(3);  // not playing: the three still fly their life out
+  e.Seconds(0.5f);
+  EXPECT_EQ(e.root->particleCount(), 3);
+  e.Seconds(0.6f);
+  EXPECT_EQ(e.root->particleCount(), 0);
+}
+
 TEST(ParticleSystem, PlayAndStopReachTheChildren) {
   Effect e;
   e.Seconds(2);

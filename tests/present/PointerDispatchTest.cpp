@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/DrawScope.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollList.h"
@@ -11,6 +13,36 @@ namespace {
 
 using Log = std::vector<std::string>;
 using test::UiScene;
+
+/// A window that clips what is under it to a world box, as a scroll list's view does.
+class ClipWindow : public Component, public DrawScope {
+ public:
+  Vec2 min, max;
+  bool Clips(Vec2& p_min, Vec2& p_max) const override {
+    p_min = min;
+    p_max = max;
+    return true;
+  }
+};
+
+/// The topmost target found the slow way: the whole draw walk, the last of the highest order.
+class WalkOracle : public DrawVisitor {
+ public:
+  explicit WalkOracle(Vec2 p_world) : _world(p_world) {}
+  void Visit(const DrawVisit& p_visit) override {
+    const auto* graphic = dynamic_cast<const Graphic*>(p_visit.component);
+    if (!graphic || !graphic->raycastTarget() || !graphic->Raycast(_world)) return;
+    if (p_visit.clip && !p_visit.clip->Contains(_world)) return;
+    if (hit && p_visit.order < order) return;
+    hit = graphic->node();
+    order = p_visit.order;
+  }
+  Node* hit = nullptr;
+  int order = 0;
+
+ private:
+  Vec2 _world;
+};
 
 TEST(PointerDispatch, TopmostTargetGetsThePress) {
   UiScene ui;
@@ -61,6 +93,57 @@ TEST(PointerDispatch, TheTargetsAreTheDrawnRaycastTargetsInDrawingOrder) {
   ui.AddImage("hidden", {0, 0}, {100, 100})->SetActive(false);
   ui.scene.Step(test::kFrame);
   EXPECT_EQ(ui.scene.System<UiInput>().Targets(), (std::vector<Node*>{back, front, popup}));
+}
+
+TEST(PointerDispatch, TheRaycastFindsWhatTheDrawWalkDrawsOnTop) {
+  // Random trees of pictures, nested canvases with their own orders, clipping windows, hidden and
+  // switched-off parts; the raycast looks only at the live pictures and must agree with the walk.
+  for (uint32_t seed = 1; seed <= 12; ++seed) {
+    UiScene ui;
+    uint32_t state = seed;
+    const auto next = [&state](int p_below) {
+      state = state * 1664525u + 1013904223u;
+      return static_cast<int>((state >> 8) % static_cast<uint32_t>(p_below));
+    };
+    std::vector<Node*> nodes{ui.canvas};
+    for (int i = 0; i < 60; ++i) {
+      Node* parent = nodes[static_cast<size_t>(next(static_cast<int>(nodes.size())))];
+      Node* node = ui.AddImage("n" + std::to_string(i), {float(next(600) - 300), float(next(600) - 300)},
+                               {float(50 + next(400)), float(50 + next(400))}, parent);
+      switch (next(8)) {
+        case 0: {
+          auto* canvas = node->AddComponent<Canvas>();
+          canvas->SetOverrideSorting(true);
+          canvas->SetSortingOrder(next(5) - 2);
+          break;
+        }
+        case 1: {
+          auto* window = node->AddComponent<ClipWindow>();
+          window->min = UiScene::World({float(next(400) - 300), float(next(400) - 300)});
+          window->max = window->min + UiScene::World({float(100 + next(300)), float(100 + next(300))});
+          break;
+        }
+        case 2: node->GetComponent<Graphic>()->SetRaycastTarget(false); break;
+        case 3: node->GetComponent<Image>()->SetEnabled(false); break;
+        default: break;
+      }
+      nodes.push_back(node);
+    }
+    for (int round = 0; round < 4; ++round) {
+      for (int k = 0; k < 6; ++k) {  // the tree changes between rounds: order, parts shown
+        Node* node = nodes[static_cast<size_t>(1 + next(60))];
+        if (next(2)) node->SetSiblingIndex(next(3) - 1);
+        else node->SetActive(!node->activeSelf());
+      }
+      ui.scene.Step(test::kFrame);
+      for (int p = 0; p < 40; ++p) {
+        const Vec2 at = UiScene::World({float(next(800) - 400), float(next(800) - 400)});
+        WalkOracle oracle(at);
+        ui.scene.System<RenderSystem>().Walk(ui.scene.root(), oracle);
+        ASSERT_EQ(ui.scene.System<UiInput>().Raycast(at), oracle.hit) << "seed " << seed << " round " << round << " at " << at.x << "," << at.y;
+      }
+    }
+  }
 }
 
 TEST(PointerDispatch, ReleaseElsewhereIsNoClick) {

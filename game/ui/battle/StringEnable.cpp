@@ -43,6 +43,8 @@ void StringEnable::Update() {
 void StringEnable::UpdateString() {
   if (!_text) _text = GetComponent<Text>();
   _shownFor = Input::Instance().lastDevice();
+  // One wording for every device: nothing to watch for from frame to frame.
+  SetResting(!HasVariants());
   if (!_text) {
     ScreenWiring::ReportMissing(_missLogged, *node(), "label for its string");
     return;
