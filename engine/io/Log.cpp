@@ -43,6 +43,10 @@ void Log::SetQuiet(bool p_quiet) { State().quiet = p_quiet; }
 void Log::Capture(std::string* p_sink) { State().capture = p_sink; }
 
 void Log::SetFile(const std::string& p_path) {
+  if (p_path.empty()) {
+    State().file.reset();
+    return;
+  }
   auto file = std::make_unique<std::ofstream>(p_path, std::ios::app);
   if (!*file) {
     std::fprintf(stderr, "[warning] cannot open log file %s\n", p_path.c_str());

@@ -13,6 +13,7 @@ enum class LogLevel { Debug, Info, Warning, Error };
 class Log {
  public:
   static void SetLevel(LogLevel p_level);
+  /// Appends to p_path from now on; an empty path closes the file.
   static void SetFile(const std::string& p_path);
   static void SetQuiet(bool p_quiet);  // keeps stderr clean (tests); the file still gets everything
 
