@@ -20,7 +20,9 @@ class CircleCollider2D final : public Collider2D {
   // Inline: most colliders in play are circles (bullets), placed every frame.
   WorldShape ComputeWorldShape() const override { return WorldShapeOn(*node()); }
   /// The same, p_node being this collider's node (which the contacts keep at hand).
-  WorldShape WorldShapeOn(const Node& p_node) const { return WorldShape::Circle(p_node.TransformPoint(_offset), RadiusOn(p_node)); }
+  WorldShape WorldShapeOn(const Node& p_node) const {
+    return WorldShape::Circle(p_node.TransformPoint(_offset), RadiusOn(p_node));
+  }
   void Bind(Fields& p_fields) override;
 
  private:

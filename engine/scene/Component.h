@@ -104,7 +104,6 @@ class Component {
   /// per-frame passes until it is woken; pools keep hundreds of those live. Disabling and
   /// enabling it again does not wake it.
   void SetResting(bool p_resting);
-  bool resting() const { return _resting; }
 
  private:
   friend class Node;

@@ -2,11 +2,11 @@
 // What UI pictures and labels share: a rect (the node's RectTransform, added when missing), a
 // colour with alpha, whether pointer raycasts stop at it, and the tint that buttons and toggles
 // lay over the colour to show their state.
-#include "engine/render/ColorTarget.h"
-#include "engine/render/Drawable.h"
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/render/ColorTarget.h"
+#include "engine/render/Drawable.h"
 #include "engine/scene/Component.h"
 
 namespace sky {

@@ -140,7 +140,8 @@ TEST(PointerDispatch, TheRaycastFindsWhatTheDrawWalkDrawsOnTop) {
         const Vec2 at = UiScene::World({float(next(800) - 400), float(next(800) - 400)});
         WalkOracle oracle(at);
         ui.scene.System<RenderSystem>().Walk(ui.scene.root(), oracle);
-        ASSERT_EQ(ui.scene.System<UiInput>().Raycast(at), oracle.hit) << "seed " << seed << " round " << round << " at " << at.x << "," << at.y;
+        ASSERT_EQ(ui.scene.System<UiInput>().Raycast(at), oracle.hit)
+            << "seed " << seed << " round " << round << " at " << at.x << "," << at.y;
       }
     }
   }
