@@ -167,10 +167,7 @@ void Bullet::Move(float p_dt, float p_limit) {
   float step = std::fabs(_speed) * p_dt;
   if (_travelled + step > p_limit) step = p_limit > _travelled ? p_limit - _travelled : 0.0f;
   if (step == 0.0f) return;
-  const Vec2 by = _direction * (_speed < 0.0f ? -step : step);
-  Node* self = node();
-  if (InContainer()) self->SetLocalPosition(self->localPosition() + by);
-  else self->SetPosition(self->position() + by);
+  SetPlace(Place() + _direction * (_speed < 0.0f ? -step : step));
   _travelled += step;
 }
 

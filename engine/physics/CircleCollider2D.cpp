@@ -1,8 +1,5 @@
 #include "engine/physics/CircleCollider2D.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/io/Log.h"
 #include "engine/scene/Fields.h"
 

@@ -199,7 +199,7 @@ void ContactSystem::UpdateShapes() {
     _meetsOf[r] = collider.meets();
     if (Finite(bounds)) continue;
     // Out of the sweep (sorted last, reaching nothing) rather than spoiling the order for all.
-    if (!proxy.reportedBadShape) Log::Error("{}: collider is not at a finite place; it touches nothing", proxy.collider->node()->Path());
+    if (!proxy.reportedBadShape) Log::Error("{}: collider is not at a finite place; it touches nothing", proxy.node->Path());
     proxy.reportedBadShape = true;
     _bounds[r] = {{kInf, kInf}, {-kInf, -kInf}};
   }
@@ -286,8 +286,8 @@ void ContactSystem::FindPairs() {
   _found.clear();
   Room(_candidates, n);
   _candidates.resize(std::max(_candidates.size(), n));
-  // Strips pay for the copying only where the sweep is crowded: judged by the last frame's.
   FindLongPairs();
+  // Strips pay for the copying only where the sweep is crowded: judged by the last frame's.
   const bool crowded = _lastScanned > kCrowded * n;
   _lastScanned = 0;
   if (!crowded || !SplitIntoStrips(lowX, highX)) {

@@ -15,8 +15,8 @@
 //
 // Broadphase: sort-and-sweep along y (the arena's long side) over an order kept from the last
 // frame, so re-sorting is nearly free while things move smoothly. A seeker taller than half the
-// field (a side wall) would look at almost everything in the sweep: it is kept out of it and
-// tested against every shape in one plain pass. A crowd (where the last sweep
+// spread of the shapes' bottoms (a side wall) would look at almost everything in the sweep: it is
+// kept out of it and tested against every shape in one plain pass. A crowd (where the last sweep
 // looked at many neighbours a shape) is cut into strips along x and each strip swept on its own,
 // so a shape looks only at its neighbours across its own strips; a pair in several strips
 // together is taken in the one where their overlap on x begins. Pairs are kept as a sorted list;
@@ -166,7 +166,7 @@ class ContactSystem : public SceneSystem {
   std::vector<uint32_t> _spanRank;
   std::vector<Span> _seekers;  // the spans that meet a layer in play, in sweep order
   std::vector<uint32_t> _seekerRank;
-  std::vector<Span> _longSpans;  // seekers taller than half the field: out of the sweep
+  std::vector<Span> _longSpans;  // seekers too tall for the sweep (see FindPairs)
   std::vector<uint32_t> _longRank;
   Strips _strips{1, 0.0f, 0.0f};
   size_t _lastScanned = 0;            // neighbours the last sweep looked at
