@@ -187,10 +187,20 @@ try {
     await page.close();
   }
 
-  // The autoplay wins level 1; the result shows; collecting it unlocks level 2.
+  // The autoplay wins level 1; the result shows; collecting it unlocks level 2. A ship with no
+  // upgrades loses level 1 now and then (about one seed in forty headless, and a browser's frame
+  // times make every run its own): a lost level is played again on a fresh page, three times at most.
   {
-    const { page, game } = await open(browser, kPhone, '?autoplay=true&level=1');
-    const won = await game.waitFor('God', 'levelSettle', '1', 240);
+    let page = null, game = null, won = false;
+    for (let attempt = 1; attempt <= 3 && !won; attempt++) {
+      if (page) await page.close();
+      ({ page, game } = await open(browser, kPhone, '?autoplay=true&level=1'));
+      let settle = '0';
+      for (const until = Date.now() + 240000; Date.now() < until && settle !== '1' && settle !== '2'; await sleep(200))
+        settle = await game.field('God', 'levelSettle').catch(() => '0');
+      won = settle === '1';
+      if (!won) console.log(`     attempt ${attempt}: level 1 not won (settled ${settle})`);
+    }
     check(won && (await game.waitFor('Canvas/View_over', 'active', 'true', 10)) &&
           (await game.field('Canvas/View_over', 'win')) === 'true', 'the autoplay wins level 1 and the result screen shows');
     await sleep(2500);
