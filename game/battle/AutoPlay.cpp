@@ -124,23 +124,31 @@ Vec2 AutoPlay::ChooseTarget(Vec2 p_ship) {
       _spots.push_back({spot, std::isnan(bound) ? -std::numeric_limits<float>::infinity() : bound,
                         static_cast<int>(_spots.size())});
     }
-  // A heap, as only the first few in that order are ever taken.
-  const auto later = [](const Spot& a, const Spot& b) { return a.bound != b.bound ? a.bound < b.bound : a.index > b.index; };
-  std::make_heap(_spots.begin(), _spots.end(), later);
+  const auto before = [](const Spot& a, const Spot& b) {
+    return a.bound != b.bound ? a.bound > b.bound : a.index < b.index;
+  };
   Vec2 best = p_ship;
   float bestScore = -1e30f;
   int bestIndex = -1;
-  for (auto end = _spots.end(); end != _spots.begin(); --end) {
-    std::pop_heap(_spots.begin(), end, later);
-    const Spot& spot = *(end - 1);
-    if (spot.bound < bestScore) break;
-    const float score = Score(p_ship, spot.at, aimX, Clearance(p_ship, spot.at, speed));
-    if (score > bestScore || (bestIndex >= 0 && score == bestScore && spot.index < bestIndex)) {
+  const auto look = [&](const Spot& p_spot) {
+    if (p_spot.bound < bestScore) return false;
+    const float score = Score(p_ship, p_spot.at, aimX, Clearance(p_ship, p_spot.at, speed));
+    if (score > bestScore || (bestIndex >= 0 && score == bestScore && p_spot.index < bestIndex)) {
       bestScore = score;
-      bestIndex = spot.index;
-      best = spot.at;
+      bestIndex = p_spot.index;
+      best = p_spot.at;
     }
-  }
+    return true;
+  };
+  // The first flight looked at nearly always beats every other spot's bound: it is found by one
+  // pass, and only the few spots still in the running after it are put in order.
+  const auto first = std::min_element(_spots.begin(), _spots.end(), before);
+  if (!look(*first)) return best;
+  std::iter_swap(first, _spots.begin());
+  const auto rest = std::partition(_spots.begin() + 1, _spots.end(),
+                                   [&](const Spot& p_spot) { return !(p_spot.bound < bestScore); });
+  std::sort(_spots.begin() + 1, rest, before);
+  for (auto it = _spots.begin() + 1; it != rest && look(*it); ++it) {}
   return best;
 }
 
