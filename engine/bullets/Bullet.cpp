@@ -23,16 +23,28 @@ constexpr float kNoLimit = std::numeric_limits<float>::infinity();
 
 // Into (-180, 180].
 float WrapDegrees(float p_degrees) {
-  float wrapped = std::fmod(p_degrees, 360.0f);
+  // Inside one turn either way fmod hands the angle back as it is: spare the call.
+  float wrapped = p_degrees > -360.0f && p_degrees < 360.0f ? p_degrees : std::fmod(p_degrees, 360.0f);
   if (wrapped > 180.0f) wrapped -= 360.0f;
   if (wrapped <= -180.0f) wrapped += 360.0f;
   return wrapped;
 }
 
+// Whether a live component on p_node or below it, other than p_self, has an Update.
+bool OthersUpdate(const Node& p_node, const Component* p_self) {
+  for (const auto& component : p_node.components())
+    if (component.get() != p_self && !component->destroyed() && component->hasUpdate()) return true;
+  for (int i = 0; i < p_node.childCount(); ++i)
+    if (OthersUpdate(*p_node.GetChild(i), p_self)) return true;
+  return false;
+}
+
 }  // namespace
 
 Bullet::~Bullet() {
-  if (_pool) _pool->Forget(this);
+  if (!_pool) return;
+  _pool->system().EndCruise(this);
+  _pool->Forget(this);
 }
 
 Bullet* Bullet::Of(const Node* p_node) { return p_node ? p_node->GetComponentInParent<Bullet>() : nullptr; }
@@ -91,6 +103,21 @@ void Bullet::Launch(const BulletLaunch& p_launch) {
   _turnRate = p_launch.turnRate;
   _reached = HasBurst() && _burstDistance <= 0.0f;
   _waited = 0.0f;
+  _cruises = Cruises();
+  SetResting(_cruises);
+}
+
+bool Bullet::Cruises() const {
+  if (!_pool || _homing || HasBurst()) return false;
+  // Another component's Update could look at where the bullet is: it keeps its own Update then,
+  // so the order of the two stays as it was.
+  return !OthersUpdate(*node(), this);
+}
+
+void Bullet::Cruise() {
+  if (Time::frameCount() == _launchFrame) return;
+  const float dt = Time::deltaTime();
+  if (dt > 0.0f) Move(dt, kNoLimit);
 }
 
 void Bullet::Awake() {
@@ -104,9 +131,11 @@ void Bullet::Awake() {
 void Bullet::OnEnable() {
   // Shown by someone other than the pool: it is in flight now, so it must not be handed out.
   if (!_launching && _pool && pooled()) _pool->TakeOut(this);
+  if (_cruises) _pool->system().StartCruise(this);
 }
 
 void Bullet::OnDisable() {
+  if (_cruises) _pool->system().EndCruise(this);
   // Only a hidden node counts as released; a disabled component on a shown node just stops.
   if (node()->activeInHierarchy()) return;
   node()->SetActive(false);  // hidden through a parent: hide it itself so a hand-out shows it again

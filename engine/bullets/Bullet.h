@@ -57,8 +57,14 @@ class Bullet : public Component {
 
  private:
   friend class BulletPool;
+  friend class BulletSystem;
 
   void Launch(const BulletLaunch& p_launch);
+  /// A pooled bullet flying straight with nothing else on it to update: the bullet system
+  /// moves all of those in one pass after the update pass, instead of an Update call each.
+  bool Cruises() const;
+  /// A straight flight's step of the frame, what Update would do for it.
+  void Cruise();
   BulletSystem& system() const;
   bool HasBurst() const { return !_burstName.empty(); }
   Vec2 Place() const;
@@ -73,6 +79,8 @@ class Bullet : public Component {
   BulletPool* _pool = nullptr;
   int _allIndex = -1;
   int _freeIndex = -1;
+  int _cruiseIndex = -1;  // in the system's straight flights
+  bool _cruises = false;  // this flight is one (decided at the launch)
   bool _launching = false;
   Vec2 _baseScale{1.0f, 1.0f};
   float _baseRotation = 0.0f;

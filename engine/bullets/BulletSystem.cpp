@@ -1,5 +1,6 @@
 #include "engine/bullets/BulletSystem.h"
 
+#include "engine/bullets/Bullet.h"
 #include "engine/bullets/BulletBurstHandler.h"
 #include "engine/bullets/BulletPool.h"
 #include "engine/io/Log.h"
@@ -12,7 +13,28 @@ constexpr std::string_view kNurseryName = "Idle";
 
 }  // namespace
 
-BulletSystem::BulletSystem(Scene& p_scene) : _scene(p_scene) {}
+BulletSystem::BulletSystem(Scene& p_scene) : _scene(p_scene) { p_scene.RunAt(FramePhase::Flights, this); }
+
+void BulletSystem::Run(FramePhase /*p_phase*/) {
+  // Nothing a straight flight does reaches another bullet or the list: one plain loop.
+  for (Bullet* bullet : _cruising) bullet->Cruise();
+}
+
+void BulletSystem::StartCruise(Bullet* p_bullet) {
+  if (p_bullet->_cruiseIndex >= 0) return;
+  p_bullet->_cruiseIndex = static_cast<int>(_cruising.size());
+  _cruising.push_back(p_bullet);
+}
+
+void BulletSystem::EndCruise(Bullet* p_bullet) {
+  const int index = p_bullet->_cruiseIndex;
+  if (index < 0) return;
+  Bullet* last = _cruising.back();
+  _cruising[static_cast<size_t>(index)] = last;
+  last->_cruiseIndex = index;
+  _cruising.pop_back();
+  p_bullet->_cruiseIndex = -1;
+}
 
 BulletSystem::~BulletSystem() = default;
 

@@ -18,6 +18,7 @@
 
 namespace sky {
 
+class Bullet;
 class BulletBurstHandler;
 class BulletPool;
 class Template;
@@ -26,7 +27,8 @@ class BulletSystem : public SceneSystem {
  public:
   explicit BulletSystem(Scene& p_scene);
   ~BulletSystem() override;
-  void Run(FramePhase /*p_phase*/) override {}
+  /// Moves the bullets on straight flights, all in one go after the update pass.
+  void Run(FramePhase p_phase) override;
   void OnNodeDestroyed(Node* p_node) override;
 
   Scene& scene() const { return _scene; }
@@ -57,6 +59,10 @@ class BulletSystem : public SceneSystem {
   const Node* container() const { return _container; }
 
  private:
+  friend class Bullet;
+  void StartCruise(Bullet* p_bullet);
+  void EndCruise(Bullet* p_bullet);
+
   Scene& _scene;
   std::map<const Template*, std::unique_ptr<BulletPool>> _pools;
   // Homing targets: a slot per watched node; its generation moves on when the node is freed.
@@ -68,6 +74,8 @@ class BulletSystem : public SceneSystem {
   bool _warnedNoHandler = false;
   Node* _container = nullptr;
   Node* _nursery = nullptr;
+  // Bullets on a straight flight (see Bullet::Cruises), each holding its index here.
+  std::vector<Bullet*> _cruising;
 };
 
 }  // namespace sky

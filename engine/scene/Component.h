@@ -55,6 +55,8 @@ class Component {
   /// Whether the kind overrides OnTriggerStay2D. Stays are most of the trigger messages and few
   /// kinds want them, so the contacts hand them only to those that do.
   bool hearsTriggerStay() const { return _hearsStay; }
+  /// Whether the kind has an Update of its own (components not made by MakeKind count as having one).
+  bool hasUpdate() const { return _runs & kRunsUpdate; }
   /// The number of the kind it was made as by MakeKind, 0 if made otherwise (see KindCast).
   uint32_t kind() const { return _kindNumber; }
 

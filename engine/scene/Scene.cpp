@@ -256,6 +256,7 @@ void Scene::Step(float p_realDelta) {
   RunStarts();
   RunPhase(FramePhase::Contacts);
   RunUpdates(false);
+  RunPhase(FramePhase::Flights);
   _scheduler.RunDue();
   RunPhase(FramePhase::Tweens);
   RunUpdates(true);

@@ -27,8 +27,9 @@ class MissingService : public std::runtime_error {
   explicit MissingService(const std::type_info& p_type);
 };
 
-/// Points in the frame where systems run, in frame order.
-enum class FramePhase { Input, Contacts, Tweens, Draw, Count };
+/// Points in the frame where systems run, in frame order. Flights follow the update pass, before
+/// timed routines and delayed calls.
+enum class FramePhase { Input, Contacts, Flights, Tweens, Draw, Count };
 
 class SceneSystem {
  public:
