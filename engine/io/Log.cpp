@@ -55,6 +55,11 @@ void Log::SetFile(const std::string& p_path) {
   State().file = std::move(file);
 }
 
+bool Log::Heard(LogLevel p_level) {
+  const LogState& state = State();
+  return state.capture || state.file || (p_level >= state.level && !state.quiet);
+}
+
 void Log::Write(LogLevel p_level, std::string_view p_text) {
   LogState& state = State();
   if (state.capture) {

@@ -18,22 +18,25 @@ class Log {
   static void SetQuiet(bool p_quiet);  // keeps stderr clean (tests); the file still gets everything
 
   static void Write(LogLevel p_level, std::string_view p_text);
+  /// Whether a line of p_level would reach anything (stderr, the file or a capture): the lines
+  /// nobody gets are not even formatted.
+  static bool Heard(LogLevel p_level);
 
   template <typename... Args>
   static void Debug(fmt::format_string<Args...> p_fmt, Args&&... p_args) {
-    Write(LogLevel::Debug, fmt::format(p_fmt, std::forward<Args>(p_args)...));
+    if (Heard(LogLevel::Debug)) Write(LogLevel::Debug, fmt::format(p_fmt, std::forward<Args>(p_args)...));
   }
   template <typename... Args>
   static void Info(fmt::format_string<Args...> p_fmt, Args&&... p_args) {
-    Write(LogLevel::Info, fmt::format(p_fmt, std::forward<Args>(p_args)...));
+    if (Heard(LogLevel::Info)) Write(LogLevel::Info, fmt::format(p_fmt, std::forward<Args>(p_args)...));
   }
   template <typename... Args>
   static void Warning(fmt::format_string<Args...> p_fmt, Args&&... p_args) {
-    Write(LogLevel::Warning, fmt::format(p_fmt, std::forward<Args>(p_args)...));
+    if (Heard(LogLevel::Warning)) Write(LogLevel::Warning, fmt::format(p_fmt, std::forward<Args>(p_args)...));
   }
   template <typename... Args>
   static void Error(fmt::format_string<Args...> p_fmt, Args&&... p_args) {
-    Write(LogLevel::Error, fmt::format(p_fmt, std::forward<Args>(p_args)...));
+    if (Heard(LogLevel::Error)) Write(LogLevel::Error, fmt::format(p_fmt, std::forward<Args>(p_args)...));
   }
 
   /// Lets tests see what was logged: every line written from now on is also kept here.

@@ -32,6 +32,7 @@ void HostBridge::CallHost(std::string_view p_method, std::initializer_list<HostV
 
 void HostBridge::CallHost(std::string_view p_method, std::span<const HostValue> p_args) const {
   if (_host == nullptr) {
+    if (!Log::Heard(LogLevel::Debug)) return;
     std::string args;
     for (const HostValue& arg : p_args) {
       if (!args.empty()) args += ", ";
