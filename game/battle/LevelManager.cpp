@@ -412,7 +412,7 @@ void LevelManager::ExitLevel(bool p_win, bool jump) {
   }
   record.SetBOX_COUNT(record.BOX_COUNT() + _get_box_count);
   ScreenFlow::Show(ScreenFlow::Screen::view_over, true);
-  _data->Save();
+  _data->SaveChanges();
 }
 
 void LevelManager::ClearLevel() {

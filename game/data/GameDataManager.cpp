@@ -133,11 +133,34 @@ bool GameDataManager::Save() {
     if (!KeepAside(path, &error)) return Failed(ProblemOf(errno), error);
     _keepAsideAs.clear();
   }
+  return Write(path, _xs->SerializeObject(*_gameData));
+}
+
+bool GameDataManager::SaveChanges() {
+  if (!_xs || !_keepAsideAs.empty()) return Save();
+  const std::string path = SavePath();
+  std::string text = _xs->SerializeObject(*_gameData);
+  // Writing what the file already holds would only wait for the disk to confirm it again.
+  if (StillSaved(path, text)) return true;
+  return Write(path, std::move(text));
+}
+
+bool GameDataManager::Write(const std::string& p_path, std::string p_text) {
   std::string error;
   errno = 0;
-  if (!_xs->CreateXML(path, _xs->SerializeObject(*_gameData), &error)) return Failed(ProblemOf(errno), error);
+  _savedText.clear();
+  if (!_xs->CreateXML(p_path, p_text, &error)) return Failed(ProblemOf(errno), error);
   _saveProblem.reset();
+  _savedPath = p_path;
+  _savedText = std::move(p_text);
   return true;
+}
+
+bool GameDataManager::StillSaved(const std::string& p_path, const std::string& p_text) const {
+  if (_savedText.empty() || p_path != _savedPath || p_text != _savedText) return false;
+  // Read back, so a file changed or removed behind the game's back is written again.
+  const auto held = _xs->LoadXML(p_path);
+  return held && *held == p_text;
 }
 
 bool GameDataManager::Failed(SaveProblem p_problem, const std::string& p_error) {

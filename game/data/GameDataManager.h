@@ -43,6 +43,9 @@ class GameDataManager : public Component {
 
   /// Writes the whole record to the save file; false (logged) when it could not.
   bool Save();
+  /// Save, unless the last save wrote this very record and the file holds it still: a level's
+  /// end saves when the result screen shows and again when it is settled.
+  bool SaveChanges();
 
   /// Why the last save failed; nothing while saves work.
   std::optional<SaveProblem> saveProblem() const { return _saveProblem; }
@@ -58,6 +61,9 @@ class GameDataManager : public Component {
   void RepairPoolIndices();
   /// Moves a file that was not loaded out of the way of the next save, under a new name.
   bool KeepAside(const std::string& p_path, std::string* p_error);
+  bool Write(const std::string& p_path, std::string p_text);
+  /// The last save wrote p_text to p_path and the file holds it still.
+  bool StillSaved(const std::string& p_path, const std::string& p_text) const;
   /// Logs a failed save and tells the screens the first time in a row.
   bool Failed(SaveProblem p_problem, const std::string& p_error);
 
@@ -69,6 +75,9 @@ class GameDataManager : public Component {
   std::unique_ptr<GameData> _gameData;
   std::optional<SaveProblem> _saveProblem;
   std::string _keepAsideAs;         // why the file in place was not loaded ("unreadable", "other-device")
+  // What the last save that worked wrote, and where: a level's end saves the same record twice.
+  std::string _savedPath;
+  std::string _savedText;
 };
 
 }  // namespace sky

@@ -9,6 +9,7 @@
 
 #include "engine/io/Aes256Ecb.h"
 #include "engine/io/Base64.h"
+#include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "engine/time/DateTime.h"
 #include "game/data/DeviceId.h"
@@ -288,6 +289,32 @@ TEST_F(SaveFileTest, AFileFromAnotherDeviceIsIgnoredAndKeptWhenReplaced) {
   ASSERT_TRUE(manager.Save());
   EXPECT_NE(SavedXml().find("<key>" + ThisDevice() + "</key>"), std::string::npos);
   EXPECT_EQ(SaveSandbox::Read(sandbox.SavePath() + ".other-device-1"), foreignFile);
+}
+
+// A level's end saves twice over: the second writes nothing when the file already holds the
+// record, and anything else (a changed record, a file gone or replaced) is written as ever.
+TEST_F(SaveFileTest, SavingChangesWritesOnlyWhatTheFileDoesNotHold) {
+  GameDataManager& manager = sandbox.Boot();
+  ASSERT_TRUE(manager.Save());
+  const std::string saved = FileText();
+  // A directory where the temporary goes makes any write fail: a write tried is seen.
+  const std::string blocker = sandbox.SavePath() + std::string(Files::kTemporarySuffix);
+  std::filesystem::create_directories(blocker + "/keep");
+  EXPECT_TRUE(manager.SaveChanges()) << "nothing to write";
+  EXPECT_EQ(FileText(), saved);
+  manager.gameData().SetGOLD_COUNT("777");
+  EXPECT_FALSE(manager.SaveChanges()) << "a changed record is written";
+  std::filesystem::remove_all(blocker);
+  ASSERT_TRUE(manager.SaveChanges());
+  EXPECT_EQ(Between(SavedXml(), "<GOLD_COUNT>", "</GOLD_COUNT>"), "777");
+
+  std::filesystem::remove(sandbox.SavePath());
+  ASSERT_TRUE(manager.SaveChanges());
+  EXPECT_EQ(Between(SavedXml(), "<GOLD_COUNT>", "</GOLD_COUNT>"), "777") << "a removed file is written again";
+  WriteEditedSave("<GOLD_COUNT>500</GOLD_COUNT>", "<GOLD_COUNT>1</GOLD_COUNT>");
+  ASSERT_TRUE(manager.SaveChanges());
+  EXPECT_EQ(Between(SavedXml(), "<GOLD_COUNT>", "</GOLD_COUNT>"), "777")
+      << "a file replaced behind the game's back is written again";
 }
 
 TEST_F(SaveFileTest, AFileWithoutAKeyIsFromAnotherDevice) {
