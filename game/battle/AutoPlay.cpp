@@ -91,6 +91,7 @@ Vec2 AutoPlay::ChooseTarget(Vec2 p_ship) {
   float lowest = 1e9f;
   float aimX = p_ship.x;
   _threats.clear();
+  _droppers.clear();
   for (Enemy* enemy : _enemies->activeEnemies()) {
     const Vec2 pos = enemy->node()->position();
     if (enemy->type() == EnemyType::Enemy05 && enemy->player()) slowed = true;
@@ -105,6 +106,7 @@ Vec2 AutoPlay::ChooseTarget(Vec2 p_ship) {
     const EnemyType kind = enemy->type();
     const bool dropsDown = kind == EnemyType::Enemy03 || kind == EnemyType::Enemy07 || kind == EnemyType::Enemy11;
     _threats.push_back({pos, vel, body->WorldRadius(), dropsDown});
+    if (dropsDown) _droppers.push_back(_threats.back());
   }
   const float speed = slowed ? Player::kMoveSpeedLimit : Player::kMoveSpeedNormal;
   _shipRadius = kMargin;
@@ -212,8 +214,7 @@ void AutoPlay::NearThreats(Vec2 p_from, Vec2 p_to, float p_window) {
 
 float AutoPlay::Underneath(Vec2 p_spot) const {
   float worst = 0.0f;
-  for (const Threat& threat : _threats) {
-    if (!threat.dropsDown) continue;
+  for (const Threat& threat : _droppers) {
     const float above = threat.pos.y - p_spot.y;
     const float side = std::abs(threat.pos.x - p_spot.x);
     if (above <= 0.0f || above > kStandOff || side > threat.radius + _shipRadius + 0.3f) continue;

@@ -68,6 +68,7 @@ class AutoPlay : public Component {
   std::vector<Threat> _threats;
   std::vector<Spot> _spots;
   std::vector<Threat> _near;  // the threats that matter for the spot being scored
+  std::vector<Threat> _droppers;  // the threats whose offspring come out heading down
   float _shipRadius = 0.0f;  // the ship's trigger plus a margin, measured each time
   float _left = 0.0f;        // the arena's sides
   float _right = 0.0f;  // kept between frames: choosing allocates nothing once warm
