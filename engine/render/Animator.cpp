@@ -20,6 +20,19 @@ constexpr PropertyName kProperties[] = {{"pos", 0}, {"scale", 1}, {"rot", 2}, {"
 
 const std::string kNoState;
 
+// std::fmod(p_time, p_length) for 0 < p_length <= p_time, bit for bit, at a fraction of the
+// library's cost. The remainder is exact, and so is every step here in double: the whole
+// rounds times the length (under 2^20 rounds, 44 bits), the difference, the one correction.
+float Remainder(float p_time, float p_length) {
+  const double x = p_time, length = p_length;
+  const double rounds = std::floor(x / length);
+  if (!(rounds < 1048576.0)) return std::fmod(p_time, p_length);
+  double rest = x - rounds * length;
+  if (rest < 0) rest += length;
+  else if (rest >= length) rest -= length;
+  return static_cast<float>(rest);
+}
+
 }  // namespace
 
 int Animator::FindState(std::string_view p_name) const {
@@ -131,8 +144,9 @@ bool Animator::TakeTransition() {
 void Animator::Apply() {
   State& state = _states[static_cast<size_t>(_current)];
   float t = _time;
-  // fmod of a time still inside the first round is the time itself: only later rounds pay for it.
+  // fmod of a time still inside the first round is the time itself: only later rounds pay.
   if (state.length > 0 && !state.loop) t = std::min(_time, state.length);
+  else if (state.length > 0 && _time >= state.length) t = Remainder(_time, state.length);
   else if (state.length > 0 && std::fabs(_time) >= state.length) t = std::fmod(_time, state.length);
   for (Track& track : state.tracks) {
     if (track.keys.empty()) continue;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/io/Log.h"
 #include "engine/render/Animator.h"
 #include "engine/render/PresentationComponents.h"
@@ -94,6 +96,34 @@ TEST(Animator, DisablingPutsEverythingBackAndEnablingStartsOver) {
   t.animator->SetEnabled(true);
   EXPECT_EQ(t.animator->currentState(), "folded");
   EXPECT_TRUE(t.animator->GetBool("m_active"));  // parameters are kept
+}
+
+// A looping state's time is wrapped by its length every frame; the wrap must be the remainder to
+// the last bit, round after round, or a long-lived loop drifts off its keys.
+TEST(Animator, ALoopingStateWrapsItsTimeExactlyRoundAfterRound) {
+  RegisterPresentationComponents();
+  std::string error;
+  const auto spinner = Template::Parse(R"(<Node name="spinner">
+    <Animator default="spin">
+      <State name="spin" loop="true">
+        <Track property="rot"><Key t="0" value="0"/><Key t="0.35" value="350"/></Track>
+      </State>
+    </Animator>
+  </Node>)", "Test/Spinner", &error);
+  ASSERT_TRUE(spinner) << error;
+  Scene scene;
+  Node* root = scene.Instantiate(spinner.get());
+  const Animator* animator = root->GetComponent<Animator>();
+  int wrong = 0;
+  for (int frame = 0; frame < 20000 && wrong < 3; ++frame) {
+    scene.Step(kFrame);
+    const float time = animator->stateTime();
+    const float t = time < 0.35f ? time : std::fmod(time, 0.35f);
+    const float expected = 0.0f + (350.0f - 0.0f) * ((t - 0.0f) / (0.35f - 0.0f));
+    if (root->localRotation() == expected) continue;
+    ++wrong;
+    ADD_FAILURE() << "at " << time << " s the rotation is " << root->localRotation() << ", not " << expected;
+  }
 }
 
 TEST(Animator, UnknownNamesAreLoggedNotFatal) {
