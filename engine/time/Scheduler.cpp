@@ -100,6 +100,11 @@ void Scheduler::RunDue() {
     if (state.alive && IsDue(state)) Resume(state);
   }
   const double now = Time::time();
+  // Most frames have no call due: the earliest time any could be spares the walk over them.
+  if (now + kSlack < _earliest) {
+    Compact();
+    return;
+  }
   const size_t count = _invokes.size();  // calls scheduled by a call wait for the next pass
   for (size_t i = 0; i < count; ++i) {
     // A repeating call behind by more than one period catches up, but within reason.
@@ -118,6 +123,9 @@ void Scheduler::RunDue() {
       if (_invokes[i].rate == 0.0) break;
     }
   }
+  _earliest = kNever;
+  for (const InvokeEntry& entry : _invokes)
+    if (!entry.dead && entry.next < _earliest) _earliest = entry.next;
   Compact();
 }
 
@@ -137,6 +145,7 @@ void Scheduler::Invoke(Component* p_owner, std::string p_name, double p_delay, d
   entry.rate = p_rate;
   entry.fn = std::move(p_fn);
   entry.serial = _nextSerial++;
+  if (entry.next < _earliest) _earliest = entry.next;
   if (p_owner) p_owner->_invokeSerials.push_back(entry.serial);
   _invokes.push_back(std::move(entry));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the scene's timed routines and named delayed calls, each owned by a component.
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,10 @@ class Scheduler {
   std::vector<CoroutineState*> _free;
   std::vector<InvokeEntry> _invokes;  // keeps its capacity: scheduling in play allocates nothing
   uint64_t _nextSerial = 1;
+  // No pending call is due before this (a cancelled one may have set it early): frames before
+  // it skip the list.
+  static constexpr double kNever = std::numeric_limits<double>::infinity();
+  double _earliest = kNever;
   bool _needsCompact = false;
 };
 
