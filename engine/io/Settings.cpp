@@ -28,6 +28,7 @@ std::string Settings::EnvName(const std::string& p_name) {
 
 void Settings::Define(const std::string& p_name, const std::string& p_default, const std::string& p_help,
                       bool p_secret) {
+  ++_changes;
   Entry& entry = _entries[p_name];
   entry.defaultValue = p_default;
   entry.help = p_help;
@@ -81,11 +82,17 @@ bool Settings::ParseWhole(std::string_view p_text, long long& p_out) {
   return error == std::errc() && stop == end;
 }
 
-void Settings::Set(const std::string& p_name, const std::string& p_value) { _overrides[p_name] = p_value; }
+void Settings::Set(const std::string& p_name, const std::string& p_value) {
+  ++_changes;
+  _overrides[p_name] = p_value;
+}
 
 bool Settings::IsDefined(const std::string& p_name) const { return _entries.count(p_name) > 0; }
 
-void Settings::ResetOverrides() { _overrides.clear(); }
+void Settings::ResetOverrides() {
+  ++_changes;
+  _overrides.clear();
+}
 
 std::string Settings::Get(const std::string& p_name) const {
   if (auto it = _overrides.find(p_name); it != _overrides.end()) return it->second;

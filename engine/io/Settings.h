@@ -2,6 +2,7 @@
 // Settings by name: a value given on the command line wins over the environment
 // (SKYSPLIT_<NAME>, dashes as underscores), which wins over the default. A setting may carry a
 // rule for the values it takes; every given value is checked against it before anything starts.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -61,6 +62,9 @@ class Settings {
 
   /// Forgets the command-line values (tests).
   void ResetOverrides();
+  /// Counts the defaults and values set through here (the environment is read as it was at
+  /// start): what a reader worked out from the settings holds until this moves.
+  uint64_t changes() const { return _changes; }
 
   static std::string EnvName(const std::string& p_name);
 
@@ -76,6 +80,7 @@ class Settings {
   std::filesystem::path DataDirPath() const;
   std::map<std::string, Entry> _entries;
   std::map<std::string, std::string> _overrides;
+  uint64_t _changes = 0;
 };
 
 }  // namespace sky

@@ -23,7 +23,7 @@ int RecordRole() {
 PlayerManager& Players() { return Scene::Current()->Service<PlayerManager>(); }
 
 /// The role the setting asks for, or -1 for none (unset or not a role, the latter logged once).
-int SettingRole() {
+int ReadSettingRole() {
   Settings& settings = Settings::Instance();
   if (!settings.IsDefined(RoleSkillManager::kRoleSetting)) return -1;
   const std::string text = settings.Get(RoleSkillManager::kRoleSetting);
@@ -37,6 +37,18 @@ int SettingRole() {
     Log::Error("setting role: \"{}\" is not a role (0 to 6); the saved role is used", text);
   }
   return -1;
+}
+
+/// ReadSettingRole, looked up again only when the settings change: every hit of a battle asks.
+int SettingRole() {
+  static uint64_t seen = UINT64_MAX;
+  static int role = -1;
+  const uint64_t changes = Settings::Instance().changes();
+  if (changes != seen) {
+    seen = changes;
+    role = ReadSettingRole();
+  }
+  return role;
 }
 
 }  // namespace
