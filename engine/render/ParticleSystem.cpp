@@ -141,6 +141,11 @@ void ParticleSystem::Simulate(float p_delta) {
     if (_emitting) EmitDueBursts();
     return;
   }
+  // The same for every particle of the frame, worked out once: the compiler can't, as a
+  // particle's floats might be the system's own for all it knows.
+  const float fall = _gravity * p_delta;
+  const bool dragged = _drag > 0;
+  const float kept = dragged ? std::max(0.0f, 1.0f - _drag * p_delta) : 1.0f;
   for (size_t i = 0; i < _particles.size();) {
     Particle& p = _particles[i];
     p.age += p_delta;
@@ -149,8 +154,8 @@ void ParticleSystem::Simulate(float p_delta) {
       _particles.pop_back();
       continue;
     }
-    p.velocity.y -= _gravity * p_delta;
-    if (_drag > 0) p.velocity *= std::max(0.0f, 1.0f - _drag * p_delta);
+    p.velocity.y -= fall;
+    if (dragged) p.velocity *= kept;
     p.position += p.velocity * p_delta;
     ++i;
   }
@@ -160,7 +165,7 @@ void ParticleSystem::Simulate(float p_delta) {
   }
   const float before = _time;
   _time += p_delta;
-  EmitDueBursts();
+  if (_nextBurst < static_cast<int>(_bursts.size())) EmitDueBursts();
   _rateDebt += _rate * (std::min(_time, _duration) - std::min(before, _duration));
   while (_rateDebt >= 1.0f) {
     Spawn();
