@@ -1,6 +1,7 @@
 #include "engine/bullets/Bullet.h"
 
 #include "engine/bullets/BulletBurstHandler.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "tests/bullets/support/BulletFixture.h"
 
 namespace sky::test {
@@ -16,6 +17,12 @@ struct BurstLog : BulletBurstHandler {
   void PlayBurstSound(std::string_view p_name, Vec2 /*p_position*/) override {
     calls.push_back("sound " + std::string(p_name));
   }
+};
+
+// Notes where its node is when its Update runs, as a game component riding on a bullet might.
+struct PlaceProbe : Component {
+  Vec2 seen;
+  void Update() override { seen = node()->position(); }
 };
 
 class BulletTest : public BulletFixture {
@@ -94,6 +101,35 @@ TEST_F(BulletTest, OfFindsTheBulletFromAColliderChild) {
   EXPECT_EQ(Bullet::Of(bullet->node()), bullet);
   EXPECT_EQ(Bullet::Of(_scene.CreateNode("stranger")), nullptr);
   EXPECT_EQ(Bullet::Of(nullptr), nullptr);
+}
+
+// Straight flights are moved together after the update pass; what a player sees of one must
+// stay as if the bullet had moved itself.
+TEST_F(BulletTest, AStraightFlightMovesFromTheNextFrameAndStopsWhileItsBulletIsDisabled) {
+  const Template* plain = Parse(R"(<Node name="PlayerBullet"><Bullet/></Node>)", "Test/plain");
+  Bullet* bullet = Fire(plain, 0.0f, 6.0f);
+  EXPECT_FLOAT_EQ(bullet->node()->position().y, -2.0f) << "at the muzzle in the frame it is fired";
+  Step(1);
+  EXPECT_FLOAT_EQ(bullet->node()->position().y, -1.9f);
+  bullet->SetEnabled(false);
+  Step(10);
+  EXPECT_FLOAT_EQ(bullet->node()->position().y, -1.9f) << "a disabled bullet on a shown node stays put";
+  bullet->SetEnabled(true);
+  Step(9);
+  EXPECT_NEAR(bullet->node()->position().y, -1.0f, 1e-5f);
+  EXPECT_NEAR(bullet->travelled(), 1.0f, 1e-5f);
+}
+
+TEST_F(BulletTest, AComponentRidingOnAStraightBulletSeesItMovedAsBeforeItsOwnUpdate) {
+  ComponentRegistry::Instance().Add<PlaceProbe>("PlaceProbe");
+  const Template* ridden = Parse(R"(<Node name="PlayerBullet"><Bullet/><PlaceProbe/></Node>)", "Test/ridden");
+  Bullet* bullet = Fire(ridden, 0.0f, 6.0f);
+  const PlaceProbe* probe = bullet->node()->GetComponent<PlaceProbe>();
+  for (int i = 0; i < 5; ++i) {
+    Step(1);
+    // The bullet comes first on its node: by the probe's Update it has made this frame's move.
+    EXPECT_EQ(probe->seen, bullet->node()->position()) << "frame " << i + 1;
+  }
 }
 
 }  // namespace
