@@ -1,5 +1,6 @@
 #include "game/player/RoleSkillManager.h"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/io/Log.h"
