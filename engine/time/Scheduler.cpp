@@ -105,6 +105,8 @@ void Scheduler::RunDue() {
     Compact();
     return;
   }
+  // The earliest of what is left is found in the same walk.
+  double earliest = kNever;
   const size_t count = _invokes.size();  // calls scheduled by a call wait for the next pass
   for (size_t i = 0; i < count; ++i) {
     // A repeating call behind by more than one period catches up, but within reason.
@@ -122,10 +124,12 @@ void Scheduler::RunDue() {
       if (!_invokes[i].dead) _invokes[i].fn = std::move(fn);
       if (_invokes[i].rate == 0.0) break;
     }
+    const InvokeEntry& left = _invokes[i];
+    if (!left.dead && left.next < earliest) earliest = left.next;
   }
-  _earliest = kNever;
-  for (const InvokeEntry& entry : _invokes)
-    if (!entry.dead && entry.next < _earliest) _earliest = entry.next;
+  for (size_t i = count; i < _invokes.size(); ++i)
+    if (!_invokes[i].dead && _invokes[i].next < earliest) earliest = _invokes[i].next;
+  _earliest = earliest;
   Compact();
 }
 
