@@ -24,6 +24,8 @@ const std::string kNoState;
 // library's cost. The remainder is exact, and so is every step here in double: the whole
 // rounds times the length (under 2^20 rounds, 44 bits), the difference, the one correction.
 float Remainder(float p_time, float p_length) {
+  // In the second round the difference alone is exact: the two are within a factor of two.
+  if (p_time < 2.0f * p_length) return p_time - p_length;
   const double x = p_time, length = p_length;
   const double rounds = std::floor(x / length);
   if (!(rounds < 1048576.0)) return std::fmod(p_time, p_length);
