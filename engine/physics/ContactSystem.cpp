@@ -71,7 +71,7 @@ void ContactSystem::Remove(Collider2D* p_collider) {
   _proxies[rank].alive = false;
   --_alive;
   _membershipChanged = true;
-  if (rank < _degree.size() && _degree[rank] > 0) EndContactsOf(rank);
+  EndContactsOf(rank);
 }
 
 uint32_t ContactSystem::LayerBit(std::string_view p_name) {
@@ -182,6 +182,9 @@ void ContactSystem::UpdateShapes() {
   _groupOf.resize(n);
   _layerOf.resize(n);
   _meetsOf.resize(n);
+  _hearsStayOf.resize(n);
+  _stayHearersSeen = _scene.stayHearersAdded();
+  _anyHearsStay = false;
   for (size_t r = 0; r < n; ++r) {
     Proxy& proxy = _proxies[r];
     const Collider2D& collider = *proxy.collider;
@@ -197,6 +200,8 @@ void ContactSystem::UpdateShapes() {
     _groupOf[r] = collider.group();
     _layerOf[r] = collider.layer();
     _meetsOf[r] = collider.meets();
+    _hearsStayOf[r] = proxy.node->hearsTriggerStay();
+    _anyHearsStay |= _hearsStayOf[r] != 0;
     if (Finite(bounds)) continue;
     // Out of the sweep (sorted last, reaching nothing) rather than spoiling the order for all.
     if (!proxy.reportedBadShape) Log::Error("{}: collider is not at a finite place; it touches nothing", proxy.node->Path());
@@ -387,20 +392,15 @@ void ContactSystem::FindLongPairs() {
 
 void ContactSystem::TestCandidates(uint32_t p_rank, const uint32_t* p_ranks, const uint32_t* p_candidates, size_t p_count) {
   const WorldShape* shapes = _shapes.data();
-  const Node** bodyOf = _bodyOf.data();
-  const Node* const* nodeOf = _nodeOf.data();
-  // Most shapes never get past the boxes: their body (a walk up the tree) is found on demand.
-  auto body = [&](uint32_t p_of) {
-    if (!bodyOf[p_of]) bodyOf[p_of] = BodyOf(nodeOf[p_of]);
-    return bodyOf[p_of];
-  };
   const uint8_t* groupOf = _groupOf.data();
   const uint32_t ra = p_rank;
   const WorldShape& sa = shapes[ra];
   const uint8_t groupA = groupOf[ra];
+  // Most pairs that get this far touch; the rest fail on the shapes, so those go first. The
+  // bodies (a walk up the tree) are looked up on demand, once a frame per shape.
+  const Node* bodyA = nullptr;
   for (size_t k = 0; k < p_count; ++k) {
     const uint32_t rb = p_ranks[p_candidates[k]];
-    if ((groupA != 0 && groupA == groupOf[rb]) || body(ra) == body(rb)) continue;
     const WorldShape& sb = shapes[rb];
     if (!sa.box && !sb.box) {
       const float reach = sa.radius + sb.radius;
@@ -408,8 +408,17 @@ void ContactSystem::TestCandidates(uint32_t p_rank, const uint32_t* p_ranks, con
     } else if (!sa.Overlaps(sb)) {
       continue;
     }
+    if (groupA != 0 && groupA == groupOf[rb]) continue;
+    if (!bodyA) bodyA = BodyAt(ra);
+    if (bodyA == BodyAt(rb)) continue;
     _found.push_back(ra < rb ? Pair{ra, rb} : Pair{rb, ra});
   }
+}
+
+const Node* ContactSystem::BodyAt(uint32_t p_rank) {
+  const Node*& body = _bodyOf[p_rank];
+  if (!body) body = BodyOf(_nodeOf[p_rank]);
+  return body;
 }
 
 size_t ContactSystem::SweepStrip(const StripList& p_list, uint32_t p_strip) {
@@ -446,17 +455,22 @@ size_t ContactSystem::SweepStrip(const StripList& p_list, uint32_t p_strip) {
 }
 
 void ContactSystem::SortPairs() {
-  // Two counting passes over the ranks, the higher one first, the lower one (stable) last.
+  // Two counting passes over the ranks, the higher one first, the lower one (stable) last; both
+  // are counted in one go.
   const size_t n = _proxies.size();
   _sorted.resize(_found.size());
   Fill(_bucket, n + 1, 0u);
-  for (const Pair& p : _found) ++_bucket[p.hi + 1];
-  for (size_t r = 1; r <= n; ++r) _bucket[r] += _bucket[r - 1];
+  Fill(_bucketLo, n + 1, 0u);
+  for (const Pair& p : _found) {
+    ++_bucket[p.hi + 1];
+    ++_bucketLo[p.lo + 1];
+  }
+  for (size_t r = 1; r <= n; ++r) {
+    _bucket[r] += _bucket[r - 1];
+    _bucketLo[r] += _bucketLo[r - 1];
+  }
   for (const Pair& p : _found) _sorted[_bucket[p.hi]++] = p;
-  Fill(_bucket, n + 1, 0u);
-  for (const Pair& p : _sorted) ++_bucket[p.lo + 1];
-  for (size_t r = 1; r <= n; ++r) _bucket[r] += _bucket[r - 1];
-  for (const Pair& p : _sorted) _found[_bucket[p.lo]++] = p;
+  for (const Pair& p : _sorted) _found[_bucketLo[p.lo]++] = p;
   _sorted.swap(_found);
 }
 
@@ -467,33 +481,47 @@ void ContactSystem::MergeContacts() {
   Room(_next, _contacts.size() + _sorted.size());
   Room(_exits, std::max(_contacts.size(), _proxies.size()));
   Room(_enters, std::max(_sorted.size(), _proxies.size()));
+  Room(_stays, _contacts.size() + _sorted.size());
   _enters.clear();
   _exits.clear();
-  Fill(_degree, _proxies.size(), 0u);
-  size_t i = 0, j = 0;
+  _stays.clear();
+  // Plain cursors and one key per pair: the lists' own sizes would be worked out anew at every
+  // step. A side's key is past every pair's once that side is used up.
+  constexpr uint64_t kDone = ~0ull;
+  const auto key = [](uint32_t p_lo, uint32_t p_hi) { return uint64_t{p_lo} << 32 | p_hi; };
+  const Contact* old = _contacts.data();
+  const Contact* const oldEnd = old + _contacts.size();
+  const Pair* fresh = _sorted.data();
+  const Pair* const freshEnd = fresh + _sorted.size();
+  const auto oldKey = [&] {
+    while (old != oldEnd && old->ended) ++old;
+    return old == oldEnd ? kDone : key(old->lo, old->hi);
+  };
+  const auto freshKey = [&] { return fresh == freshEnd ? kDone : key(fresh->lo, fresh->hi); };
+  const uint8_t* hearsStay = _hearsStayOf.data();
   size_t touching = 0;
-  while (true) {
-    while (i < _contacts.size() && _contacts[i].ended) ++i;
-    const bool haveOld = i < _contacts.size(), haveNew = j < _sorted.size();
-    if (!haveOld && !haveNew) break;
+  for (uint64_t ko = oldKey(), kf = freshKey(); ko != kDone || kf != kDone;) {
     const auto index = static_cast<uint32_t>(_next.size());
-    if (haveOld && (!haveNew || PairLess(_contacts[i], _sorted[j]))) {
-      const Contact& c = _contacts[i++];
-      _next.push_back({c.lo, c.hi, Phase::Exit, c.loBegun, c.hiBegun, false});
+    if (ko < kf) {
+      _next.push_back({old->lo, old->hi, Phase::Exit, old->loBegun, old->hiBegun, false});
       _exits.push_back(index);
-    } else if (!haveOld || PairLess(_sorted[j], _contacts[i])) {
-      const Pair& p = _sorted[j++];
-      _next.push_back({p.lo, p.hi, Phase::Enter, false, false, false});
+      ++old;
+      ko = oldKey();
+    } else if (kf < ko) {
+      _next.push_back({fresh->lo, fresh->hi, Phase::Enter, false, false, false});
       _enters.push_back(index);
       ++touching;
+      ++fresh;
+      kf = freshKey();
     } else {
-      const Contact& c = _contacts[i++];
-      ++j;
-      _next.push_back({c.lo, c.hi, Phase::Stay, c.loBegun, c.hiBegun, false});
+      _next.push_back({old->lo, old->hi, Phase::Stay, old->loBegun, old->hiBegun, false});
+      if (_anyHearsStay && (hearsStay[old->lo] | hearsStay[old->hi])) _stays.push_back(index);
       ++touching;
+      ++old;
+      ++fresh;
+      ko = oldKey();
+      kf = freshKey();
     }
-    ++_degree[_next.back().lo];
-    ++_degree[_next.back().hi];
   }
   _contacts.swap(_next);
   _touching = touching;
@@ -521,13 +549,19 @@ void ContactSystem::Deliver() {
     _contacts[index].hiBegun = true;
     Send(index, Side::Hi, Phase::Enter);
   }
-  for (size_t index = 0; index < _contacts.size(); ++index) {
-    const Contact& c = _contacts[index];
-    if (c.phase != Phase::Stay || c.ended) continue;
-    // Most pairs have no side that handles stays: they cost a look at two nodes.
-    if (_nodeOf[c.lo]->hearsTriggerStay()) Send(index, Side::Lo, Phase::Stay);
-    if (_nodeOf[c.hi]->hearsTriggerStay()) Send(index, Side::Hi, Phase::Stay);
+  // Most pairs have no side that handles stays. The merge listed those that do as the frame
+  // began; a handler adding a component that hears stays makes every pair worth a look again.
+  const auto stay = [&](size_t p_index) {
+    const Contact& c = _contacts[p_index];
+    if (c.phase != Phase::Stay || c.ended) return;
+    if (_nodeOf[c.lo]->hearsTriggerStay()) Send(p_index, Side::Lo, Phase::Stay);
+    if (_nodeOf[c.hi]->hearsTriggerStay()) Send(p_index, Side::Hi, Phase::Stay);
+  };
+  if (_scene.stayHearersAdded() == _stayHearersSeen) {
+    for (uint32_t index : _stays) stay(index);
+    return;
   }
+  for (size_t index = 0; index < _contacts.size(); ++index) stay(index);
 }
 
 void ContactSystem::Send(size_t p_contact, Side p_side, Phase p_phase) {
@@ -553,6 +587,7 @@ void ContactSystem::Send(size_t p_contact, Side p_side, Phase p_phase) {
 }
 
 void ContactSystem::EndContactsOf(uint32_t p_rank) {
+  if (_contacts.empty()) return;
   BuildAdjacency();
   for (uint32_t k = _adjStart[p_rank]; k < _adjStart[p_rank + 1]; ++k) {
     const uint32_t index = _adj[k];
@@ -566,20 +601,25 @@ void ContactSystem::EndContactsOf(uint32_t p_rank) {
 }
 
 void ContactSystem::BuildAdjacency() {
+  // Built only once a frame has a collider leave play: counting the degrees in the merge would
+  // cost every frame a store per side of every pair.
   if (_adjacencyReady) return;
   _adjacencyReady = true;
-  const size_t n = _degree.size();
-  _adjStart.resize(n + 1);
-  _adjStart[0] = 0;
-  for (size_t r = 0; r < n; ++r) _adjStart[r + 1] = _adjStart[r] + _degree[r];
-  _adj.resize(_adjStart[n]);
-  // _degree becomes a fill cursor and is restored by the fill.
-  for (size_t r = 0; r < n; ++r) _degree[r] = _adjStart[r];
-  for (uint32_t index = 0; index < _contacts.size(); ++index) {
-    _adj[_degree[_contacts[index].lo]++] = index;
-    _adj[_degree[_contacts[index].hi]++] = index;
+  const size_t n = _proxies.size();
+  Fill(_adjStart, n + 2, 0u);
+  // Counted one place up, summed into starts, then used as fill cursors one place down, which
+  // leaves each entry at the start of its rank's run.
+  for (const Contact& c : _contacts) {
+    ++_adjStart[c.lo + 2];
+    ++_adjStart[c.hi + 2];
   }
-  for (size_t r = 0; r < n; ++r) _degree[r] -= _adjStart[r];
+  for (size_t r = 2; r <= n + 1; ++r) _adjStart[r] += _adjStart[r - 1];
+  Room(_adj, 2 * _contacts.size());
+  _adj.resize(2 * _contacts.size());
+  for (uint32_t index = 0; index < _contacts.size(); ++index) {
+    _adj[_adjStart[_contacts[index].lo + 1]++] = index;
+    _adj[_adjStart[_contacts[index].hi + 1]++] = index;
+  }
 }
 
 // ---- queries -------------------------------------------------------------------------------------

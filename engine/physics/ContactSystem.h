@@ -142,6 +142,8 @@ class ContactSystem : public SceneSystem {
   void BuildAdjacency();
   void Send(size_t p_contact, Side p_side, Phase p_phase);
   const Node* BodyOf(const Node* p_node) const;
+  /// The body of the shape of rank p_rank, found once a frame.
+  const Node* BodyAt(uint32_t p_rank);
   const Contact* FindContact(uint32_t p_lo, uint32_t p_hi) const;
 
   Scene& _scene;
@@ -157,6 +159,9 @@ class ContactSystem : public SceneSystem {
   std::vector<uint8_t> _groupOf;
   std::vector<uint32_t> _layerOf;
   std::vector<uint32_t> _meetsOf;
+  std::vector<uint8_t> _hearsStayOf;  // as the frame's update began
+  uint64_t _stayHearersSeen = 0;      // the scene's count of stay hearers added, then
+  bool _anyHearsStay = false;
   std::vector<std::string> _layerNames{"Default"};
   std::vector<const Node*> _bodies;  // nodes with a live Rigidbody2D, sorted (one per body)
   std::vector<SweepItem> _sweep;     // ranks by the bottom of their bounds
@@ -180,13 +185,14 @@ class ContactSystem : public SceneSystem {
   std::vector<uint32_t> _candidates;  // strip indices met by one span
   std::vector<Pair> _found;   // overlapping this frame, in sweep order
   std::vector<Pair> _sorted;  // the same by (lo, hi)
-  std::vector<uint32_t> _bucket;
+  std::vector<uint32_t> _bucket;  // counts and cursors of the sort, on the higher rank
+  std::vector<uint32_t> _bucketLo;  // and on the lower
   std::vector<Contact> _contacts;  // sorted by (lo, hi)
   std::vector<Contact> _next;
   std::vector<uint32_t> _enters;  // indices in _contacts
   std::vector<uint32_t> _exits;
-  std::vector<uint32_t> _degree;    // contacts per rank
-  std::vector<uint32_t> _adjStart;  // per rank, into _adj (built on demand)
+  std::vector<uint32_t> _stays;  // stays with a side that heard stays as the update began
+  std::vector<uint32_t> _adjStart;  // per rank, into _adj (built on demand), one more at the end
   std::vector<uint32_t> _adj;
   bool _adjacencyReady = false;
   bool _membershipChanged = false;

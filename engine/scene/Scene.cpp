@@ -168,6 +168,7 @@ Node* Scene::Discard(Node* p_made, const std::vector<std::string>& p_errors) {
 
 void Scene::Register(Component* p_component) {
   p_component->_slot = _components.size();
+  if (p_component->hearsTriggerStay()) ++_stayHearersAdded;
   _components.push_back(p_component);
   _updates.PushBack(false);
   _lateUpdates.PushBack(false);
