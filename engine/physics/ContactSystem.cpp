@@ -176,15 +176,14 @@ void ContactSystem::ApplyMembership() {
 void ContactSystem::UpdateShapes() {
   const size_t n = _proxies.size();
   _shapes.resize(n);
-  _bounds.resize(n);
+  _ranked.resize(n);
   _bodyOf.resize(n);
   _nodeOf.resize(n);
-  _groupOf.resize(n);
-  _layerOf.resize(n);
-  _meetsOf.resize(n);
   _hearsStayOf.resize(n);
   _stayHearersSeen = _scene.stayHearersAdded();
   _anyHearsStay = false;
+  _layersPresent = 0;
+  _layersMet = 0;
   for (size_t r = 0; r < n; ++r) {
     Proxy& proxy = _proxies[r];
     const Collider2D& collider = *proxy.collider;
@@ -194,24 +193,38 @@ void ContactSystem::UpdateShapes() {
                                  : collider.ComputeWorldShape();
     const Aabb bounds = shape.Bounds();
     _shapes[r] = shape;
-    _bounds[r] = bounds;
+    Span& span = _ranked[r];
+    span.minY = bounds.min.y;
+    span.maxY = bounds.max.y;
+    span.minX = bounds.min.x;
+    span.maxX = bounds.max.x;
+    span.x = shape.center.x;
+    span.y = shape.center.y;
+    // A box reaches everything its bounds meet; its own test comes after the sweep.
+    span.radius = shape.box ? kInf : shape.radius;
+    span.layer = collider.layer();
+    span.meets = collider.meets();
+    span.firstStrip = 0;
+    span.seekerAt = 0;
+    span.group = collider.group();
+    span.box = shape.box;
+    _layersPresent |= span.layer;
+    _layersMet |= span.meets;
     _nodeOf[r] = proxy.node;
     _bodyOf[r] = nullptr;  // looked up only if the sweep gets this far with it
-    _groupOf[r] = collider.group();
-    _layerOf[r] = collider.layer();
-    _meetsOf[r] = collider.meets();
     _hearsStayOf[r] = proxy.node->hearsTriggerStay();
     _anyHearsStay |= _hearsStayOf[r] != 0;
     if (Finite(bounds)) continue;
     // Out of the sweep (sorted last, reaching nothing) rather than spoiling the order for all.
     if (!proxy.reportedBadShape) Log::Error("{}: collider is not at a finite place; it touches nothing", proxy.node->Path());
     proxy.reportedBadShape = true;
-    _bounds[r] = {{kInf, kInf}, {-kInf, -kInf}};
+    span.minY = span.minX = kInf;
+    span.maxY = span.maxX = -kInf;
   }
 }
 
 void ContactSystem::SortSweep() {
-  for (SweepItem& item : _sweep) item.minY = _bounds[item.rank].min.y;
+  for (SweepItem& item : _sweep) item.minY = _ranked[item.rank].minY;
   // Insertion sort: from one frame to the next only a few neighbours swap.
   for (size_t i = 1; i < _sweep.size(); ++i) {
     const SweepItem item = _sweep[i];
@@ -221,7 +234,7 @@ void ContactSystem::SortSweep() {
   }
   if (_newRanks.empty()) return;
   _sweepNew.clear();
-  for (uint32_t rank : _newRanks) _sweepNew.push_back({_bounds[rank].min.y, rank});
+  for (uint32_t rank : _newRanks) _sweepNew.push_back({_ranked[rank].minY, rank});
   _newRanks.clear();
   auto byBottom = [](const SweepItem& a, const SweepItem& b) { return a.minY != b.minY ? a.minY < b.minY : a.rank < b.rank; };
   std::sort(_sweepNew.begin(), _sweepNew.end(), byBottom);
@@ -233,11 +246,7 @@ void ContactSystem::SortSweep() {
 void ContactSystem::FindPairs() {
   // A shape that meets no layer in play only waits to be found by a seeker; one that no seeker
   // meets either can touch nothing and stays out of the sweep.
-  uint32_t present = 0, met = 0;
-  for (const SweepItem& item : _sweep) {
-    present |= _layerOf[item.rank];
-    met |= _meetsOf[item.rank];
-  }
+  const uint32_t present = _layersPresent, met = _layersMet;
   // A seeker taller than half the spread of the bottoms (a wall down the side) would look at
   // nearly every shape in the sweep; it is tested against all of them in one plain pass instead.
   const float longY = _sweep.empty() ? kInf : (_sweep.back().minY - _sweep.front().minY) * 0.5f;
@@ -251,38 +260,27 @@ void ContactSystem::FindPairs() {
   _spanRank.resize(_sweep.size());
   _seekers.resize(_sweep.size());
   _seekerRank.resize(_sweep.size());
-  // Spans are written field by field where they go: one built aside and copied over stalls on
-  // every copy (the wide load waits for the narrow stores).
   size_t n = 0, seekers = 0;
   float lowX = kInf, highX = -kInf;
   for (const SweepItem& item : _sweep) {
     const uint32_t rank = item.rank;
-    const uint32_t layer = _layerOf[rank], meets = _meetsOf[rank] & present;
-    if (meets == 0 && (layer & met) == 0) continue;
-    const Aabb& b = _bounds[rank];
-    if (meets != 0 && b.max.y - b.min.y > longY) {
-      _longSpans.push_back({b.min.y, b.max.y, b.min.x, b.max.x, layer, meets, 0, 0});
+    Span span = _ranked[rank];
+    span.meets &= present;
+    if (span.meets == 0 && (span.layer & met) == 0) continue;
+    if (span.meets != 0 && span.maxY - span.minY > longY) {
+      _longSpans.push_back(span);
       _longRank.push_back(rank);
       continue;
     }
-    const auto write = [&](Span& p_span) {
-      p_span.minY = b.min.y;
-      p_span.maxY = b.max.y;
-      p_span.minX = b.min.x;
-      p_span.maxX = b.max.x;
-      p_span.layer = layer;
-      p_span.meets = meets;
-      p_span.firstStrip = 0;
-      p_span.seekerAt = static_cast<uint32_t>(seekers);
-    };
-    write(_spans[n]);
+    span.seekerAt = static_cast<uint32_t>(seekers);
+    _spans[n] = span;
     _spanRank[n++] = rank;
-    if (meets != 0) {
-      write(_seekers[seekers]);
+    if (span.meets != 0) {
+      _seekers[seekers] = span;
       _seekerRank[seekers++] = rank;
     }
-    lowX = std::min(lowX, b.min.x);
-    highX = std::max(highX, b.max.x);  // shapes at no finite place have -inf here
+    lowX = std::min(lowX, span.minX);
+    highX = std::max(highX, span.maxX);  // shapes at no finite place have -inf here
   }
   _spans.resize(n);
   _spanRank.resize(n);
@@ -364,6 +362,15 @@ bool ContactSystem::SplitIntoStrips(float p_lowX, float p_highX) {
   return true;
 }
 
+bool ContactSystem::MayTouch(const Span& p_a, const Span& p_b) {
+  // No branches: which pairs pass is a coin toss the processor can't predict.
+  const bool meet = ((p_a.meets & p_b.layer) | (p_b.meets & p_a.layer)) != 0;
+  const bool oneGroup = (p_a.group != 0) & (p_a.group == p_b.group);
+  const float dx = p_a.x - p_b.x, dy = p_a.y - p_b.y, reach = p_a.radius + p_b.radius;
+  const bool inReach = !(dx * dx + dy * dy > reach * reach);
+  return (p_b.maxX >= p_a.minX) & (p_b.minX <= p_a.maxX) & meet & !oneGroup & inReach;
+}
+
 void ContactSystem::FindLongPairs() {
   const size_t n = _spans.size();
   uint32_t* candidates = _candidates.data();
@@ -375,40 +382,29 @@ void ContactSystem::FindLongPairs() {
     for (size_t j = 0; j < n; ++j) {
       const Span& b = _spans[j];
       if (b.maxX < a.minX || b.minX > a.maxX) continue;
-      const bool meet = ((a.meets & b.layer) | (b.meets & a.layer)) != 0;
-      if (meet && b.minY <= a.maxY && b.maxY >= a.minY) candidates[count++] = static_cast<uint32_t>(j);
+      if (b.minY <= a.maxY && b.maxY >= a.minY && MayTouch(a, b)) candidates[count++] = static_cast<uint32_t>(j);
     }
-    if (count) TestCandidates(_longRank[l], _spanRank.data(), candidates, count);
+    if (count) TestCandidates(_longRank[l], a.box, _spans.data(), _spanRank.data(), candidates, count);
     // The other long ones after it, each pair once.
     for (size_t m = l + 1; m < _longSpans.size(); ++m) {
       const Span& b = _longSpans[m];
-      const bool meet = ((a.meets & b.layer) | (b.meets & a.layer)) != 0;
-      if (!(meet && b.minY <= a.maxY && b.maxY >= a.minY && b.maxX >= a.minX && b.minX <= a.maxX)) continue;
+      if (!(b.minY <= a.maxY && b.maxY >= a.minY && MayTouch(a, b))) continue;
       const uint32_t one = static_cast<uint32_t>(m);
-      TestCandidates(_longRank[l], _longRank.data(), &one, 1);
+      TestCandidates(_longRank[l], a.box, _longSpans.data(), _longRank.data(), &one, 1);
     }
   }
 }
 
-void ContactSystem::TestCandidates(uint32_t p_rank, const uint32_t* p_ranks, const uint32_t* p_candidates, size_t p_count) {
+void ContactSystem::TestCandidates(uint32_t p_rank, bool p_box, const Span* p_spans, const uint32_t* p_ranks,
+                                   const uint32_t* p_candidates, size_t p_count) {
   const WorldShape* shapes = _shapes.data();
-  const uint8_t* groupOf = _groupOf.data();
   const uint32_t ra = p_rank;
-  const WorldShape& sa = shapes[ra];
-  const uint8_t groupA = groupOf[ra];
-  // Most pairs that get this far touch; the rest fail on the shapes, so those go first. The
-  // bodies (a walk up the tree) are looked up on demand, once a frame per shape.
+  // The bodies (a walk up the tree) are looked up on demand, once a frame per shape.
   const Node* bodyA = nullptr;
   for (size_t k = 0; k < p_count; ++k) {
-    const uint32_t rb = p_ranks[p_candidates[k]];
-    const WorldShape& sb = shapes[rb];
-    if (!sa.box && !sb.box) {
-      const float reach = sa.radius + sb.radius;
-      if ((sa.center - sb.center).SqrLength() > reach * reach) continue;
-    } else if (!sa.Overlaps(sb)) {
-      continue;
-    }
-    if (groupA != 0 && groupA == groupOf[rb]) continue;
+    const uint32_t j = p_candidates[k];
+    const uint32_t rb = p_ranks[j];
+    if ((p_box || p_spans[j].box) && !shapes[ra].Overlaps(shapes[rb])) continue;
     if (!bodyA) bodyA = BodyAt(ra);
     if (bodyA == BodyAt(rb)) continue;
     _found.push_back(ra < rb ? Pair{ra, rb} : Pair{rb, ra});
@@ -439,17 +435,14 @@ size_t ContactSystem::SweepStrip(const StripList& p_list, uint32_t p_strip) {
     const Span* others = seeks ? spans : p_list.seekers;
     const uint32_t* otherRank = seeks ? spanRank : p_list.seekerRanks;
     const size_t stop = seeks ? end : p_list.seekersEnd;
-    // Gather the ones that also overlap on x and share a layer either side meets, without a
-    // branch per item: which do is a coin toss the processor can't predict.
     size_t count = 0;
     for (size_t j = seeks ? i + 1 : a.seekerAt; j < stop && others[j].minY <= a.maxY; ++j) {
       candidates[count] = static_cast<uint32_t>(j);
-      const bool meet = ((a.meets & others[j].layer) | (others[j].meets & a.layer)) != 0;
       const bool here = aStartsHere | (others[j].firstStrip == p_strip);
-      count += static_cast<size_t>((others[j].maxX >= a.minX) & (others[j].minX <= a.maxX) & meet & here);
+      count += static_cast<size_t>(here & MayTouch(a, others[j]));
       ++scanned;
     }
-    if (count) TestCandidates(spanRank[i], otherRank, candidates, count);
+    if (count) TestCandidates(spanRank[i], a.box, others, otherRank, candidates, count);
   }
   return scanned;
 }

@@ -90,11 +90,15 @@ class ContactSystem : public SceneSystem {
     float minY;
     uint32_t rank;
   };
+  // All the sweep asks of a shape, so the pairs it finds are final but for boxes and bodies.
   struct Span {
     float minY, maxY, minX, maxX;
+    float x, y, radius;  // centre; a box's radius is endless
     uint32_t layer, meets;
     uint32_t firstStrip;  // the strip of its left edge
     uint32_t seekerAt;    // the first seeker after it in its strip's list of seekers
+    uint8_t group;
+    bool box;
   };
   /// The frame's strips: count of them, equally wide from low on x at scale strips a unit.
   struct Strips {
@@ -132,9 +136,13 @@ class ContactSystem : public SceneSystem {
   size_t SweepStrip(const StripList& p_list, uint32_t p_strip);
   /// The pairs of the seekers too tall for the sweep, with every shape and with each other.
   void FindLongPairs();
-  /// Of p_count candidates (indices into p_ranks) met by the shape of rank p_rank, keeps the
-  /// pairs whose shapes overlap and that may touch (not of one group, nor of one body).
-  void TestCandidates(uint32_t p_rank, const uint32_t* p_ranks, const uint32_t* p_candidates, size_t p_count);
+  /// Whether the spans say the two may touch: their boxes overlap on x, one side meets the
+  /// other's layer, they are not of one group, and as circles they are within reach.
+  static bool MayTouch(const Span& p_a, const Span& p_b);
+  /// Of p_count candidates (indices into p_spans and p_ranks) that MayTouch the shape of rank
+  /// p_rank, keeps the pairs whose shapes overlap where one is a box and that are not of one body.
+  void TestCandidates(uint32_t p_rank, bool p_box, const Span* p_spans, const uint32_t* p_ranks,
+                      const uint32_t* p_candidates, size_t p_count);
   void SortPairs();
   void MergeContacts();
   void Deliver();
@@ -153,12 +161,11 @@ class ContactSystem : public SceneSystem {
   std::vector<uint32_t> _remap;       // old rank -> new rank while membership changes
   std::vector<uint32_t> _newRanks;
   std::vector<WorldShape> _shapes;  // by rank, this frame
-  std::vector<Aabb> _bounds;
+  std::vector<Span> _ranked;        // the same as spans
   std::vector<Node*> _nodeOf;
   std::vector<const Node*> _bodyOf;  // null until a pair needs it
-  std::vector<uint8_t> _groupOf;
-  std::vector<uint32_t> _layerOf;
-  std::vector<uint32_t> _meetsOf;
+  uint32_t _layersPresent = 0;  // the layers of the shapes in play, and those they meet
+  uint32_t _layersMet = 0;
   std::vector<uint8_t> _hearsStayOf;  // as the frame's update began
   uint64_t _stayHearersSeen = 0;      // the scene's count of stay hearers added, then
   bool _anyHearsStay = false;
