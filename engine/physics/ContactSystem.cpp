@@ -184,6 +184,7 @@ void ContactSystem::UpdateShapes() {
   _anyHearsStay = false;
   _layersPresent = 0;
   _layersMet = 0;
+  _anyBodies = !_bodies.empty();
   for (size_t r = 0; r < n; ++r) {
     Proxy& proxy = _proxies[r];
     const Collider2D& collider = *proxy.collider;
@@ -192,7 +193,7 @@ void ContactSystem::UpdateShapes() {
                                  ? static_cast<const CircleCollider2D&>(collider).WorldShapeOn(*proxy.node)
                                  : collider.ComputeWorldShape();
     const Aabb bounds = shape.Bounds();
-    _shapes[r] = shape;
+    if (shape.box) _shapes[r] = shape;  // a circle is all in its span
     Span& span = _ranked[r];
     span.minY = bounds.min.y;
     span.maxY = bounds.max.y;
@@ -206,6 +207,7 @@ void ContactSystem::UpdateShapes() {
     span.meets = collider.meets();
     span.firstStrip = 0;
     span.seekerAt = 0;
+    span.nodeTag = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(proxy.node) / alignof(Node));
     span.group = collider.group();
     span.box = shape.box;
     _layersPresent |= span.layer;
@@ -286,7 +288,7 @@ void ContactSystem::FindPairs() {
   _spanRank.resize(n);
   _seekers.resize(seekers);
   _seekerRank.resize(seekers);
-  _found.clear();
+  _foundCount = 0;
   Room(_candidates, n);
   _candidates.resize(std::max(_candidates.size(), n));
   FindLongPairs();
@@ -348,7 +350,7 @@ bool ContactSystem::SplitIntoStrips(float p_lowX, float p_highX) {
   for (size_t i = 0; i < n; ++i) {
     Span span = _spans[i];
     if (!(span.minX <= span.maxX)) continue;
-    span.firstStrip = _strips.Of(span.minX);
+    span.firstStrip = static_cast<uint8_t>(_strips.Of(span.minX));
     for (uint32_t s = span.firstStrip, last = _strips.Of(span.maxX); s <= last; ++s) {
       span.seekerAt = seekerFill[s];
       if (span.meets != 0) {
@@ -362,13 +364,9 @@ bool ContactSystem::SplitIntoStrips(float p_lowX, float p_highX) {
   return true;
 }
 
-bool ContactSystem::MayTouch(const Span& p_a, const Span& p_b) {
-  // No branches: which pairs pass is a coin toss the processor can't predict.
+bool ContactSystem::MayMeet(const Span& p_a, const Span& p_b) {
   const bool meet = ((p_a.meets & p_b.layer) | (p_b.meets & p_a.layer)) != 0;
-  const bool oneGroup = (p_a.group != 0) & (p_a.group == p_b.group);
-  const float dx = p_a.x - p_b.x, dy = p_a.y - p_b.y, reach = p_a.radius + p_b.radius;
-  const bool inReach = !(dx * dx + dy * dy > reach * reach);
-  return (p_b.maxX >= p_a.minX) & (p_b.minX <= p_a.maxX) & meet & !oneGroup & inReach;
+  return (p_b.maxX >= p_a.minX) & (p_b.minX <= p_a.maxX) & meet;
 }
 
 void ContactSystem::FindLongPairs() {
@@ -382,33 +380,67 @@ void ContactSystem::FindLongPairs() {
     for (size_t j = 0; j < n; ++j) {
       const Span& b = _spans[j];
       if (b.maxX < a.minX || b.minX > a.maxX) continue;
-      if (b.minY <= a.maxY && b.maxY >= a.minY && MayTouch(a, b)) candidates[count++] = static_cast<uint32_t>(j);
+      if (b.minY <= a.maxY && b.maxY >= a.minY && MayMeet(a, b)) candidates[count++] = static_cast<uint32_t>(j);
     }
-    if (count) TestCandidates(_longRank[l], a.box, _spans.data(), _spanRank.data(), candidates, count);
+    if (count) KeepTouching(_longRank[l], a, _spans.data(), _spanRank.data(), candidates, count);
     // The other long ones after it, each pair once.
     for (size_t m = l + 1; m < _longSpans.size(); ++m) {
       const Span& b = _longSpans[m];
-      if (!(b.minY <= a.maxY && b.maxY >= a.minY && MayTouch(a, b))) continue;
-      const uint32_t one = static_cast<uint32_t>(m);
-      TestCandidates(_longRank[l], a.box, _longSpans.data(), _longRank.data(), &one, 1);
+      if (!(b.minY <= a.maxY && b.maxY >= a.minY && MayMeet(a, b))) continue;
+      uint32_t one = static_cast<uint32_t>(m);
+      KeepTouching(_longRank[l], a, _longSpans.data(), _longRank.data(), &one, 1);
     }
   }
 }
 
-void ContactSystem::TestCandidates(uint32_t p_rank, bool p_box, const Span* p_spans, const uint32_t* p_ranks,
-                                   const uint32_t* p_candidates, size_t p_count) {
-  const WorldShape* shapes = _shapes.data();
+void ContactSystem::KeepTouching(uint32_t p_rank, const Span& p_a, const Span* p_spans, const uint32_t* p_ranks,
+                                 uint32_t* p_candidates, size_t p_count) {
+  // Circles, groups and layers are settled from the spans, without branches, and those pairs
+  // written straight out; pairs with a box or maybe of one body are kept back for a closer look.
   const uint32_t ra = p_rank;
-  // The bodies (a walk up the tree) are looked up on demand, once a frame per shape.
-  const Node* bodyA = nullptr;
+  Pair* out = FoundRoom(p_count);
+  size_t kept = 0, closer = 0;
   for (size_t k = 0; k < p_count; ++k) {
     const uint32_t j = p_candidates[k];
+    const Span& b = p_spans[j];
     const uint32_t rb = p_ranks[j];
-    if ((p_box || p_spans[j].box) && !shapes[ra].Overlaps(shapes[rb])) continue;
+    const uint32_t lower = rb ^ ((ra ^ rb) & -static_cast<uint32_t>(ra < rb));
+    out[kept] = Pair{lower, ra ^ rb ^ lower};
+    p_candidates[closer] = j;
+    const bool oneGroup = (p_a.group != 0) & (p_a.group == b.group);
+    const float dx = p_a.x - b.x, dy = p_a.y - b.y, reach = p_a.radius + b.radius;
+    const bool inReach = !(dx * dx + dy * dy > reach * reach);
+    // Without bodies, two shapes are of one body only on one node, and different tags are
+    // different nodes.
+    const bool plain = !(_anyBodies | p_a.box | b.box | (p_a.nodeTag == b.nodeTag));
+    const bool may = !oneGroup & inReach;
+    kept += static_cast<size_t>(may & plain);
+    closer += static_cast<size_t>(may & !plain);
+  }
+  _foundCount += kept;
+  if (closer == 0) return;
+  // The bodies (a walk up the tree) are looked up on demand, once a frame per shape.
+  const Node* bodyA = nullptr;
+  for (size_t k = 0; k < closer; ++k) {
+    const uint32_t j = p_candidates[k];
+    const uint32_t rb = p_ranks[j];
+    if ((p_a.box || p_spans[j].box) && !ShapeOf(ra, p_a).Overlaps(ShapeOf(rb, p_spans[j]))) continue;
     if (!bodyA) bodyA = BodyAt(ra);
     if (bodyA == BodyAt(rb)) continue;
-    _found.push_back(ra < rb ? Pair{ra, rb} : Pair{rb, ra});
+    *FoundRoom(1) = ra < rb ? Pair{ra, rb} : Pair{rb, ra};
+    ++_foundCount;
   }
+}
+
+WorldShape ContactSystem::ShapeOf(uint32_t p_rank, const Span& p_span) const {
+  return p_span.box ? _shapes[p_rank] : WorldShape::Circle({p_span.x, p_span.y}, p_span.radius);
+}
+
+ContactSystem::Pair* ContactSystem::FoundRoom(size_t p_more) {
+  // Grown, never shrunk: the list is written in place and its length kept aside, so a frame
+  // doesn't clear what it is about to write.
+  if (_found.size() < _foundCount + p_more) _found.resize(2 * (_foundCount + p_more));
+  return _found.data() + _foundCount;
 }
 
 const Node* ContactSystem::BodyAt(uint32_t p_rank) {
@@ -425,24 +457,32 @@ size_t ContactSystem::SweepStrip(const StripList& p_list, uint32_t p_strip) {
   const size_t end = p_list.end;
   size_t scanned = 0;
   for (size_t i = p_list.begin; i < end; ++i) {
-    const Span a = spans[i];
+    // What the scan asks of this shape, in registers: the candidates' stores could otherwise be
+    // taken to change it.
+    const Span& a = spans[i];
+    const float maxY = a.maxY, minX = a.minX, maxX = a.maxX;
+    const uint32_t layer = a.layer, meets = a.meets;
     // Two shapes in several strips together are met in each: the pair belongs to the first of
     // them, where their overlap on x begins (the later left edge's strip).
     const bool aStartsHere = a.firstStrip == p_strip;
     // A seeker looks at every shape after it, any other shape only at the seekers after it: a
     // pair where neither meets a layer in play can't meet, and every other pair is seen once.
-    const bool seeks = a.meets != 0;
+    const bool seeks = meets != 0;
     const Span* others = seeks ? spans : p_list.seekers;
     const uint32_t* otherRank = seeks ? spanRank : p_list.seekerRanks;
     const size_t stop = seeks ? end : p_list.seekersEnd;
-    size_t count = 0;
-    for (size_t j = seeks ? i + 1 : a.seekerAt; j < stop && others[j].minY <= a.maxY; ++j) {
+    const size_t first = seeks ? i + 1 : a.seekerAt;
+    size_t count = 0, j = first;
+    // No branches but the loop's: which pairs pass is a coin toss the processor can't predict.
+    for (; j < stop && others[j].minY <= maxY; ++j) {
+      const Span& b = others[j];
       candidates[count] = static_cast<uint32_t>(j);
-      const bool here = aStartsHere | (others[j].firstStrip == p_strip);
-      count += static_cast<size_t>(here & MayTouch(a, others[j]));
-      ++scanned;
+      const bool meet = ((meets & b.layer) | (b.meets & layer)) != 0;
+      const bool here = aStartsHere | (b.firstStrip == p_strip);
+      count += static_cast<size_t>((b.maxX >= minX) & (b.minX <= maxX) & meet & here);
     }
-    if (count) TestCandidates(spanRank[i], a.box, others, otherRank, candidates, count);
+    scanned += j - first;
+    if (count) KeepTouching(spanRank[i], a, others, otherRank, candidates, count);
   }
   return scanned;
 }
@@ -451,19 +491,22 @@ void ContactSystem::SortPairs() {
   // Two counting passes over the ranks, the higher one first, the lower one (stable) last; both
   // are counted in one go.
   const size_t n = _proxies.size();
-  _sorted.resize(_found.size());
+  const size_t count = _foundCount;
+  if (_sorted.size() < count) _sorted.resize(_found.size());
+  Pair* const found = _found.data();
+  Pair* const byHigh = _sorted.data();
   Fill(_bucket, n + 1, 0u);
   Fill(_bucketLo, n + 1, 0u);
-  for (const Pair& p : _found) {
-    ++_bucket[p.hi + 1];
-    ++_bucketLo[p.lo + 1];
+  for (size_t k = 0; k < count; ++k) {
+    ++_bucket[found[k].hi + 1];
+    ++_bucketLo[found[k].lo + 1];
   }
   for (size_t r = 1; r <= n; ++r) {
     _bucket[r] += _bucket[r - 1];
     _bucketLo[r] += _bucketLo[r - 1];
   }
-  for (const Pair& p : _found) _sorted[_bucket[p.hi]++] = p;
-  for (const Pair& p : _sorted) _found[_bucketLo[p.lo]++] = p;
+  for (size_t k = 0; k < count; ++k) byHigh[_bucket[found[k].hi]++] = found[k];
+  for (size_t k = 0; k < count; ++k) found[_bucketLo[byHigh[k].lo]++] = byHigh[k];
   _sorted.swap(_found);
 }
 
@@ -471,10 +514,11 @@ void ContactSystem::MergeContacts() {
   _next.clear();
   // Room for the most the merge can make, and for a burst of enters and exits as large as the
   // number of colliders, so a new high doesn't allocate mid-frame.
-  Room(_next, _contacts.size() + _sorted.size());
+  const size_t pairs = _foundCount;
+  Room(_next, _contacts.size() + pairs);
   Room(_exits, std::max(_contacts.size(), _proxies.size()));
-  Room(_enters, std::max(_sorted.size(), _proxies.size()));
-  Room(_stays, _contacts.size() + _sorted.size());
+  Room(_enters, std::max(pairs, _proxies.size()));
+  Room(_stays, _contacts.size() + pairs);
   _enters.clear();
   _exits.clear();
   _stays.clear();
@@ -485,7 +529,7 @@ void ContactSystem::MergeContacts() {
   const Contact* old = _contacts.data();
   const Contact* const oldEnd = old + _contacts.size();
   const Pair* fresh = _sorted.data();
-  const Pair* const freshEnd = fresh + _sorted.size();
+  const Pair* const freshEnd = fresh + pairs;
   const auto oldKey = [&] {
     while (old != oldEnd && old->ended) ++old;
     return old == oldEnd ? kDone : key(old->lo, old->hi);

@@ -95,11 +95,13 @@ class ContactSystem : public SceneSystem {
     float minY, maxY, minX, maxX;
     float x, y, radius;  // centre; a box's radius is endless
     uint32_t layer, meets;
-    uint32_t firstStrip;  // the strip of its left edge
-    uint32_t seekerAt;    // the first seeker after it in its strip's list of seekers
+    uint32_t seekerAt;  // the first seeker after it in its strip's list of seekers
+    uint32_t nodeTag;   // from its node's address: different tags are different nodes
+    uint8_t firstStrip;  // the strip of its left edge
     uint8_t group;
     bool box;
   };
+  static_assert(sizeof(Span) == 48);
   /// The frame's strips: count of them, equally wide from low on x at scale strips a unit.
   struct Strips {
     uint32_t count;
@@ -109,6 +111,7 @@ class ContactSystem : public SceneSystem {
   // About this many shapes to a strip, and no more strips than this; strips only once the sweep
   // looks at more than kCrowded neighbours a shape.
   static constexpr size_t kPerStrip = 128, kMostStrips = 16, kCrowded = 16;
+  static_assert(kMostStrips <= 256, "a span keeps its first strip in a byte");
 
   // Called by colliders and bodies as they go live and stop being live.
   void Add(Collider2D* p_collider);
@@ -136,13 +139,14 @@ class ContactSystem : public SceneSystem {
   size_t SweepStrip(const StripList& p_list, uint32_t p_strip);
   /// The pairs of the seekers too tall for the sweep, with every shape and with each other.
   void FindLongPairs();
-  /// Whether the spans say the two may touch: their boxes overlap on x, one side meets the
-  /// other's layer, they are not of one group, and as circles they are within reach.
-  static bool MayTouch(const Span& p_a, const Span& p_b);
-  /// Of p_count candidates (indices into p_spans and p_ranks) that MayTouch the shape of rank
-  /// p_rank, keeps the pairs whose shapes overlap where one is a box and that are not of one body.
-  void TestCandidates(uint32_t p_rank, bool p_box, const Span* p_spans, const uint32_t* p_ranks,
-                      const uint32_t* p_candidates, size_t p_count);
+  /// Whether the spans say the two may meet: their boxes overlap on x and one side meets the
+  /// other's layer.
+  static bool MayMeet(const Span& p_a, const Span& p_b);
+  /// Of p_count candidates (indices into p_spans and p_ranks) that MayMeet the span p_a of rank
+  /// p_rank and overlap it on y, keeps the pairs that touch: not of one group nor of one body,
+  /// their shapes overlapping. Uses p_candidates as room to work in.
+  void KeepTouching(uint32_t p_rank, const Span& p_a, const Span* p_spans, const uint32_t* p_ranks,
+                    uint32_t* p_candidates, size_t p_count);
   void SortPairs();
   void MergeContacts();
   void Deliver();
@@ -150,6 +154,10 @@ class ContactSystem : public SceneSystem {
   void BuildAdjacency();
   void Send(size_t p_contact, Side p_side, Phase p_phase);
   const Node* BodyOf(const Node* p_node) const;
+  /// The shape of rank p_rank, of span p_span.
+  WorldShape ShapeOf(uint32_t p_rank, const Span& p_span) const;
+  /// Room for p_more pairs after those found so far.
+  Pair* FoundRoom(size_t p_more);
   /// The body of the shape of rank p_rank, found once a frame.
   const Node* BodyAt(uint32_t p_rank);
   const Contact* FindContact(uint32_t p_lo, uint32_t p_hi) const;
@@ -160,10 +168,11 @@ class ContactSystem : public SceneSystem {
   std::vector<Collider2D*> _pending;  // joined since the last update
   std::vector<uint32_t> _remap;       // old rank -> new rank while membership changes
   std::vector<uint32_t> _newRanks;
-  std::vector<WorldShape> _shapes;  // by rank, this frame
+  std::vector<WorldShape> _shapes;  // by rank, this frame; boxes only
   std::vector<Span> _ranked;        // the same as spans
   std::vector<Node*> _nodeOf;
   std::vector<const Node*> _bodyOf;  // null until a pair needs it
+  bool _anyBodies = false;
   uint32_t _layersPresent = 0;  // the layers of the shapes in play, and those they meet
   uint32_t _layersMet = 0;
   std::vector<uint8_t> _hearsStayOf;  // as the frame's update began
@@ -190,8 +199,9 @@ class ContactSystem : public SceneSystem {
   std::vector<Span> _stripSeekers;
   std::vector<uint32_t> _stripSeekerRank;
   std::vector<uint32_t> _candidates;  // strip indices met by one span
-  std::vector<Pair> _found;   // overlapping this frame, in sweep order
+  std::vector<Pair> _found;   // overlapping this frame, in sweep order: the first _foundCount
   std::vector<Pair> _sorted;  // the same by (lo, hi)
+  size_t _foundCount = 0;
   std::vector<uint32_t> _bucket;  // counts and cursors of the sort, on the higher rank
   std::vector<uint32_t> _bucketLo;  // and on the lower
   std::vector<Contact> _contacts;  // sorted by (lo, hi)
