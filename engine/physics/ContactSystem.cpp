@@ -5,6 +5,10 @@
 #include <functional>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/io/Log.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
@@ -15,6 +19,11 @@ namespace {
 
 constexpr uint32_t kGone = std::numeric_limits<uint32_t>::max();
 constexpr float kInf = std::numeric_limits<float>::infinity();
+#if defined(__SSE2__)
+constexpr bool kColumnsScan = true;
+#else
+constexpr bool kColumnsScan = false;
+#endif
 
 template <typename A, typename B> bool PairLess(const A& p_a, const B& p_b) {
   return p_a.lo != p_b.lo ? p_a.lo < p_b.lo : p_a.hi < p_b.hi;
@@ -289,19 +298,23 @@ void ContactSystem::FindPairs() {
   _seekers.resize(seekers);
   _seekerRank.resize(seekers);
   _foundCount = 0;
-  Room(_candidates, n);
-  _candidates.resize(std::max(_candidates.size(), n));
+  // The scan writes a few past its last candidate.
+  Room(_candidates, n + kColumnPad);
+  _candidates.resize(std::max(_candidates.size(), n + kColumnPad));
   FindLongPairs();
   // Strips pay for the copying only where the sweep is crowded: judged by the last frame's.
   const bool crowded = _lastScanned > kCrowded * n;
   _lastScanned = 0;
   if (!crowded || !SplitIntoStrips(lowX, highX)) {
-    _lastScanned = SweepStrip({_spans.data(), _spanRank.data(), 0, n, _seekers.data(), _seekerRank.data(), _seekers.size()}, 0);
+    _lastScanned = SweepStrip<false>({_spans.data(), nullptr, _spanRank.data(), 0, n, _seekers.data(), nullptr,
+                               _seekerRank.data(), _seekers.size()},
+                              0);
     return;
   }
   for (uint32_t strip = 0; strip < _strips.count; ++strip)
-    _lastScanned += SweepStrip({_stripSpans.data(), _stripRank.data(), _stripStart[strip], _stripStart[strip + 1],
-                                _stripSeekers.data(), _stripSeekerRank.data(), _stripSeekerStart[strip + 1]},
+    _lastScanned += SweepStrip<kColumnsScan>({_stripSpans.data(), &_stripColumns, _stripRank.data(), _stripStart[strip],
+                                _stripStart[strip + 1], _stripSeekers.data(), &_stripSeekerColumns,
+                                _stripSeekerRank.data(), _stripSeekerStart[strip + 1]},
                                strip);
   // About what one sweep of all would have looked at, so the choice holds while the crowd does.
   _lastScanned *= _strips.count;
@@ -361,6 +374,10 @@ bool ContactSystem::SplitIntoStrips(float p_lowX, float p_highX) {
       _stripRank[_stripFill[s]++] = _spanRank[i];
     }
   }
+#if defined(__SSE2__)
+  _stripColumns.Fill(_stripSpans);
+  _stripSeekerColumns.Fill(_stripSeekers);
+#endif
   return true;
 }
 
@@ -449,40 +466,116 @@ const Node* ContactSystem::BodyAt(uint32_t p_rank) {
   return body;
 }
 
-size_t ContactSystem::SweepStrip(const StripList& p_list, uint32_t p_strip) {
-  // Plain pointers: stores through the vectors would make the compiler reload them every step.
+void ContactSystem::Columns::Fill(const std::vector<Span>& p_spans) {
+  const size_t n = p_spans.size(), padded = n + kColumnPad;
+  for (auto* column : {&minY, &minX, &maxX}) {
+    Room(*column, padded);
+    column->resize(padded);
+  }
+  for (auto* column : {&layer, &meets, &strip}) {
+    Room(*column, padded);
+    column->resize(padded);
+  }
+  for (size_t i = 0; i < n; ++i) {
+    const Span& span = p_spans[i];
+    minY[i] = span.minY;
+    minX[i] = span.minX;
+    maxX[i] = span.maxX;
+    layer[i] = span.layer;
+    meets[i] = span.meets;
+    strip[i] = span.firstStrip;
+  }
+}
+
+size_t ContactSystem::ScanSpans(const Span* p_spans, size_t p_first, size_t p_stop, const Seeking& p_seeking,
+                                uint32_t* p_out, size_t& p_scanned) {
+  // In registers: the stores to p_out could otherwise be taken to change what is sought.
+  const float maxY = p_seeking.maxY, minX = p_seeking.minX, maxX = p_seeking.maxX;
+  const uint32_t layer = p_seeking.layer, meets = p_seeking.meets, strip = p_seeking.strip;
+  const bool startsHere = p_seeking.startsHere;
+  size_t count = 0, j = p_first;
+  // No branches but the loop's: which pass is a coin toss the processor can't predict.
+  for (; j < p_stop && p_spans[j].minY <= maxY; ++j) {
+    const Span& b = p_spans[j];
+    p_out[count] = static_cast<uint32_t>(j);
+    const bool meet = ((meets & b.layer) | (b.meets & layer)) != 0;
+    const bool here = startsHere | (b.firstStrip == strip);
+    count += static_cast<size_t>((b.maxX >= minX) & (b.minX <= maxX) & meet & here);
+  }
+  p_scanned += j - p_first;
+  return count;
+}
+
+#if defined(__SSE2__)
+size_t ContactSystem::Scan(const Columns& p_columns, size_t p_first, size_t p_stop, const Seeking& p_seeking,
+                           uint32_t* p_out, size_t& p_scanned) {
+  const float* minY = p_columns.minY.data();
+  const float* minX = p_columns.minX.data();
+  const float* maxX = p_columns.maxX.data();
+  const uint32_t* layer = p_columns.layer.data();
+  const uint32_t* meets = p_columns.meets.data();
+  const uint32_t* strip = p_columns.strip.data();
+  size_t count = 0, j = p_first;
+  // Four at a time; the bottoms are sorted, so those in reach are a run from the start.
+  const __m128 top = _mm_set1_ps(p_seeking.maxY), left = _mm_set1_ps(p_seeking.minX), right = _mm_set1_ps(p_seeking.maxX);
+  const __m128i ownLayer = _mm_set1_epi32(static_cast<int>(p_seeking.layer));
+  const __m128i ownMeets = _mm_set1_epi32(static_cast<int>(p_seeking.meets));
+  const __m128i ownStrip = _mm_set1_epi32(static_cast<int>(p_seeking.strip));
+  const __m128i startsHere = _mm_set1_epi32(p_seeking.startsHere ? -1 : 0);
+  const __m128i zero = _mm_setzero_si128();
+  for (; j < p_stop; j += 4) {
+    const __m128 inReach = _mm_cmple_ps(_mm_loadu_ps(minY + j), top);
+    const __m128 onX = _mm_and_ps(_mm_cmpge_ps(_mm_loadu_ps(maxX + j), left), _mm_cmple_ps(_mm_loadu_ps(minX + j), right));
+    const __m128i shared = _mm_or_si128(_mm_and_si128(ownMeets, _mm_loadu_si128(reinterpret_cast<const __m128i*>(layer + j))),
+                                        _mm_and_si128(ownLayer, _mm_loadu_si128(reinterpret_cast<const __m128i*>(meets + j))));
+    const __m128i here = _mm_or_si128(startsHere, _mm_cmpeq_epi32(ownStrip, _mm_loadu_si128(reinterpret_cast<const __m128i*>(strip + j))));
+    const __m128i meet = _mm_andnot_si128(_mm_cmpeq_epi32(shared, zero), here);
+    const size_t lanes = std::min<size_t>(4, p_stop - j);
+    const int within = _mm_movemask_ps(inReach) & ((1 << lanes) - 1);
+    const int hits = _mm_movemask_ps(_mm_and_ps(_mm_and_ps(inReach, onX), _mm_castsi128_ps(meet))) & within;
+    // Written out without a branch per hit, like the plain loop below.
+    for (int lane = 0; lane < 4; ++lane) {
+      p_out[count] = static_cast<uint32_t>(j) + static_cast<uint32_t>(lane);
+      count += static_cast<size_t>((hits >> lane) & 1);
+    }
+    if (within != (1 << lanes) - 1) {
+      // Those in reach are a run from the start.
+      p_scanned += j - p_first + static_cast<size_t>(__builtin_ctz(~static_cast<unsigned>(within)));
+      return count;
+    }
+  }
+  p_scanned += p_stop - p_first;
+  return count;
+}
+#endif
+
+template <bool kColumns> size_t ContactSystem::SweepStrip(const StripList& p_list, uint32_t p_strip) {
   const Span* spans = p_list.spans;
   const uint32_t* spanRank = p_list.ranks;
   uint32_t* candidates = _candidates.data();
-  const size_t end = p_list.end;
   size_t scanned = 0;
-  for (size_t i = p_list.begin; i < end; ++i) {
-    // What the scan asks of this shape, in registers: the candidates' stores could otherwise be
-    // taken to change it.
+  for (size_t i = p_list.begin; i < p_list.end; ++i) {
     const Span& a = spans[i];
-    const float maxY = a.maxY, minX = a.minX, maxX = a.maxX;
-    const uint32_t layer = a.layer, meets = a.meets;
     // Two shapes in several strips together are met in each: the pair belongs to the first of
     // them, where their overlap on x begins (the later left edge's strip).
-    const bool aStartsHere = a.firstStrip == p_strip;
+    const Seeking seeking{a.maxY, a.minX, a.maxX, a.layer, a.meets, p_strip, a.firstStrip == p_strip};
     // A seeker looks at every shape after it, any other shape only at the seekers after it: a
     // pair where neither meets a layer in play can't meet, and every other pair is seen once.
-    const bool seeks = meets != 0;
-    const Span* others = seeks ? spans : p_list.seekers;
-    const uint32_t* otherRank = seeks ? spanRank : p_list.seekerRanks;
-    const size_t stop = seeks ? end : p_list.seekersEnd;
-    const size_t first = seeks ? i + 1 : a.seekerAt;
-    size_t count = 0, j = first;
-    // No branches but the loop's: which pairs pass is a coin toss the processor can't predict.
-    for (; j < stop && others[j].minY <= maxY; ++j) {
-      const Span& b = others[j];
-      candidates[count] = static_cast<uint32_t>(j);
-      const bool meet = ((meets & b.layer) | (b.meets & layer)) != 0;
-      const bool here = aStartsHere | (b.firstStrip == p_strip);
-      count += static_cast<size_t>((b.maxX >= minX) & (b.minX <= maxX) & meet & here);
+    const bool seeks = a.meets != 0;
+    const size_t first = seeks ? i + 1 : a.seekerAt, stop = seeks ? p_list.end : p_list.seekersEnd;
+    size_t count = 0;
+    // Two kinds of the one loop, so the plain one keeps what it seeks in registers.
+    if constexpr (kColumns) {
+      count = Scan(seeks ? *p_list.columns : *p_list.seekerColumns, first, stop, seeking, candidates, scanned);
+    } else {
+      count = ScanSpans(seeks ? spans : p_list.seekers, first, stop, seeking, candidates, scanned);
     }
-    scanned += j - first;
-    if (count) KeepTouching(spanRank[i], a, others, otherRank, candidates, count);
+    if (count == 0) continue;
+    if (seeks) {
+      KeepTouching(spanRank[i], a, spans, spanRank, candidates, count);
+    } else {
+      KeepTouching(spanRank[i], a, p_list.seekers, p_list.seekerRanks, candidates, count);
+    }
   }
   return scanned;
 }

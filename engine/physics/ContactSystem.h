@@ -127,16 +127,41 @@ class ContactSystem : public SceneSystem {
   bool SplitIntoStrips(float p_lowX, float p_highX);
   /// One strip's shapes in sweep order, and among them the seekers (those that meet a layer in
   /// play), again in sweep order.
+  /// What the sweep's scan reads of a list of spans, a column a field, so that it can test
+  /// several at once; a few entries past the end may be read and are never used.
+  struct Columns {
+    std::vector<float> minY, minX, maxX;
+    std::vector<uint32_t> layer, meets, strip;
+    void Fill(const std::vector<Span>& p_spans);
+  };
+  static constexpr size_t kColumnPad = 4;
   struct StripList {
     const Span* spans;
+    const Columns* columns;  // or none: the scan reads the spans
     const uint32_t* ranks;
     size_t begin, end;
     const Span* seekers;
+    const Columns* seekerColumns;
     const uint32_t* seekerRanks;
     size_t seekersEnd;
   };
+  /// What one shape looks for in the scan.
+  struct Seeking {
+    float maxY, minX, maxX;
+    uint32_t layer, meets, strip;
+    bool startsHere;
+  };
+  /// Writes to p_out the indices from p_first on (before p_stop, bottoms no higher than the
+  /// seeker's top) that overlap it on x, share a layer either side meets and belong to its
+  /// strip; how many, with how many it looked at added to p_scanned.
+  static size_t ScanSpans(const Span* p_spans, size_t p_first, size_t p_stop, const Seeking& p_seeking,
+                          uint32_t* p_out, size_t& p_scanned);
+  /// The same over columns, four at a time: for crowds, whose lists are long enough to pay for
+  /// the columns. Writes up to kColumnPad past its last candidate.
+  static size_t Scan(const Columns& p_columns, size_t p_first, size_t p_stop, const Seeking& p_seeking,
+                     uint32_t* p_out, size_t& p_scanned);
   /// Finds the pairs in p_list that strip p_strip owns; how many neighbours it looked at.
-  size_t SweepStrip(const StripList& p_list, uint32_t p_strip);
+  template <bool kColumns> size_t SweepStrip(const StripList& p_list, uint32_t p_strip);
   /// The pairs of the seekers too tall for the sweep, with every shape and with each other.
   void FindLongPairs();
   /// Whether the spans say the two may meet: their boxes overlap on x and one side meets the
@@ -184,6 +209,7 @@ class ContactSystem : public SceneSystem {
   std::vector<SweepItem> _sweepNew;
   std::vector<SweepItem> _sweepMerged;
   std::vector<Span> _spans;  // bounds in sweep order, packed for the sweep
+  Columns _stripColumns, _stripSeekerColumns;  // with SSE2 only
   std::vector<uint32_t> _spanRank;
   std::vector<Span> _seekers;  // the spans that meet a layer in play, in sweep order
   std::vector<uint32_t> _seekerRank;
