@@ -188,8 +188,8 @@ void ContactSystem::UpdateShapes() {
   _ranked.resize(n);
   _bodyOf.resize(n);
   _nodeOf.resize(n);
-  _hearsStayOf.resize(n);
-  _stayHearersSeen = _scene.stayHearersAdded();
+  _hearsOf.resize(n);
+  _hearersSeen = _scene.triggerHearersAdded();
   _anyHearsStay = false;
   _layersPresent = 0;
   _layersMet = 0;
@@ -223,8 +223,9 @@ void ContactSystem::UpdateShapes() {
     _layersMet |= span.meets;
     _nodeOf[r] = proxy.node;
     _bodyOf[r] = nullptr;  // looked up only if the sweep gets this far with it
-    _hearsStayOf[r] = proxy.node->hearsTriggerStay();
-    _anyHearsStay |= _hearsStayOf[r] != 0;
+    _hearsOf[r] = static_cast<uint8_t>((proxy.node->hearsTriggerStay() ? kHearsStay : 0) |
+                                       (proxy.node->hearsTriggerEnterExit() ? kHearsEnterExit : 0));
+    _anyHearsStay |= proxy.node->hearsTriggerStay();
     if (Finite(bounds)) continue;
     // Out of the sweep (sorted last, reaching nothing) rather than spoiling the order for all.
     if (!proxy.reportedBadShape) Log::Error("{}: collider is not at a finite place; it touches nothing", proxy.node->Path());
@@ -628,7 +629,7 @@ void ContactSystem::MergeContacts() {
     return old == oldEnd ? kDone : key(old->lo, old->hi);
   };
   const auto freshKey = [&] { return fresh == freshEnd ? kDone : key(fresh->lo, fresh->hi); };
-  const uint8_t* hearsStay = _hearsStayOf.data();
+  const uint8_t* hears = _hearsOf.data();
   size_t touching = 0;
   for (uint64_t ko = oldKey(), kf = freshKey(); ko != kDone || kf != kDone;) {
     const auto index = static_cast<uint32_t>(_next.size());
@@ -645,7 +646,7 @@ void ContactSystem::MergeContacts() {
       kf = freshKey();
     } else {
       _next.push_back({old->lo, old->hi, Phase::Stay, old->loBegun, old->hiBegun, false});
-      if (_anyHearsStay && (hearsStay[old->lo] | hearsStay[old->hi])) _stays.push_back(index);
+      if (_anyHearsStay && ((hears[old->lo] | hears[old->hi]) & kHearsStay)) _stays.push_back(index);
       ++touching;
       ++old;
       ++fresh;
@@ -664,20 +665,25 @@ void ContactSystem::Deliver() {
   // Handlers may take colliders out of play (ending their contacts at once, which marks them
   // ended here), bring others in (they wait for the next update) or move anything; the lists
   // walked here keep their shape meanwhile, and every step checks the pair still stands.
+  // A side where nothing handles enters and exits is passed over, as the update found it; a
+  // handler adding a component that hears trigger messages makes every side worth a call again.
+  const auto hears = [&](uint32_t p_rank) {
+    return (_hearsOf[p_rank] & kHearsEnterExit) != 0 || _scene.triggerHearersAdded() != _hearersSeen;
+  };
   for (uint32_t index : _exits) {
     Contact& c = _contacts[index];
     if (c.ended) continue;
     c.ended = true;
-    if (c.loBegun) Send(index, Side::Lo, Phase::Exit);
-    if (c.hiBegun) Send(index, Side::Hi, Phase::Exit);
+    if (c.loBegun && hears(c.lo)) Send(index, Side::Lo, Phase::Exit);
+    if (c.hiBegun && hears(c.hi)) Send(index, Side::Hi, Phase::Exit);
   }
   for (uint32_t index : _enters) {
     if (_contacts[index].ended) continue;
     _contacts[index].loBegun = true;
-    Send(index, Side::Lo, Phase::Enter);
+    if (hears(_contacts[index].lo)) Send(index, Side::Lo, Phase::Enter);
     if (_contacts[index].ended) continue;
     _contacts[index].hiBegun = true;
-    Send(index, Side::Hi, Phase::Enter);
+    if (hears(_contacts[index].hi)) Send(index, Side::Hi, Phase::Enter);
   }
   // Most pairs have no side that handles stays. The merge listed those that do as the frame
   // began; a handler adding a component that hears stays makes every pair worth a look again.
@@ -687,7 +693,7 @@ void ContactSystem::Deliver() {
     if (_nodeOf[c.lo]->hearsTriggerStay()) Send(p_index, Side::Lo, Phase::Stay);
     if (_nodeOf[c.hi]->hearsTriggerStay()) Send(p_index, Side::Hi, Phase::Stay);
   };
-  if (_scene.stayHearersAdded() == _stayHearersSeen) {
+  if (_scene.triggerHearersAdded() == _hearersSeen) {
     for (uint32_t index : _stays) stay(index);
     return;
   }

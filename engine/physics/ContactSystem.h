@@ -200,8 +200,9 @@ class ContactSystem : public SceneSystem {
   bool _anyBodies = false;
   uint32_t _layersPresent = 0;  // the layers of the shapes in play, and those they meet
   uint32_t _layersMet = 0;
-  std::vector<uint8_t> _hearsStayOf;  // as the frame's update began
-  uint64_t _stayHearersSeen = 0;      // the scene's count of stay hearers added, then
+  static constexpr uint8_t kHearsStay = 1, kHearsEnterExit = 2;
+  std::vector<uint8_t> _hearsOf;  // what its node's components handle, as the frame's update began
+  uint64_t _hearersSeen = 0;      // the scene's count of trigger hearers added, then
   bool _anyHearsStay = false;
   std::vector<std::string> _layerNames{"Default"};
   std::vector<const Node*> _bodies;  // nodes with a live Rigidbody2D, sorted (one per body)

@@ -426,5 +426,27 @@ TEST_F(PhysicsContactTest, AListenerAddedMidDeliveryHearsAStayNeitherSideHeardBe
   EXPECT_EQ(Frame(), (Log{"q2.stay(q1)", "c.stay(d)", "d.stay(c)"}));
 }
 
+TEST_F(PhysicsContactTest, AListenerAddedMidDeliveryHearsAnEnterOfANodeThatHadNone) {
+  CircleCollider2D* c = Circle("c", {20, 0}, 0.5f);
+  CircleCollider2D* d = Circle("d", {30, 0}, 0.5f);
+  auto bare = [&](const char* p_name, Vec2 p_at) {  // a collider and nothing that listens
+    Node* node = _scene.CreateNode(p_name);
+    node->SetPosition(p_at);
+    node->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+    return node;
+  };
+  bare("q1", {10, 0});
+  Node* q2 = bare("q2", {12, 0});
+  EXPECT_EQ(Frame(), Log{});
+  c->node()->GetComponent<Listener>()->onEnter = [&](Collider2D*) {
+    if (!q2->GetComponent<Listener>()) Listen(q2, "q2");
+  };
+  d->node()->SetPosition({20, 0.2f});
+  q2->SetPosition({10, 0.2f});
+  EXPECT_EQ(Frame(), (Log{"c.enter(d)", "d.enter(c)", "q2.enter(q1)"}));
+  q2->SetPosition({12, 0});
+  EXPECT_EQ(Frame(), (Log{"q2.exit(q1)", "c.stay(d)", "d.stay(c)"}));
+}
+
 }  // namespace
 }  // namespace sky
