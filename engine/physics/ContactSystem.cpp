@@ -5,6 +5,10 @@
 #include <functional>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/io/Log.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
@@ -15,6 +19,11 @@ namespace {
 
 constexpr uint32_t kGone = std::numeric_limits<uint32_t>::max();
 constexpr float kInf = std::numeric_limits<float>::infinity();
+#if defined(__SSE2__)
+constexpr bool kColumnsScan = true;
+#else
+constexpr bool kColumnsScan = false;
+#endif
 
 template <typename A, typename B> bool PairLess(const A& p_a, const B& p_b) {
   return p_a.lo != p_b.lo ? p_a.lo < p_b.lo : p_a.hi < p_b.hi;
@@ -71,7 +80,7 @@ void ContactSystem::Remove(Collider2D* p_collider) {
   _proxies[rank].alive = false;
   --_alive;
   _membershipChanged = true;
-  if (rank < _degree.size() && _degree[rank] > 0) EndContactsOf(rank);
+  EndContactsOf(rank);
 }
 
 uint32_t ContactSystem::LayerBit(std::string_view p_name) {
@@ -176,12 +185,15 @@ void ContactSystem::ApplyMembership() {
 void ContactSystem::UpdateShapes() {
   const size_t n = _proxies.size();
   _shapes.resize(n);
-  _bounds.resize(n);
+  _ranked.resize(n);
   _bodyOf.resize(n);
   _nodeOf.resize(n);
-  _groupOf.resize(n);
-  _layerOf.resize(n);
-  _meetsOf.resize(n);
+  _hearsOf.resize(n);
+  _hearersSeen = _scene.triggerHearersAdded();
+  _anyHearsStay = false;
+  _layersPresent = 0;
+  _layersMet = 0;
+  _anyBodies = !_bodies.empty();
   for (size_t r = 0; r < n; ++r) {
     Proxy& proxy = _proxies[r];
     const Collider2D& collider = *proxy.collider;
@@ -190,23 +202,41 @@ void ContactSystem::UpdateShapes() {
                                  ? static_cast<const CircleCollider2D&>(collider).WorldShapeOn(*proxy.node)
                                  : collider.ComputeWorldShape();
     const Aabb bounds = shape.Bounds();
-    _shapes[r] = shape;
-    _bounds[r] = bounds;
+    if (shape.box) _shapes[r] = shape;  // a circle is all in its span
+    Span& span = _ranked[r];
+    span.minY = bounds.min.y;
+    span.maxY = bounds.max.y;
+    span.minX = bounds.min.x;
+    span.maxX = bounds.max.x;
+    span.x = shape.center.x;
+    span.y = shape.center.y;
+    // A box reaches everything its bounds meet; its own test comes after the sweep.
+    span.radius = shape.box ? kInf : shape.radius;
+    span.layer = collider.layer();
+    span.meets = collider.meets();
+    span.firstStrip = 0;
+    span.seekerAt = 0;
+    span.nodeTag = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(proxy.node) / alignof(Node));
+    span.group = collider.group();
+    span.box = shape.box;
+    _layersPresent |= span.layer;
+    _layersMet |= span.meets;
     _nodeOf[r] = proxy.node;
     _bodyOf[r] = nullptr;  // looked up only if the sweep gets this far with it
-    _groupOf[r] = collider.group();
-    _layerOf[r] = collider.layer();
-    _meetsOf[r] = collider.meets();
+    _hearsOf[r] = static_cast<uint8_t>((proxy.node->hearsTriggerStay() ? kHearsStay : 0) |
+                                       (proxy.node->hearsTriggerEnterExit() ? kHearsEnterExit : 0));
+    _anyHearsStay |= proxy.node->hearsTriggerStay();
     if (Finite(bounds)) continue;
     // Out of the sweep (sorted last, reaching nothing) rather than spoiling the order for all.
     if (!proxy.reportedBadShape) Log::Error("{}: collider is not at a finite place; it touches nothing", proxy.node->Path());
     proxy.reportedBadShape = true;
-    _bounds[r] = {{kInf, kInf}, {-kInf, -kInf}};
+    span.minY = span.minX = kInf;
+    span.maxY = span.maxX = -kInf;
   }
 }
 
 void ContactSystem::SortSweep() {
-  for (SweepItem& item : _sweep) item.minY = _bounds[item.rank].min.y;
+  for (SweepItem& item : _sweep) item.minY = _ranked[item.rank].minY;
   // Insertion sort: from one frame to the next only a few neighbours swap.
   for (size_t i = 1; i < _sweep.size(); ++i) {
     const SweepItem item = _sweep[i];
@@ -216,7 +246,7 @@ void ContactSystem::SortSweep() {
   }
   if (_newRanks.empty()) return;
   _sweepNew.clear();
-  for (uint32_t rank : _newRanks) _sweepNew.push_back({_bounds[rank].min.y, rank});
+  for (uint32_t rank : _newRanks) _sweepNew.push_back({_ranked[rank].minY, rank});
   _newRanks.clear();
   auto byBottom = [](const SweepItem& a, const SweepItem& b) { return a.minY != b.minY ? a.minY < b.minY : a.rank < b.rank; };
   std::sort(_sweepNew.begin(), _sweepNew.end(), byBottom);
@@ -228,11 +258,7 @@ void ContactSystem::SortSweep() {
 void ContactSystem::FindPairs() {
   // A shape that meets no layer in play only waits to be found by a seeker; one that no seeker
   // meets either can touch nothing and stays out of the sweep.
-  uint32_t present = 0, met = 0;
-  for (const SweepItem& item : _sweep) {
-    present |= _layerOf[item.rank];
-    met |= _meetsOf[item.rank];
-  }
+  const uint32_t present = _layersPresent, met = _layersMet;
   // A seeker taller than half the spread of the bottoms (a wall down the side) would look at
   // nearly every shape in the sweep; it is tested against all of them in one plain pass instead.
   const float longY = _sweep.empty() ? kInf : (_sweep.back().minY - _sweep.front().minY) * 0.5f;
@@ -246,57 +272,50 @@ void ContactSystem::FindPairs() {
   _spanRank.resize(_sweep.size());
   _seekers.resize(_sweep.size());
   _seekerRank.resize(_sweep.size());
-  // Spans are written field by field where they go: one built aside and copied over stalls on
-  // every copy (the wide load waits for the narrow stores).
   size_t n = 0, seekers = 0;
   float lowX = kInf, highX = -kInf;
   for (const SweepItem& item : _sweep) {
     const uint32_t rank = item.rank;
-    const uint32_t layer = _layerOf[rank], meets = _meetsOf[rank] & present;
-    if (meets == 0 && (layer & met) == 0) continue;
-    const Aabb& b = _bounds[rank];
-    if (meets != 0 && b.max.y - b.min.y > longY) {
-      _longSpans.push_back({b.min.y, b.max.y, b.min.x, b.max.x, layer, meets, 0, 0});
+    Span span = _ranked[rank];
+    span.meets &= present;
+    if (span.meets == 0 && (span.layer & met) == 0) continue;
+    if (span.meets != 0 && span.maxY - span.minY > longY) {
+      _longSpans.push_back(span);
       _longRank.push_back(rank);
       continue;
     }
-    const auto write = [&](Span& p_span) {
-      p_span.minY = b.min.y;
-      p_span.maxY = b.max.y;
-      p_span.minX = b.min.x;
-      p_span.maxX = b.max.x;
-      p_span.layer = layer;
-      p_span.meets = meets;
-      p_span.firstStrip = 0;
-      p_span.seekerAt = static_cast<uint32_t>(seekers);
-    };
-    write(_spans[n]);
+    span.seekerAt = static_cast<uint32_t>(seekers);
+    _spans[n] = span;
     _spanRank[n++] = rank;
-    if (meets != 0) {
-      write(_seekers[seekers]);
+    if (span.meets != 0) {
+      _seekers[seekers] = span;
       _seekerRank[seekers++] = rank;
     }
-    lowX = std::min(lowX, b.min.x);
-    highX = std::max(highX, b.max.x);  // shapes at no finite place have -inf here
+    lowX = std::min(lowX, span.minX);
+    highX = std::max(highX, span.maxX);  // shapes at no finite place have -inf here
   }
   _spans.resize(n);
   _spanRank.resize(n);
   _seekers.resize(seekers);
   _seekerRank.resize(seekers);
-  _found.clear();
-  Room(_candidates, n);
-  _candidates.resize(std::max(_candidates.size(), n));
+  _foundCount = 0;
+  // The scan writes a few past its last candidate.
+  Room(_candidates, n + kColumnPad);
+  _candidates.resize(std::max(_candidates.size(), n + kColumnPad));
   FindLongPairs();
   // Strips pay for the copying only where the sweep is crowded: judged by the last frame's.
   const bool crowded = _lastScanned > kCrowded * n;
   _lastScanned = 0;
   if (!crowded || !SplitIntoStrips(lowX, highX)) {
-    _lastScanned = SweepStrip({_spans.data(), _spanRank.data(), 0, n, _seekers.data(), _seekerRank.data(), _seekers.size()}, 0);
+    _lastScanned = SweepStrip<false>({_spans.data(), nullptr, _spanRank.data(), 0, n, _seekers.data(), nullptr,
+                               _seekerRank.data(), _seekers.size()},
+                              0);
     return;
   }
   for (uint32_t strip = 0; strip < _strips.count; ++strip)
-    _lastScanned += SweepStrip({_stripSpans.data(), _stripRank.data(), _stripStart[strip], _stripStart[strip + 1],
-                                _stripSeekers.data(), _stripSeekerRank.data(), _stripSeekerStart[strip + 1]},
+    _lastScanned += SweepStrip<kColumnsScan>({_stripSpans.data(), &_stripColumns, _stripRank.data(), _stripStart[strip],
+                                _stripStart[strip + 1], _stripSeekers.data(), &_stripSeekerColumns,
+                                _stripSeekerRank.data(), _stripSeekerStart[strip + 1]},
                                strip);
   // About what one sweep of all would have looked at, so the choice holds while the crowd does.
   _lastScanned *= _strips.count;
@@ -345,7 +364,7 @@ bool ContactSystem::SplitIntoStrips(float p_lowX, float p_highX) {
   for (size_t i = 0; i < n; ++i) {
     Span span = _spans[i];
     if (!(span.minX <= span.maxX)) continue;
-    span.firstStrip = _strips.Of(span.minX);
+    span.firstStrip = static_cast<uint8_t>(_strips.Of(span.minX));
     for (uint32_t s = span.firstStrip, last = _strips.Of(span.maxX); s <= last; ++s) {
       span.seekerAt = seekerFill[s];
       if (span.meets != 0) {
@@ -356,7 +375,16 @@ bool ContactSystem::SplitIntoStrips(float p_lowX, float p_highX) {
       _stripRank[_stripFill[s]++] = _spanRank[i];
     }
   }
+#if defined(__SSE2__)
+  _stripColumns.Fill(_stripSpans);
+  _stripSeekerColumns.Fill(_stripSeekers);
+#endif
   return true;
+}
+
+bool ContactSystem::MayMeet(const Span& p_a, const Span& p_b) {
+  const bool meet = ((p_a.meets & p_b.layer) | (p_b.meets & p_a.layer)) != 0;
+  return (p_b.maxX >= p_a.minX) & (p_b.minX <= p_a.maxX) & meet;
 }
 
 void ContactSystem::FindLongPairs() {
@@ -370,93 +398,209 @@ void ContactSystem::FindLongPairs() {
     for (size_t j = 0; j < n; ++j) {
       const Span& b = _spans[j];
       if (b.maxX < a.minX || b.minX > a.maxX) continue;
-      const bool meet = ((a.meets & b.layer) | (b.meets & a.layer)) != 0;
-      if (meet && b.minY <= a.maxY && b.maxY >= a.minY) candidates[count++] = static_cast<uint32_t>(j);
+      if (b.minY <= a.maxY && b.maxY >= a.minY && MayMeet(a, b)) candidates[count++] = static_cast<uint32_t>(j);
     }
-    if (count) TestCandidates(_longRank[l], _spanRank.data(), candidates, count);
+    if (count) KeepTouching(_longRank[l], a, _spans.data(), _spanRank.data(), candidates, count);
     // The other long ones after it, each pair once.
     for (size_t m = l + 1; m < _longSpans.size(); ++m) {
       const Span& b = _longSpans[m];
-      const bool meet = ((a.meets & b.layer) | (b.meets & a.layer)) != 0;
-      if (!(meet && b.minY <= a.maxY && b.maxY >= a.minY && b.maxX >= a.minX && b.minX <= a.maxX)) continue;
-      const uint32_t one = static_cast<uint32_t>(m);
-      TestCandidates(_longRank[l], _longRank.data(), &one, 1);
+      if (!(b.minY <= a.maxY && b.maxY >= a.minY && MayMeet(a, b))) continue;
+      uint32_t one = static_cast<uint32_t>(m);
+      KeepTouching(_longRank[l], a, _longSpans.data(), _longRank.data(), &one, 1);
     }
   }
 }
 
-void ContactSystem::TestCandidates(uint32_t p_rank, const uint32_t* p_ranks, const uint32_t* p_candidates, size_t p_count) {
-  const WorldShape* shapes = _shapes.data();
-  const Node** bodyOf = _bodyOf.data();
-  const Node* const* nodeOf = _nodeOf.data();
-  // Most shapes never get past the boxes: their body (a walk up the tree) is found on demand.
-  auto body = [&](uint32_t p_of) {
-    if (!bodyOf[p_of]) bodyOf[p_of] = BodyOf(nodeOf[p_of]);
-    return bodyOf[p_of];
-  };
-  const uint8_t* groupOf = _groupOf.data();
+void ContactSystem::KeepTouching(uint32_t p_rank, const Span& p_a, const Span* p_spans, const uint32_t* p_ranks,
+                                 uint32_t* p_candidates, size_t p_count) {
+  // Circles, groups and layers are settled from the spans, without branches, and those pairs
+  // written straight out; pairs with a box or maybe of one body are kept back for a closer look.
   const uint32_t ra = p_rank;
-  const WorldShape& sa = shapes[ra];
-  const uint8_t groupA = groupOf[ra];
+  Pair* out = FoundRoom(p_count);
+  size_t kept = 0, closer = 0;
   for (size_t k = 0; k < p_count; ++k) {
-    const uint32_t rb = p_ranks[p_candidates[k]];
-    if ((groupA != 0 && groupA == groupOf[rb]) || body(ra) == body(rb)) continue;
-    const WorldShape& sb = shapes[rb];
-    if (!sa.box && !sb.box) {
-      const float reach = sa.radius + sb.radius;
-      if ((sa.center - sb.center).SqrLength() > reach * reach) continue;
-    } else if (!sa.Overlaps(sb)) {
-      continue;
-    }
-    _found.push_back(ra < rb ? Pair{ra, rb} : Pair{rb, ra});
+    const uint32_t j = p_candidates[k];
+    const Span& b = p_spans[j];
+    const uint32_t rb = p_ranks[j];
+    const uint32_t lower = rb ^ ((ra ^ rb) & -static_cast<uint32_t>(ra < rb));
+    out[kept] = Pair{lower, ra ^ rb ^ lower};
+    p_candidates[closer] = j;
+    const bool oneGroup = (p_a.group != 0) & (p_a.group == b.group);
+    const float dx = p_a.x - b.x, dy = p_a.y - b.y, reach = p_a.radius + b.radius;
+    const bool inReach = !(dx * dx + dy * dy > reach * reach);
+    // Without bodies, two shapes are of one body only on one node, and different tags are
+    // different nodes.
+    const bool plain = !(_anyBodies | p_a.box | b.box | (p_a.nodeTag == b.nodeTag));
+    const bool may = !oneGroup & inReach;
+    kept += static_cast<size_t>(may & plain);
+    closer += static_cast<size_t>(may & !plain);
+  }
+  _foundCount += kept;
+  if (closer == 0) return;
+  // The bodies (a walk up the tree) are looked up on demand, once a frame per shape.
+  const Node* bodyA = nullptr;
+  for (size_t k = 0; k < closer; ++k) {
+    const uint32_t j = p_candidates[k];
+    const uint32_t rb = p_ranks[j];
+    if ((p_a.box || p_spans[j].box) && !ShapeOf(ra, p_a).Overlaps(ShapeOf(rb, p_spans[j]))) continue;
+    if (!bodyA) bodyA = BodyAt(ra);
+    if (bodyA == BodyAt(rb)) continue;
+    *FoundRoom(1) = ra < rb ? Pair{ra, rb} : Pair{rb, ra};
+    ++_foundCount;
   }
 }
 
-size_t ContactSystem::SweepStrip(const StripList& p_list, uint32_t p_strip) {
-  // Plain pointers: stores through the vectors would make the compiler reload them every step.
+WorldShape ContactSystem::ShapeOf(uint32_t p_rank, const Span& p_span) const {
+  return p_span.box ? _shapes[p_rank] : WorldShape::Circle({p_span.x, p_span.y}, p_span.radius);
+}
+
+ContactSystem::Pair* ContactSystem::FoundRoom(size_t p_more) {
+  // Grown, never shrunk: the list is written in place and its length kept aside, so a frame
+  // doesn't clear what it is about to write.
+  if (_found.size() < _foundCount + p_more) _found.resize(2 * (_foundCount + p_more));
+  return _found.data() + _foundCount;
+}
+
+const Node* ContactSystem::BodyAt(uint32_t p_rank) {
+  const Node*& body = _bodyOf[p_rank];
+  if (!body) body = BodyOf(_nodeOf[p_rank]);
+  return body;
+}
+
+void ContactSystem::Columns::Fill(const std::vector<Span>& p_spans) {
+  const size_t n = p_spans.size(), padded = n + kColumnPad;
+  for (auto* column : {&minY, &minX, &maxX}) {
+    Room(*column, padded);
+    column->resize(padded);
+  }
+  for (auto* column : {&layer, &meets, &strip}) {
+    Room(*column, padded);
+    column->resize(padded);
+  }
+  for (size_t i = 0; i < n; ++i) {
+    const Span& span = p_spans[i];
+    minY[i] = span.minY;
+    minX[i] = span.minX;
+    maxX[i] = span.maxX;
+    layer[i] = span.layer;
+    meets[i] = span.meets;
+    strip[i] = span.firstStrip;
+  }
+}
+
+size_t ContactSystem::ScanSpans(const Span* p_spans, size_t p_first, size_t p_stop, const Seeking& p_seeking,
+                                uint32_t* p_out, size_t& p_scanned) {
+  // In registers: the stores to p_out could otherwise be taken to change what is sought.
+  const float maxY = p_seeking.maxY, minX = p_seeking.minX, maxX = p_seeking.maxX;
+  const uint32_t layer = p_seeking.layer, meets = p_seeking.meets, strip = p_seeking.strip;
+  const bool startsHere = p_seeking.startsHere;
+  size_t count = 0, j = p_first;
+  // No branches but the loop's: which pass is a coin toss the processor can't predict.
+  for (; j < p_stop && p_spans[j].minY <= maxY; ++j) {
+    const Span& b = p_spans[j];
+    p_out[count] = static_cast<uint32_t>(j);
+    const bool meet = ((meets & b.layer) | (b.meets & layer)) != 0;
+    const bool here = startsHere | (b.firstStrip == strip);
+    count += static_cast<size_t>((b.maxX >= minX) & (b.minX <= maxX) & meet & here);
+  }
+  p_scanned += j - p_first;
+  return count;
+}
+
+#if defined(__SSE2__)
+size_t ContactSystem::Scan(const Columns& p_columns, size_t p_first, size_t p_stop, const Seeking& p_seeking,
+                           uint32_t* p_out, size_t& p_scanned) {
+  const float* minY = p_columns.minY.data();
+  const float* minX = p_columns.minX.data();
+  const float* maxX = p_columns.maxX.data();
+  const uint32_t* layer = p_columns.layer.data();
+  const uint32_t* meets = p_columns.meets.data();
+  const uint32_t* strip = p_columns.strip.data();
+  size_t count = 0, j = p_first;
+  // Four at a time; the bottoms are sorted, so those in reach are a run from the start.
+  const __m128 top = _mm_set1_ps(p_seeking.maxY), left = _mm_set1_ps(p_seeking.minX), right = _mm_set1_ps(p_seeking.maxX);
+  const __m128i ownLayer = _mm_set1_epi32(static_cast<int>(p_seeking.layer));
+  const __m128i ownMeets = _mm_set1_epi32(static_cast<int>(p_seeking.meets));
+  const __m128i ownStrip = _mm_set1_epi32(static_cast<int>(p_seeking.strip));
+  const __m128i startsHere = _mm_set1_epi32(p_seeking.startsHere ? -1 : 0);
+  const __m128i zero = _mm_setzero_si128();
+  for (; j < p_stop; j += 4) {
+    const __m128 inReach = _mm_cmple_ps(_mm_loadu_ps(minY + j), top);
+    const __m128 onX = _mm_and_ps(_mm_cmpge_ps(_mm_loadu_ps(maxX + j), left), _mm_cmple_ps(_mm_loadu_ps(minX + j), right));
+    const __m128i shared = _mm_or_si128(_mm_and_si128(ownMeets, _mm_loadu_si128(reinterpret_cast<const __m128i*>(layer + j))),
+                                        _mm_and_si128(ownLayer, _mm_loadu_si128(reinterpret_cast<const __m128i*>(meets + j))));
+    const __m128i here = _mm_or_si128(startsHere, _mm_cmpeq_epi32(ownStrip, _mm_loadu_si128(reinterpret_cast<const __m128i*>(strip + j))));
+    const __m128i meet = _mm_andnot_si128(_mm_cmpeq_epi32(shared, zero), here);
+    const size_t lanes = std::min<size_t>(4, p_stop - j);
+    const int within = _mm_movemask_ps(inReach) & ((1 << lanes) - 1);
+    const int hits = _mm_movemask_ps(_mm_and_ps(_mm_and_ps(inReach, onX), _mm_castsi128_ps(meet))) & within;
+    // Written out without a branch per hit, like the plain loop below.
+    for (int lane = 0; lane < 4; ++lane) {
+      p_out[count] = static_cast<uint32_t>(j) + static_cast<uint32_t>(lane);
+      count += static_cast<size_t>((hits >> lane) & 1);
+    }
+    if (within != (1 << lanes) - 1) {
+      // Those in reach are a run from the start.
+      p_scanned += j - p_first + static_cast<size_t>(__builtin_ctz(~static_cast<unsigned>(within)));
+      return count;
+    }
+  }
+  p_scanned += p_stop - p_first;
+  return count;
+}
+#endif
+
+template <bool kColumns> size_t ContactSystem::SweepStrip(const StripList& p_list, uint32_t p_strip) {
   const Span* spans = p_list.spans;
   const uint32_t* spanRank = p_list.ranks;
   uint32_t* candidates = _candidates.data();
-  const size_t end = p_list.end;
   size_t scanned = 0;
-  for (size_t i = p_list.begin; i < end; ++i) {
-    const Span a = spans[i];
+  for (size_t i = p_list.begin; i < p_list.end; ++i) {
+    const Span& a = spans[i];
     // Two shapes in several strips together are met in each: the pair belongs to the first of
     // them, where their overlap on x begins (the later left edge's strip).
-    const bool aStartsHere = a.firstStrip == p_strip;
+    const Seeking seeking{a.maxY, a.minX, a.maxX, a.layer, a.meets, p_strip, a.firstStrip == p_strip};
     // A seeker looks at every shape after it, any other shape only at the seekers after it: a
     // pair where neither meets a layer in play can't meet, and every other pair is seen once.
     const bool seeks = a.meets != 0;
-    const Span* others = seeks ? spans : p_list.seekers;
-    const uint32_t* otherRank = seeks ? spanRank : p_list.seekerRanks;
-    const size_t stop = seeks ? end : p_list.seekersEnd;
-    // Gather the ones that also overlap on x and share a layer either side meets, without a
-    // branch per item: which do is a coin toss the processor can't predict.
+    const size_t first = seeks ? i + 1 : a.seekerAt, stop = seeks ? p_list.end : p_list.seekersEnd;
     size_t count = 0;
-    for (size_t j = seeks ? i + 1 : a.seekerAt; j < stop && others[j].minY <= a.maxY; ++j) {
-      candidates[count] = static_cast<uint32_t>(j);
-      const bool meet = ((a.meets & others[j].layer) | (others[j].meets & a.layer)) != 0;
-      const bool here = aStartsHere | (others[j].firstStrip == p_strip);
-      count += static_cast<size_t>((others[j].maxX >= a.minX) & (others[j].minX <= a.maxX) & meet & here);
-      ++scanned;
+    // Two kinds of the one loop, so the plain one keeps what it seeks in registers.
+    if constexpr (kColumns) {
+      count = Scan(seeks ? *p_list.columns : *p_list.seekerColumns, first, stop, seeking, candidates, scanned);
+    } else {
+      count = ScanSpans(seeks ? spans : p_list.seekers, first, stop, seeking, candidates, scanned);
     }
-    if (count) TestCandidates(spanRank[i], otherRank, candidates, count);
+    if (count == 0) continue;
+    if (seeks) {
+      KeepTouching(spanRank[i], a, spans, spanRank, candidates, count);
+    } else {
+      KeepTouching(spanRank[i], a, p_list.seekers, p_list.seekerRanks, candidates, count);
+    }
   }
   return scanned;
 }
 
 void ContactSystem::SortPairs() {
-  // Two counting passes over the ranks, the higher one first, the lower one (stable) last.
+  // Two counting passes over the ranks, the higher one first, the lower one (stable) last; both
+  // are counted in one go.
   const size_t n = _proxies.size();
-  _sorted.resize(_found.size());
+  const size_t count = _foundCount;
+  if (_sorted.size() < count) _sorted.resize(_found.size());
+  Pair* const found = _found.data();
+  Pair* const byHigh = _sorted.data();
   Fill(_bucket, n + 1, 0u);
-  for (const Pair& p : _found) ++_bucket[p.hi + 1];
-  for (size_t r = 1; r <= n; ++r) _bucket[r] += _bucket[r - 1];
-  for (const Pair& p : _found) _sorted[_bucket[p.hi]++] = p;
-  Fill(_bucket, n + 1, 0u);
-  for (const Pair& p : _sorted) ++_bucket[p.lo + 1];
-  for (size_t r = 1; r <= n; ++r) _bucket[r] += _bucket[r - 1];
-  for (const Pair& p : _sorted) _found[_bucket[p.lo]++] = p;
+  Fill(_bucketLo, n + 1, 0u);
+  for (size_t k = 0; k < count; ++k) {
+    ++_bucket[found[k].hi + 1];
+    ++_bucketLo[found[k].lo + 1];
+  }
+  for (size_t r = 1; r <= n; ++r) {
+    _bucket[r] += _bucket[r - 1];
+    _bucketLo[r] += _bucketLo[r - 1];
+  }
+  for (size_t k = 0; k < count; ++k) byHigh[_bucket[found[k].hi]++] = found[k];
+  for (size_t k = 0; k < count; ++k) found[_bucketLo[byHigh[k].lo]++] = byHigh[k];
   _sorted.swap(_found);
 }
 
@@ -464,36 +608,51 @@ void ContactSystem::MergeContacts() {
   _next.clear();
   // Room for the most the merge can make, and for a burst of enters and exits as large as the
   // number of colliders, so a new high doesn't allocate mid-frame.
-  Room(_next, _contacts.size() + _sorted.size());
+  const size_t pairs = _foundCount;
+  Room(_next, _contacts.size() + pairs);
   Room(_exits, std::max(_contacts.size(), _proxies.size()));
-  Room(_enters, std::max(_sorted.size(), _proxies.size()));
+  Room(_enters, std::max(pairs, _proxies.size()));
+  Room(_stays, _contacts.size() + pairs);
   _enters.clear();
   _exits.clear();
-  Fill(_degree, _proxies.size(), 0u);
-  size_t i = 0, j = 0;
+  _stays.clear();
+  // Plain cursors and one key per pair: the lists' own sizes would be worked out anew at every
+  // step. A side's key is past every pair's once that side is used up.
+  constexpr uint64_t kDone = ~0ull;
+  const auto key = [](uint32_t p_lo, uint32_t p_hi) { return uint64_t{p_lo} << 32 | p_hi; };
+  const Contact* old = _contacts.data();
+  const Contact* const oldEnd = old + _contacts.size();
+  const Pair* fresh = _sorted.data();
+  const Pair* const freshEnd = fresh + pairs;
+  const auto oldKey = [&] {
+    while (old != oldEnd && old->ended) ++old;
+    return old == oldEnd ? kDone : key(old->lo, old->hi);
+  };
+  const auto freshKey = [&] { return fresh == freshEnd ? kDone : key(fresh->lo, fresh->hi); };
+  const uint8_t* hears = _hearsOf.data();
   size_t touching = 0;
-  while (true) {
-    while (i < _contacts.size() && _contacts[i].ended) ++i;
-    const bool haveOld = i < _contacts.size(), haveNew = j < _sorted.size();
-    if (!haveOld && !haveNew) break;
+  for (uint64_t ko = oldKey(), kf = freshKey(); ko != kDone || kf != kDone;) {
     const auto index = static_cast<uint32_t>(_next.size());
-    if (haveOld && (!haveNew || PairLess(_contacts[i], _sorted[j]))) {
-      const Contact& c = _contacts[i++];
-      _next.push_back({c.lo, c.hi, Phase::Exit, c.loBegun, c.hiBegun, false});
+    if (ko < kf) {
+      _next.push_back({old->lo, old->hi, Phase::Exit, old->loBegun, old->hiBegun, false});
       _exits.push_back(index);
-    } else if (!haveOld || PairLess(_sorted[j], _contacts[i])) {
-      const Pair& p = _sorted[j++];
-      _next.push_back({p.lo, p.hi, Phase::Enter, false, false, false});
+      ++old;
+      ko = oldKey();
+    } else if (kf < ko) {
+      _next.push_back({fresh->lo, fresh->hi, Phase::Enter, false, false, false});
       _enters.push_back(index);
       ++touching;
+      ++fresh;
+      kf = freshKey();
     } else {
-      const Contact& c = _contacts[i++];
-      ++j;
-      _next.push_back({c.lo, c.hi, Phase::Stay, c.loBegun, c.hiBegun, false});
+      _next.push_back({old->lo, old->hi, Phase::Stay, old->loBegun, old->hiBegun, false});
+      if (_anyHearsStay && ((hears[old->lo] | hears[old->hi]) & kHearsStay)) _stays.push_back(index);
       ++touching;
+      ++old;
+      ++fresh;
+      ko = oldKey();
+      kf = freshKey();
     }
-    ++_degree[_next.back().lo];
-    ++_degree[_next.back().hi];
   }
   _contacts.swap(_next);
   _touching = touching;
@@ -506,28 +665,39 @@ void ContactSystem::Deliver() {
   // Handlers may take colliders out of play (ending their contacts at once, which marks them
   // ended here), bring others in (they wait for the next update) or move anything; the lists
   // walked here keep their shape meanwhile, and every step checks the pair still stands.
+  // A side where nothing handles enters and exits is passed over, as the update found it; a
+  // handler adding a component that hears trigger messages makes every side worth a call again.
+  const auto hears = [&](uint32_t p_rank) {
+    return (_hearsOf[p_rank] & kHearsEnterExit) != 0 || _scene.triggerHearersAdded() != _hearersSeen;
+  };
   for (uint32_t index : _exits) {
     Contact& c = _contacts[index];
     if (c.ended) continue;
     c.ended = true;
-    if (c.loBegun) Send(index, Side::Lo, Phase::Exit);
-    if (c.hiBegun) Send(index, Side::Hi, Phase::Exit);
+    if (c.loBegun && hears(c.lo)) Send(index, Side::Lo, Phase::Exit);
+    if (c.hiBegun && hears(c.hi)) Send(index, Side::Hi, Phase::Exit);
   }
   for (uint32_t index : _enters) {
     if (_contacts[index].ended) continue;
     _contacts[index].loBegun = true;
-    Send(index, Side::Lo, Phase::Enter);
+    if (hears(_contacts[index].lo)) Send(index, Side::Lo, Phase::Enter);
     if (_contacts[index].ended) continue;
     _contacts[index].hiBegun = true;
-    Send(index, Side::Hi, Phase::Enter);
+    if (hears(_contacts[index].hi)) Send(index, Side::Hi, Phase::Enter);
   }
-  for (size_t index = 0; index < _contacts.size(); ++index) {
-    const Contact& c = _contacts[index];
-    if (c.phase != Phase::Stay || c.ended) continue;
-    // Most pairs have no side that handles stays: they cost a look at two nodes.
-    if (_nodeOf[c.lo]->hearsTriggerStay()) Send(index, Side::Lo, Phase::Stay);
-    if (_nodeOf[c.hi]->hearsTriggerStay()) Send(index, Side::Hi, Phase::Stay);
+  // Most pairs have no side that handles stays. The merge listed those that do as the frame
+  // began; a handler adding a component that hears stays makes every pair worth a look again.
+  const auto stay = [&](size_t p_index) {
+    const Contact& c = _contacts[p_index];
+    if (c.phase != Phase::Stay || c.ended) return;
+    if (_nodeOf[c.lo]->hearsTriggerStay()) Send(p_index, Side::Lo, Phase::Stay);
+    if (_nodeOf[c.hi]->hearsTriggerStay()) Send(p_index, Side::Hi, Phase::Stay);
+  };
+  if (_scene.triggerHearersAdded() == _hearersSeen) {
+    for (uint32_t index : _stays) stay(index);
+    return;
   }
+  for (size_t index = 0; index < _contacts.size(); ++index) stay(index);
 }
 
 void ContactSystem::Send(size_t p_contact, Side p_side, Phase p_phase) {
@@ -553,6 +723,7 @@ void ContactSystem::Send(size_t p_contact, Side p_side, Phase p_phase) {
 }
 
 void ContactSystem::EndContactsOf(uint32_t p_rank) {
+  if (_contacts.empty()) return;
   BuildAdjacency();
   for (uint32_t k = _adjStart[p_rank]; k < _adjStart[p_rank + 1]; ++k) {
     const uint32_t index = _adj[k];
@@ -566,20 +737,25 @@ void ContactSystem::EndContactsOf(uint32_t p_rank) {
 }
 
 void ContactSystem::BuildAdjacency() {
+  // Built only once a frame has a collider leave play: counting the degrees in the merge would
+  // cost every frame a store per side of every pair.
   if (_adjacencyReady) return;
   _adjacencyReady = true;
-  const size_t n = _degree.size();
-  _adjStart.resize(n + 1);
-  _adjStart[0] = 0;
-  for (size_t r = 0; r < n; ++r) _adjStart[r + 1] = _adjStart[r] + _degree[r];
-  _adj.resize(_adjStart[n]);
-  // _degree becomes a fill cursor and is restored by the fill.
-  for (size_t r = 0; r < n; ++r) _degree[r] = _adjStart[r];
-  for (uint32_t index = 0; index < _contacts.size(); ++index) {
-    _adj[_degree[_contacts[index].lo]++] = index;
-    _adj[_degree[_contacts[index].hi]++] = index;
+  const size_t n = _proxies.size();
+  Fill(_adjStart, n + 2, 0u);
+  // Counted one place up, summed into starts, then used as fill cursors one place down, which
+  // leaves each entry at the start of its rank's run.
+  for (const Contact& c : _contacts) {
+    ++_adjStart[c.lo + 2];
+    ++_adjStart[c.hi + 2];
   }
-  for (size_t r = 0; r < n; ++r) _degree[r] -= _adjStart[r];
+  for (size_t r = 2; r <= n + 1; ++r) _adjStart[r] += _adjStart[r - 1];
+  Room(_adj, 2 * _contacts.size());
+  _adj.resize(2 * _contacts.size());
+  for (uint32_t index = 0; index < _contacts.size(); ++index) {
+    _adj[_adjStart[_contacts[index].lo + 1]++] = index;
+    _adj[_adjStart[_contacts[index].hi + 1]++] = index;
+  }
 }
 
 // ---- queries -------------------------------------------------------------------------------------

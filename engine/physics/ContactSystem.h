@@ -90,12 +90,18 @@ class ContactSystem : public SceneSystem {
     float minY;
     uint32_t rank;
   };
+  // All the sweep asks of a shape, so the pairs it finds are final but for boxes and bodies.
   struct Span {
     float minY, maxY, minX, maxX;
+    float x, y, radius;  // centre; a box's radius is endless
     uint32_t layer, meets;
-    uint32_t firstStrip;  // the strip of its left edge
-    uint32_t seekerAt;    // the first seeker after it in its strip's list of seekers
+    uint32_t seekerAt;  // the first seeker after it in its strip's list of seekers
+    uint32_t nodeTag;   // from its node's address: different tags are different nodes
+    uint8_t firstStrip;  // the strip of its left edge
+    uint8_t group;
+    bool box;
   };
+  static_assert(sizeof(Span) == 48);
   /// The frame's strips: count of them, equally wide from low on x at scale strips a unit.
   struct Strips {
     uint32_t count;
@@ -105,6 +111,7 @@ class ContactSystem : public SceneSystem {
   // About this many shapes to a strip, and no more strips than this; strips only once the sweep
   // looks at more than kCrowded neighbours a shape.
   static constexpr size_t kPerStrip = 128, kMostStrips = 16, kCrowded = 16;
+  static_assert(kMostStrips <= 256, "a span keeps its first strip in a byte");
 
   // Called by colliders and bodies as they go live and stop being live.
   void Add(Collider2D* p_collider);
@@ -120,21 +127,51 @@ class ContactSystem : public SceneSystem {
   bool SplitIntoStrips(float p_lowX, float p_highX);
   /// One strip's shapes in sweep order, and among them the seekers (those that meet a layer in
   /// play), again in sweep order.
+  /// What the sweep's scan reads of a list of spans, a column a field, so that it can test
+  /// several at once; a few entries past the end may be read and are never used.
+  struct Columns {
+    std::vector<float> minY, minX, maxX;
+    std::vector<uint32_t> layer, meets, strip;
+    void Fill(const std::vector<Span>& p_spans);
+  };
+  static constexpr size_t kColumnPad = 4;
   struct StripList {
     const Span* spans;
+    const Columns* columns;  // or none: the scan reads the spans
     const uint32_t* ranks;
     size_t begin, end;
     const Span* seekers;
+    const Columns* seekerColumns;
     const uint32_t* seekerRanks;
     size_t seekersEnd;
   };
+  /// What one shape looks for in the scan.
+  struct Seeking {
+    float maxY, minX, maxX;
+    uint32_t layer, meets, strip;
+    bool startsHere;
+  };
+  /// Writes to p_out the indices from p_first on (before p_stop, bottoms no higher than the
+  /// seeker's top) that overlap it on x, share a layer either side meets and belong to its
+  /// strip; how many, with how many it looked at added to p_scanned.
+  static size_t ScanSpans(const Span* p_spans, size_t p_first, size_t p_stop, const Seeking& p_seeking,
+                          uint32_t* p_out, size_t& p_scanned);
+  /// The same over columns, four at a time: for crowds, whose lists are long enough to pay for
+  /// the columns. Writes up to kColumnPad past its last candidate.
+  static size_t Scan(const Columns& p_columns, size_t p_first, size_t p_stop, const Seeking& p_seeking,
+                     uint32_t* p_out, size_t& p_scanned);
   /// Finds the pairs in p_list that strip p_strip owns; how many neighbours it looked at.
-  size_t SweepStrip(const StripList& p_list, uint32_t p_strip);
+  template <bool kColumns> size_t SweepStrip(const StripList& p_list, uint32_t p_strip);
   /// The pairs of the seekers too tall for the sweep, with every shape and with each other.
   void FindLongPairs();
-  /// Of p_count candidates (indices into p_ranks) met by the shape of rank p_rank, keeps the
-  /// pairs whose shapes overlap and that may touch (not of one group, nor of one body).
-  void TestCandidates(uint32_t p_rank, const uint32_t* p_ranks, const uint32_t* p_candidates, size_t p_count);
+  /// Whether the spans say the two may meet: their boxes overlap on x and one side meets the
+  /// other's layer.
+  static bool MayMeet(const Span& p_a, const Span& p_b);
+  /// Of p_count candidates (indices into p_spans and p_ranks) that MayMeet the span p_a of rank
+  /// p_rank and overlap it on y, keeps the pairs that touch: not of one group nor of one body,
+  /// their shapes overlapping. Uses p_candidates as room to work in.
+  void KeepTouching(uint32_t p_rank, const Span& p_a, const Span* p_spans, const uint32_t* p_ranks,
+                    uint32_t* p_candidates, size_t p_count);
   void SortPairs();
   void MergeContacts();
   void Deliver();
@@ -142,6 +179,12 @@ class ContactSystem : public SceneSystem {
   void BuildAdjacency();
   void Send(size_t p_contact, Side p_side, Phase p_phase);
   const Node* BodyOf(const Node* p_node) const;
+  /// The shape of rank p_rank, of span p_span.
+  WorldShape ShapeOf(uint32_t p_rank, const Span& p_span) const;
+  /// Room for p_more pairs after those found so far.
+  Pair* FoundRoom(size_t p_more);
+  /// The body of the shape of rank p_rank, found once a frame.
+  const Node* BodyAt(uint32_t p_rank);
   const Contact* FindContact(uint32_t p_lo, uint32_t p_hi) const;
 
   Scene& _scene;
@@ -150,19 +193,24 @@ class ContactSystem : public SceneSystem {
   std::vector<Collider2D*> _pending;  // joined since the last update
   std::vector<uint32_t> _remap;       // old rank -> new rank while membership changes
   std::vector<uint32_t> _newRanks;
-  std::vector<WorldShape> _shapes;  // by rank, this frame
-  std::vector<Aabb> _bounds;
+  std::vector<WorldShape> _shapes;  // by rank, this frame; boxes only
+  std::vector<Span> _ranked;        // the same as spans
   std::vector<Node*> _nodeOf;
   std::vector<const Node*> _bodyOf;  // null until a pair needs it
-  std::vector<uint8_t> _groupOf;
-  std::vector<uint32_t> _layerOf;
-  std::vector<uint32_t> _meetsOf;
+  bool _anyBodies = false;
+  uint32_t _layersPresent = 0;  // the layers of the shapes in play, and those they meet
+  uint32_t _layersMet = 0;
+  static constexpr uint8_t kHearsStay = 1, kHearsEnterExit = 2;
+  std::vector<uint8_t> _hearsOf;  // what its node's components handle, as the frame's update began
+  uint64_t _hearersSeen = 0;      // the scene's count of trigger hearers added, then
+  bool _anyHearsStay = false;
   std::vector<std::string> _layerNames{"Default"};
   std::vector<const Node*> _bodies;  // nodes with a live Rigidbody2D, sorted (one per body)
   std::vector<SweepItem> _sweep;     // ranks by the bottom of their bounds
   std::vector<SweepItem> _sweepNew;
   std::vector<SweepItem> _sweepMerged;
   std::vector<Span> _spans;  // bounds in sweep order, packed for the sweep
+  Columns _stripColumns, _stripSeekerColumns;  // with SSE2 only
   std::vector<uint32_t> _spanRank;
   std::vector<Span> _seekers;  // the spans that meet a layer in play, in sweep order
   std::vector<uint32_t> _seekerRank;
@@ -178,15 +226,17 @@ class ContactSystem : public SceneSystem {
   std::vector<Span> _stripSeekers;
   std::vector<uint32_t> _stripSeekerRank;
   std::vector<uint32_t> _candidates;  // strip indices met by one span
-  std::vector<Pair> _found;   // overlapping this frame, in sweep order
+  std::vector<Pair> _found;   // overlapping this frame, in sweep order: the first _foundCount
   std::vector<Pair> _sorted;  // the same by (lo, hi)
-  std::vector<uint32_t> _bucket;
+  size_t _foundCount = 0;
+  std::vector<uint32_t> _bucket;  // counts and cursors of the sort, on the higher rank
+  std::vector<uint32_t> _bucketLo;  // and on the lower
   std::vector<Contact> _contacts;  // sorted by (lo, hi)
   std::vector<Contact> _next;
   std::vector<uint32_t> _enters;  // indices in _contacts
   std::vector<uint32_t> _exits;
-  std::vector<uint32_t> _degree;    // contacts per rank
-  std::vector<uint32_t> _adjStart;  // per rank, into _adj (built on demand)
+  std::vector<uint32_t> _stays;  // stays with a side that heard stays as the update began
+  std::vector<uint32_t> _adjStart;  // per rank, into _adj (built on demand), one more at the end
   std::vector<uint32_t> _adj;
   bool _adjacencyReady = false;
   bool _membershipChanged = false;

@@ -55,6 +55,9 @@ class Component {
   /// Whether the kind overrides OnTriggerStay2D. Stays are most of the trigger messages and few
   /// kinds want them, so the contacts hand them only to those that do.
   bool hearsTriggerStay() const { return _hearsStay; }
+  /// Whether the kind overrides OnTriggerEnter2D or OnTriggerExit2D: colliders and most other
+  /// parts of a node don't, and the contacts skip a node where nothing does.
+  bool hearsTriggerEnterExit() const { return _hearsEnterExit; }
   /// Whether the kind has an Update of its own (components not made by MakeKind count as having one).
   bool hasUpdate() const { return _runs & kRunsUpdate; }
   /// The number of the kind it was made as by MakeKind, 0 if made otherwise (see KindCast).
@@ -66,6 +69,8 @@ class Component {
     auto made = std::make_unique<T>(std::forward<Args>(p_args)...);
     static_cast<Component&>(*made)._kindNumber = KindNumber<T>();
     made->_hearsStay = !std::is_same_v<decltype(&T::OnTriggerStay2D), void (Component::*)(Collider2D*)>;
+    made->_hearsEnterExit = !std::is_same_v<decltype(&T::OnTriggerEnter2D), void (Component::*)(Collider2D*)> ||
+                            !std::is_same_v<decltype(&T::OnTriggerExit2D), void (Component::*)(Collider2D*)>;
     made->_runs = (std::is_same_v<decltype(&T::Update), void (Component::*)()> ? 0 : kRunsUpdate) |
                   (std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()> ? 0 : kRunsLateUpdate);
     return made;
@@ -125,6 +130,7 @@ class Component {
   std::vector<uint64_t> _invokeSerials;
   bool _enabled = true;
   bool _hearsStay = true;
+  bool _hearsEnterExit = true;
   uint8_t _runs = kRunsUpdate | kRunsLateUpdate;
   bool _awoken = false;
   bool _live = false;         // OnEnable ran and OnDisable has not yet

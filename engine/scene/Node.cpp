@@ -226,6 +226,7 @@ Component* Node::AddComponent(std::unique_ptr<Component> p_component) {
   Component* component = p_component.get();
   component->_node = this;
   if (component->hearsTriggerStay()) ++_stayHearers;
+  if (component->hearsTriggerEnterExit()) ++_enterExitHearers;
   _components.push_back(std::move(p_component));
   _scene->Register(component);
   _scene->RefreshComponent(component);

@@ -105,6 +105,8 @@ class Node {
   /// Whether a component here handles trigger stays: most colliders' nodes have none, and the
   /// contacts skip them without looking at each component.
   bool hearsTriggerStay() const { return _stayHearers > 0; }
+  /// The same for enters and exits.
+  bool hearsTriggerEnterExit() const { return _enterExitHearers > 0; }
 
  private:
   friend class Scene;
@@ -130,6 +132,7 @@ class Node {
   std::vector<std::unique_ptr<Node>> _children;
   std::vector<std::unique_ptr<Component>> _components;
   uint32_t _stayHearers = 0;  // components above that handle trigger stays
+  uint32_t _enterExitHearers = 0;  // and enters or exits
   Vec2 _localPosition{};
   Vec2 _localScale{1.0f, 1.0f};
   float _localRotation = 0.0f;

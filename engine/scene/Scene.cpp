@@ -168,6 +168,7 @@ Node* Scene::Discard(Node* p_made, const std::vector<std::string>& p_errors) {
 
 void Scene::Register(Component* p_component) {
   p_component->_slot = _components.size();
+  if (p_component->hearsTriggerStay() || p_component->hearsTriggerEnterExit()) ++_triggerHearersAdded;
   _components.push_back(p_component);
   _updates.PushBack(false);
   _lateUpdates.PushBack(false);
@@ -296,6 +297,7 @@ void Scene::FlushDestroyed() {
       if (c->_slot == SIZE_MAX) continue;
       Retire(*c);
       if (c->hearsTriggerStay()) --c->_node->_stayHearers;
+      if (c->hearsTriggerEnterExit()) --c->_node->_enterExitHearers;
       std::erase_if(c->_node->_components, [c](const auto& owned) { return owned.get() == c; });
     }
     std::vector<Node*> nodes;

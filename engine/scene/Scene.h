@@ -116,6 +116,9 @@ class Scene {
   void RefreshRuns(const Component& p_component);
 
   size_t componentCount() const { return _components.size() - _vacant; }
+  /// Components that handle trigger messages added so far: while it stands still, no node has
+  /// started hearing more of them (they stop only at the end of a frame).
+  uint64_t triggerHearersAdded() const { return _triggerHearersAdded; }
   /// True once the scene is being torn down: systems stop talking to the game.
   bool closing() const { return _closing; }
   /// True while Instantiate builds a tree: nothing in it goes live before it is complete.
@@ -156,6 +159,7 @@ class Scene {
   bool _drawing = false;
   bool _building = false;
   bool _closing = false;
+  uint64_t _triggerHearersAdded = 0;
 };
 
 }  // namespace sky

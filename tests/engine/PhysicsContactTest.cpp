@@ -405,5 +405,48 @@ TEST_F(PhysicsContactTest, StaysGoOnlyToKindsThatHandleThem) {
   EXPECT_EQ(Frame(), (Log{"a.stay(quiet)"}));
 }
 
+TEST_F(PhysicsContactTest, AListenerAddedMidDeliveryHearsAStayNeitherSideHeardBefore) {
+  auto quiet = [&](const char* p_name, Vec2 p_at) {
+    Node* node = _scene.CreateNode(p_name);
+    node->SetPosition(p_at);
+    node->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+    node->AddComponent<EnterOnly>();
+    return node;
+  };
+  quiet("q1", {10, 0});
+  Node* q2 = quiet("q2", {10, 0.2f});
+  CircleCollider2D* c = Circle("c", {20, 0}, 0.5f);
+  CircleCollider2D* d = Circle("d", {30, 0}, 0.5f);
+  EXPECT_EQ(Frame(), Log{}) << "the quiet pair stands, and nobody hears it";
+  c->node()->GetComponent<Listener>()->onEnter = [&](Collider2D*) {
+    if (!q2->GetComponent<Listener>()) Listen(q2, "q2");
+  };
+  d->node()->SetPosition({20, 0.2f});
+  EXPECT_EQ(Frame(), (Log{"c.enter(d)", "d.enter(c)", "q2.stay(q1)"}));
+  EXPECT_EQ(Frame(), (Log{"q2.stay(q1)", "c.stay(d)", "d.stay(c)"}));
+}
+
+TEST_F(PhysicsContactTest, AListenerAddedMidDeliveryHearsAnEnterOfANodeThatHadNone) {
+  CircleCollider2D* c = Circle("c", {20, 0}, 0.5f);
+  CircleCollider2D* d = Circle("d", {30, 0}, 0.5f);
+  auto bare = [&](const char* p_name, Vec2 p_at) {  // a collider and nothing that listens
+    Node* node = _scene.CreateNode(p_name);
+    node->SetPosition(p_at);
+    node->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+    return node;
+  };
+  bare("q1", {10, 0});
+  Node* q2 = bare("q2", {12, 0});
+  EXPECT_EQ(Frame(), Log{});
+  c->node()->GetComponent<Listener>()->onEnter = [&](Collider2D*) {
+    if (!q2->GetComponent<Listener>()) Listen(q2, "q2");
+  };
+  d->node()->SetPosition({20, 0.2f});
+  q2->SetPosition({10, 0.2f});
+  EXPECT_EQ(Frame(), (Log{"c.enter(d)", "d.enter(c)", "q2.enter(q1)"}));
+  q2->SetPosition({12, 0});
+  EXPECT_EQ(Frame(), (Log{"q2.exit(q1)", "c.stay(d)", "d.stay(c)"}));
+}
+
 }  // namespace
 }  // namespace sky

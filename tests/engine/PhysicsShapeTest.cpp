@@ -105,19 +105,28 @@ TEST(PhysicsShapes, BoundsEncloseTheTurnedBox) {
   EXPECT_NEAR(bounds.max.y, 1.0f, 1e-5f);
 }
 
-// Counts what each listener was told so a test can check every enter got its one exit.
+// Counts what each listener was told so a test can check every enter got its one exit. A node
+// with two colliders hears each of them meet the same other one.
 struct Ledger : Component {
-  std::set<Collider2D*> open;
+  std::map<Collider2D*, int> open;
   int faults = 0;
-  void OnTriggerEnter2D(Collider2D* p_other) override { faults += !open.insert(p_other).second; }
+  void OnTriggerEnter2D(Collider2D* p_other) override { faults += ++open[p_other] > 2; }
   void OnTriggerStay2D(Collider2D* p_other) override { faults += !open.count(p_other); }
-  void OnTriggerExit2D(Collider2D* p_other) override { faults += open.erase(p_other) != 1; }
+  void OnTriggerExit2D(Collider2D* p_other) override {
+    auto it = open.find(p_other);
+    if (it == open.end()) {
+      ++faults;
+      return;
+    }
+    if (--it->second == 0) open.erase(it);
+  }
 };
 
 // Layers for the i-th collider of a mix: name, then the layers it meets (null: all).
 struct LayerMix {
   const char* name;
   std::vector<std::pair<const char*, const char*>> cycle;
+  bool bodies = true;  // without, only two colliders on one node are of one body
 };
 
 class PhysicsBroadphase : public ::testing::TestWithParam<LayerMix> {};
@@ -133,7 +142,7 @@ TEST_P(PhysicsBroadphase, MatchesEveryPairCheckedByHandWhileThingsComeAndGo) {
   std::vector<Node*> bodies;
   for (int i = 0; i < 12; ++i) {
     Node* body = scene.CreateNode("body");
-    body->AddComponent<Rigidbody2D>();
+    if (mix.bodies) body->AddComponent<Rigidbody2D>();
     bodies.push_back(body);
   }
   std::vector<Collider2D*> colliders;
@@ -157,12 +166,20 @@ TEST_P(PhysicsBroadphase, MatchesEveryPairCheckedByHandWhileThingsComeAndGo) {
       circle->SetRadius(i % 10 == 1 ? uniform(1.0f, 2.0f) : uniform(0.05f, 0.4f));
       colliders.push_back(circle);
     }
+    if (i % 11 == 5) colliders.back()->SetGroup(static_cast<uint8_t>(1 + i % 2));
     if (!mix.cycle.empty()) {
       const auto& [layer, meets] = mix.cycle[static_cast<size_t>(i) % mix.cycle.size()];
       colliders.back()->SetLayer(layer);
       if (meets) colliders.back()->SetMeets(meets);
     }
     velocity.push_back({uniform(-0.2f, 0.2f), uniform(-0.2f, 0.2f)});
+    if (i % 9 == 2) {  // a second shape on the node (which moves with the first), of its body
+      auto* second = node->AddComponent<CircleCollider2D>();
+      second->SetRadius(uniform(0.3f, 0.6f));
+      second->SetOffset({0.2f, 0.0f});
+      colliders.push_back(second);
+      velocity.push_back({});
+    }
   }
   ContactSystem& contacts = scene.System<ContactSystem>();
   for (int frame = 0; frame < 120; ++frame) {
@@ -180,7 +197,7 @@ TEST_P(PhysicsBroadphase, MatchesEveryPairCheckedByHandWhileThingsComeAndGo) {
         default: pick->node()->SetParent(random() % 2 ? bodies[random() % bodies.size()] : nullptr); break;
       }
     }
-    if (frame % 30 == 0) {
+    if (mix.bodies && frame % 30 == 0) {
       Rigidbody2D* body = bodies[random() % bodies.size()]->GetComponent<Rigidbody2D>();
       body->SetEnabled(!body->enabled());
     }
@@ -205,7 +222,8 @@ TEST_P(PhysicsBroadphase, MatchesEveryPairCheckedByHandWhileThingsComeAndGo) {
         Collider2D* b = colliders[j];
         const bool live = a->isActiveAndEnabled() && b->isActiveAndEnabled();
         const bool meet = ((a->meets() & b->layer()) | (b->meets() & a->layer())) != 0;
-        if (!live || !meet || bodyOf[i] == bodyOf[j] || !shapes[i].Overlaps(shapes[j])) continue;
+        const bool oneGroup = a->group() != 0 && a->group() == b->group();
+        if (!live || !meet || oneGroup || bodyOf[i] == bodyOf[j] || !shapes[i].Overlaps(shapes[j])) continue;
         ++expected;
         ASSERT_TRUE(contacts.IsTouching(a, b)) << "frame " << frame << " pair " << i << "," << j;
       }
@@ -228,7 +246,8 @@ TEST_P(PhysicsBroadphase, MatchesEveryPairCheckedByHandWhileThingsComeAndGo) {
 INSTANTIATE_TEST_SUITE_P(Layers, PhysicsBroadphase,
                          ::testing::Values(LayerMix{"AllDefault", {}},
                                            LayerMix{"SeekersAmongDefaults", {{"Default", nullptr}, {"Bullet", ""}, {"Ship", "Bullet"}}},
-                                           LayerMix{"NoDefaults", {{"Bullet", ""}, {"Ship", "Bullet,Ring"}, {"Ghost", ""}, {"Ring", "Ship"}, {"Bullet", ""}}}),
+                                           LayerMix{"NoDefaults", {{"Bullet", ""}, {"Ship", "Bullet,Ring"}, {"Ghost", ""}, {"Ring", "Ship"}, {"Bullet", ""}}},
+                                           LayerMix{"NoBodies", {}, false}),
                          [](const ::testing::TestParamInfo<LayerMix>& p_info) { return std::string(p_info.param.name); });
 
 }  // namespace
