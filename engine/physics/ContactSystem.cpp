@@ -347,7 +347,9 @@ bool ContactSystem::SplitIntoStrips(float p_lowX, float p_highX) {
     _stripStart[s] += _stripStart[s - 1];
     _stripSeekerStart[s] += _stripSeekerStart[s - 1];
   }
-  const size_t total = _stripStart[_strips.count], seekers = _stripSeekerStart[_strips.count];
+  // Where every shape seeks, none looks only at the seekers: their own lists would go unread.
+  const bool allSeek = _seekers.size() == n;
+  const size_t total = _stripStart[_strips.count], seekers = allSeek ? 0 : _stripSeekerStart[_strips.count];
   Room(_stripSpans, total);
   Room(_stripRank, total);
   Room(_stripSeekers, seekers);
@@ -367,7 +369,7 @@ bool ContactSystem::SplitIntoStrips(float p_lowX, float p_highX) {
     span.firstStrip = static_cast<uint8_t>(_strips.Of(span.minX));
     for (uint32_t s = span.firstStrip, last = _strips.Of(span.maxX); s <= last; ++s) {
       span.seekerAt = seekerFill[s];
-      if (span.meets != 0) {
+      if (span.meets != 0 && !allSeek) {
         _stripSeekers[seekerFill[s]] = span;
         _stripSeekerRank[seekerFill[s]++] = _spanRank[i];
       }
@@ -377,7 +379,7 @@ bool ContactSystem::SplitIntoStrips(float p_lowX, float p_highX) {
   }
 #if defined(__SSE2__)
   _stripColumns.Fill(_stripSpans);
-  _stripSeekerColumns.Fill(_stripSeekers);
+  if (!allSeek) _stripSeekerColumns.Fill(_stripSeekers);
 #endif
   return true;
 }
