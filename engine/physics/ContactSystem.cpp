@@ -419,6 +419,11 @@ void ContactSystem::KeepTouching(uint32_t p_rank, const Span& p_a, const Span* p
   // written straight out; pairs with a box or maybe of one body are kept back for a closer look.
   const uint32_t ra = p_rank;
   Pair* out = FoundRoom(p_count);
+  // In registers: the stores below could otherwise be taken to change p_a.
+  const float ax = p_a.x, ay = p_a.y, ar = p_a.radius;
+  const uint32_t tag = p_a.nodeTag;
+  const uint8_t group = p_a.group;
+  const bool closerAlways = _anyBodies || p_a.box;
   size_t kept = 0, closer = 0;
   for (size_t k = 0; k < p_count; ++k) {
     const uint32_t j = p_candidates[k];
@@ -427,12 +432,12 @@ void ContactSystem::KeepTouching(uint32_t p_rank, const Span& p_a, const Span* p
     const uint32_t lower = rb ^ ((ra ^ rb) & -static_cast<uint32_t>(ra < rb));
     out[kept] = Pair{lower, ra ^ rb ^ lower};
     p_candidates[closer] = j;
-    const bool oneGroup = (p_a.group != 0) & (p_a.group == b.group);
-    const float dx = p_a.x - b.x, dy = p_a.y - b.y, reach = p_a.radius + b.radius;
+    const bool oneGroup = (group != 0) & (group == b.group);
+    const float dx = ax - b.x, dy = ay - b.y, reach = ar + b.radius;
     const bool inReach = !(dx * dx + dy * dy > reach * reach);
     // Without bodies, two shapes are of one body only on one node, and different tags are
     // different nodes.
-    const bool plain = !(_anyBodies | p_a.box | b.box | (p_a.nodeTag == b.nodeTag));
+    const bool plain = !(closerAlways | b.box | (tag == b.nodeTag));
     const bool may = !oneGroup & inReach;
     kept += static_cast<size_t>(may & plain);
     closer += static_cast<size_t>(may & !plain);

@@ -110,7 +110,7 @@ class ContactSystem : public SceneSystem {
   };
   // About this many shapes to a strip, and no more strips than this; strips only once the sweep
   // looks at more than kCrowded neighbours a shape.
-  static constexpr size_t kPerStrip = 128, kMostStrips = 16, kCrowded = 16;
+  static constexpr size_t kPerStrip = 128, kMostStrips = 8, kCrowded = 16;
   static_assert(kMostStrips <= 256, "a span keeps its first strip in a byte");
 
   // Called by colliders and bodies as they go live and stop being live.
