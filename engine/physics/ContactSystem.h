@@ -4,7 +4,9 @@
 // (OnTriggerStay2D) or ended (OnTriggerExit2D); a collider that leaves play ends its contacts
 // with exits at once. Messages go to every component on a collider's node, each side getting the
 // other collider, in a fixed order: exits, then enters, then stays, each by the pair of the
-// colliders' first-live order. Stays go only to the components whose kind handles them.
+// colliders' first-live order. Stays go only to the components whose kind handles them, and a
+// node where nothing handles enters and exits is passed over for those (judged as the update
+// begins; a handler adding a listener makes every side worth a call again).
 //
 // Layers: each collider sits on one named layer and names the layers it meets; a pair is tested
 // only when one side meets the other's layer, so shapes nobody listens to (bullets crossing a
@@ -19,7 +21,10 @@
 // kept out of it and tested against every shape in one plain pass. A crowd (where the last sweep
 // looked at many neighbours a shape) is cut into strips along x and each strip swept on its own,
 // so a shape looks only at its neighbours across its own strips; a pair in several strips
-// together is taken in the one where their overlap on x begins. Pairs are kept as a sorted list;
+// together is taken in the one where their overlap on x begins; a crowd's strips are scanned four
+// shapes at a time from columns of their fields. The sweep's spans carry the circles, groups and
+// node tags, so most pairs are settled without looking at the shapes; boxes and shapes that may
+// share a body get a closer look. Pairs are kept as a sorted list;
 // the frame's pairs are radix-sorted on their ranks and merged with it, so which strip found a
 // pair never shows, nothing is hashed and nothing allocates once the lists have grown.
 #include <cstddef>
