@@ -225,7 +225,7 @@ void ContactSystem::UpdateShapes() {
     _bodyOf[r] = nullptr;  // looked up only if the sweep gets this far with it
     _hearsOf[r] = static_cast<uint8_t>((proxy.node->hearsTriggerStay() ? kHearsStay : 0) |
                                        (proxy.node->hearsTriggerEnterExit() ? kHearsEnterExit : 0));
-    _anyHearsStay |= proxy.node->hearsTriggerStay();
+    _anyHearsStay |= (_hearsOf[r] & kHearsStay) != 0;
     if (Finite(bounds)) continue;
     // Out of the sweep (sorted last, reaching nothing) rather than spoiling the order for all.
     if (!proxy.reportedBadShape) Log::Error("{}: collider is not at a finite place; it touches nothing", proxy.node->Path());
@@ -377,16 +377,11 @@ bool ContactSystem::SplitIntoStrips(float p_lowX, float p_highX) {
       _stripRank[_stripFill[s]++] = _spanRank[i];
     }
   }
-#if defined(__SSE2__)
-  _stripColumns.Fill(_stripSpans);
-  if (!allSeek) _stripSeekerColumns.Fill(_stripSeekers);
-#endif
+  if constexpr (kColumnsScan) {
+    _stripColumns.Fill(_stripSpans);
+    if (!allSeek) _stripSeekerColumns.Fill(_stripSeekers);
+  }
   return true;
-}
-
-bool ContactSystem::MayMeet(const Span& p_a, const Span& p_b) {
-  const bool meet = ((p_a.meets & p_b.layer) | (p_b.meets & p_a.layer)) != 0;
-  return (p_b.maxX >= p_a.minX) & (p_b.minX <= p_a.maxX) & meet;
 }
 
 void ContactSystem::FindLongPairs() {
@@ -394,19 +389,20 @@ void ContactSystem::FindLongPairs() {
   uint32_t* candidates = _candidates.data();
   for (size_t l = 0; l < _longSpans.size(); ++l) {
     const Span a = _longSpans[l];
+    const Seeking seeking = SeekingFrom(a, 0);
     size_t count = 0;
     // A wall meets few of the shapes on x: that test first, with a branch that nearly always
     // goes the same way.
     for (size_t j = 0; j < n; ++j) {
       const Span& b = _spans[j];
       if (b.maxX < a.minX || b.minX > a.maxX) continue;
-      if (b.minY <= a.maxY && b.maxY >= a.minY && MayMeet(a, b)) candidates[count++] = static_cast<uint32_t>(j);
+      if (b.minY <= a.maxY && b.maxY >= a.minY && seeking.MayMeet(b)) candidates[count++] = static_cast<uint32_t>(j);
     }
     if (count) KeepTouching(_longRank[l], a, _spans.data(), _spanRank.data(), candidates, count);
     // The other long ones after it, each pair once.
     for (size_t m = l + 1; m < _longSpans.size(); ++m) {
       const Span& b = _longSpans[m];
-      if (!(b.minY <= a.maxY && b.maxY >= a.minY && MayMeet(a, b))) continue;
+      if (!(b.minY <= a.maxY && b.maxY >= a.minY && seeking.MayMeet(b))) continue;
       uint32_t one = static_cast<uint32_t>(m);
       KeepTouching(_longRank[l], a, _longSpans.data(), _longRank.data(), &one, 1);
     }
@@ -415,8 +411,8 @@ void ContactSystem::FindLongPairs() {
 
 void ContactSystem::KeepTouching(uint32_t p_rank, const Span& p_a, const Span* p_spans, const uint32_t* p_ranks,
                                  uint32_t* p_candidates, size_t p_count) {
-  // Circles, groups and layers are settled from the spans, without branches, and those pairs
-  // written straight out; pairs with a box or maybe of one body are kept back for a closer look.
+  // Circles and groups are settled from the spans, without branches, and those pairs written
+  // straight out; pairs with a box or maybe of one body are kept back for a closer look.
   const uint32_t ra = p_rank;
   Pair* out = FoundRoom(p_count);
   // In registers: the stores below could otherwise be taken to change p_a.
@@ -497,18 +493,14 @@ void ContactSystem::Columns::Fill(const std::vector<Span>& p_spans) {
 
 size_t ContactSystem::ScanSpans(const Span* p_spans, size_t p_first, size_t p_stop, const Seeking& p_seeking,
                                 uint32_t* p_out, size_t& p_scanned) {
-  // In registers: the stores to p_out could otherwise be taken to change what is sought.
-  const float maxY = p_seeking.maxY, minX = p_seeking.minX, maxX = p_seeking.maxX;
-  const uint32_t layer = p_seeking.layer, meets = p_seeking.meets, strip = p_seeking.strip;
-  const bool startsHere = p_seeking.startsHere;
+  // A copy, kept in registers: the stores to p_out could otherwise be taken to change it.
+  const Seeking seeking = p_seeking;
   size_t count = 0, j = p_first;
-  // No branches but the loop's: which pass is a coin toss the processor can't predict.
-  for (; j < p_stop && p_spans[j].minY <= maxY; ++j) {
+  for (; j < p_stop && p_spans[j].minY <= seeking.maxY; ++j) {
     const Span& b = p_spans[j];
     p_out[count] = static_cast<uint32_t>(j);
-    const bool meet = ((meets & b.layer) | (b.meets & layer)) != 0;
-    const bool here = startsHere | (b.firstStrip == strip);
-    count += static_cast<size_t>((b.maxX >= minX) & (b.minX <= maxX) & meet & here);
+    const bool here = seeking.startsHere | (b.firstStrip == seeking.strip);
+    count += static_cast<size_t>(here & seeking.MayMeet(b));
   }
   p_scanned += j - p_first;
   return count;
@@ -566,7 +558,7 @@ template <bool kColumns> size_t ContactSystem::SweepStrip(const StripList& p_lis
     const Span& a = spans[i];
     // Two shapes in several strips together are met in each: the pair belongs to the first of
     // them, where their overlap on x begins (the later left edge's strip).
-    const Seeking seeking{a.maxY, a.minX, a.maxX, a.layer, a.meets, p_strip, a.firstStrip == p_strip};
+    const Seeking seeking = SeekingFrom(a, p_strip);
     // A seeker looks at every shape after it, any other shape only at the seekers after it: a
     // pair where neither meets a layer in play can't meet, and every other pair is seen once.
     const bool seeks = a.meets != 0;
@@ -578,12 +570,8 @@ template <bool kColumns> size_t ContactSystem::SweepStrip(const StripList& p_lis
     } else {
       count = ScanSpans(seeks ? spans : p_list.seekers, first, stop, seeking, candidates, scanned);
     }
-    if (count == 0) continue;
-    if (seeks) {
-      KeepTouching(spanRank[i], a, spans, spanRank, candidates, count);
-    } else {
-      KeepTouching(spanRank[i], a, p_list.seekers, p_list.seekerRanks, candidates, count);
-    }
+    if (count) KeepTouching(spanRank[i], a, seeks ? spans : p_list.seekers, seeks ? spanRank : p_list.seekerRanks,
+                            candidates, count);
   }
   return scanned;
 }

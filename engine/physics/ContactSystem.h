@@ -155,7 +155,16 @@ class ContactSystem : public SceneSystem {
     float maxY, minX, maxX;
     uint32_t layer, meets, strip;
     bool startsHere;
+    /// Whether p_b may meet the shape sought for: their boxes overlap on x and one side meets
+    /// the other's layer. No branches: which pass is a coin toss the processor can't predict.
+    bool MayMeet(const Span& p_b) const {
+      const bool meet = ((meets & p_b.layer) | (p_b.meets & layer)) != 0;
+      return (p_b.maxX >= minX) & (p_b.minX <= maxX) & meet;
+    }
   };
+  static Seeking SeekingFrom(const Span& p_a, uint32_t p_strip) {
+    return {p_a.maxY, p_a.minX, p_a.maxX, p_a.layer, p_a.meets, p_strip, p_a.firstStrip == p_strip};
+  }
   /// Writes to p_out the indices from p_first on (before p_stop, bottoms no higher than the
   /// seeker's top) that overlap it on x, share a layer either side meets and belong to its
   /// strip; how many, with how many it looked at added to p_scanned.
@@ -169,10 +178,7 @@ class ContactSystem : public SceneSystem {
   template <bool kColumns> size_t SweepStrip(const StripList& p_list, uint32_t p_strip);
   /// The pairs of the seekers too tall for the sweep, with every shape and with each other.
   void FindLongPairs();
-  /// Whether the spans say the two may meet: their boxes overlap on x and one side meets the
-  /// other's layer.
-  static bool MayMeet(const Span& p_a, const Span& p_b);
-  /// Of p_count candidates (indices into p_spans and p_ranks) that MayMeet the span p_a of rank
+  /// Of p_count candidates (indices into p_spans and p_ranks) that may meet the span p_a of rank
   /// p_rank and overlap it on y, keeps the pairs that touch: not of one group nor of one body,
   /// their shapes overlapping. Uses p_candidates as room to work in.
   void KeepTouching(uint32_t p_rank, const Span& p_a, const Span* p_spans, const uint32_t* p_ranks,
