@@ -127,9 +127,14 @@ const Node* ContactSystem::BodyOf(const Node* p_node) const {
 
 void ContactSystem::Run(FramePhase /*p_phase*/) {
   ApplyMembership();
-  UpdateShapes();
-  SortSweep();
-  FindPairs();
+  const bool few = FewSeekers();
+  UpdateShapes(few);
+  if (few) {
+    FindPairsAmongFew();
+  } else {
+    SortSweep();
+    FindPairs();
+  }
   SortPairs();
   MergeContacts();
   Deliver();
@@ -182,8 +187,17 @@ void ContactSystem::ApplyMembership() {
   _sweep.resize(out);
 }
 
-void ContactSystem::UpdateShapes() {
+void ContactSystem::UpdateShapes(bool p_columns) {
   const size_t n = _proxies.size();
+  if (p_columns) {
+    RankColumns& c = _rankColumns;
+    for (auto* column : {&c.minY, &c.maxY, &c.minX, &c.maxX}) {
+      Room(*column, n + kColumnPad);
+      column->resize(n + kColumnPad);
+    }
+    Room(_fewSeekers, n);
+    _fewSeekers.clear();
+  }
   _shapes.resize(n);
   _ranked.resize(n);
   _bodyOf.resize(n);
@@ -193,6 +207,7 @@ void ContactSystem::UpdateShapes() {
   _anyHearsStay = false;
   _layersPresent = 0;
   _layersMet = 0;
+  _mayMeet = 0;
   _anyBodies = !_bodies.empty();
   for (size_t r = 0; r < n; ++r) {
     Proxy& proxy = _proxies[r];
@@ -221,6 +236,15 @@ void ContactSystem::UpdateShapes() {
     span.box = shape.box;
     _layersPresent |= span.layer;
     _layersMet |= span.meets;
+    _mayMeet += span.meets != 0;
+    if (p_columns) {
+      RankColumns& c = _rankColumns;
+      c.minY[r] = span.minY;
+      c.maxY[r] = span.maxY;
+      c.minX[r] = span.minX;
+      c.maxX[r] = span.maxX;
+      if (span.meets != 0) _fewSeekers.push_back(static_cast<uint32_t>(r));
+    }
     _nodeOf[r] = proxy.node;
     _bodyOf[r] = nullptr;  // looked up only if the sweep gets this far with it
     _hearsOf[r] = static_cast<uint8_t>((proxy.node->hearsTriggerStay() ? kHearsStay : 0) |
@@ -232,10 +256,82 @@ void ContactSystem::UpdateShapes() {
     proxy.reportedBadShape = true;
     span.minY = span.minX = kInf;
     span.maxY = span.maxX = -kInf;
+    if (!p_columns) continue;
+    _rankColumns.minY[r] = _rankColumns.minX[r] = kInf;
+    _rankColumns.maxY[r] = _rankColumns.maxX[r] = -kInf;
+  }
+  if (!p_columns) return;
+  RankColumns& c = _rankColumns;
+  for (size_t r = n; r < n + kColumnPad; ++r) {
+    c.minY[r] = c.minX[r] = kInf;
+    c.maxY[r] = c.maxX[r] = -kInf;
   }
 }
 
+bool ContactSystem::FewSeekers() {
+  if constexpr (!kColumnsScan) return false;
+  // Judged by the last frame's: the shapes are placed, and the columns filled, on the way.
+  _amongFew = _mayMeet <= (_amongFew ? kFewSeekersMost : kFewSeekers);
+  return _amongFew;
+}
+
+void ContactSystem::FindPairsAmongFew() {
+  const size_t n = _proxies.size();
+  if (!_sweepStale) {
+    _sweep.clear();
+    _sweepStale = true;
+  }
+  _lastScanned = 0;
+  _foundCount = 0;
+  for (auto size = static_cast<uint32_t>(_rankIds.size()); size < n; ++size) _rankIds.push_back(size);
+  Room(_candidates, n + kColumnPad);
+  _candidates.resize(std::max(_candidates.size(), n + kColumnPad));
+  for (uint32_t rank : _fewSeekers)
+    if ((_ranked[rank].meets & _layersPresent) != 0)
+      if (const size_t count = ScanRanks(rank))
+        KeepTouching(rank, _ranked[rank], _ranked.data(), _rankIds.data(), _candidates.data(), count);
+}
+
+size_t ContactSystem::ScanRanks(uint32_t p_rank) {
+#if defined(__SSE2__)
+  const RankColumns& c = _rankColumns;
+  const Span a = _ranked[p_rank];
+  const uint32_t present = _layersPresent;
+  uint32_t* out = _candidates.data();
+  const __m128 bottom = _mm_set1_ps(a.minY), top = _mm_set1_ps(a.maxY);
+  const __m128 left = _mm_set1_ps(a.minX), right = _mm_set1_ps(a.maxX);
+  size_t count = 0;
+  // The bounds four at a time; the few that overlap have their layers looked at one by one.
+  for (size_t j = 0, n = _proxies.size(); j < n; j += 4) {
+    const __m128 onY = _mm_and_ps(_mm_cmpge_ps(_mm_loadu_ps(&c.maxY[j]), bottom), _mm_cmple_ps(_mm_loadu_ps(&c.minY[j]), top));
+    const __m128 onX = _mm_and_ps(_mm_cmpge_ps(_mm_loadu_ps(&c.maxX[j]), left), _mm_cmple_ps(_mm_loadu_ps(&c.minX[j]), right));
+    for (auto hits = static_cast<unsigned>(_mm_movemask_ps(_mm_and_ps(onX, onY))); hits; hits &= hits - 1) {
+      const auto rank = static_cast<uint32_t>(j) + static_cast<uint32_t>(__builtin_ctz(hits));
+      const Span& b = _ranked[rank];
+      if (((a.meets & b.layer) | (b.meets & a.layer)) == 0) continue;
+      // Two seekers meet from the first of them (and a seeker never meets itself).
+      if ((b.meets & present) != 0 && rank <= p_rank) continue;
+      out[count++] = rank;
+    }
+  }
+  return count;
+#else
+  (void)p_rank;
+  return 0;  // never asked: FewSeekers says no without SSE2
+#endif
+}
+
 void ContactSystem::SortSweep() {
+  if (_sweepStale) {
+    // Back from the frames with few seekers: the order is made afresh.
+    _sweepStale = false;
+    _newRanks.clear();
+    _sweep.clear();
+    for (uint32_t r = 0; r < _proxies.size(); ++r) _sweep.push_back({_ranked[r].minY, r});
+    std::sort(_sweep.begin(), _sweep.end(),
+              [](const SweepItem& a, const SweepItem& b) { return a.minY != b.minY ? a.minY < b.minY : a.rank < b.rank; });
+    return;
+  }
   for (SweepItem& item : _sweep) item.minY = _ranked[item.rank].minY;
   // Insertion sort: from one frame to the next only a few neighbours swap.
   for (size_t i = 1; i < _sweep.size(); ++i) {

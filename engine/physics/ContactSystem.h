@@ -22,7 +22,9 @@
 // looked at many neighbours a shape) is cut into strips along x and each strip swept on its own,
 // so a shape looks only at its neighbours across its own strips; a pair in several strips
 // together is taken in the one where their overlap on x begins; a crowd's strips are scanned four
-// shapes at a time from columns of their fields. The sweep's spans carry the circles, groups and
+// shapes at a time from columns of their fields. Where the seekers are few (a handful among
+// many bullets), none of this pays: each seeker tests every shape's bounds, four at a time, and
+// the sweep's order is made afresh when they come back in number. The sweep's spans carry the circles, groups and
 // node tags, so most pairs are settled without looking at the shapes; boxes and shapes that may
 // share a body get a closer look. Pairs are kept as a sorted list;
 // the frame's pairs are radix-sorted on their ranks and merged with it, so which strip found a
@@ -125,7 +127,18 @@ class ContactSystem : public SceneSystem {
   void RemoveBody(const Node* p_node);
 
   void ApplyMembership();
-  void UpdateShapes();
+  /// Places every shape; with p_columns, also fills the columns and the list of maybe-seekers
+  /// for FindPairsAmongFew.
+  void UpdateShapes(bool p_columns);
+  /// Whether this frame's seekers are few enough for each to test every shape (see FindPairsAmongFew).
+  bool FewSeekers();
+  /// With few seekers, each tests every shape, four at a time from columns by rank: cheaper than
+  /// keeping the sweep's order for a handful of seekers among many bullets. The sweep's order
+  /// is sorted afresh when the seekers come back in number.
+  void FindPairsAmongFew();
+  /// Writes to _candidates the ranks that may meet the seeker of rank p_rank (a seeker met
+  /// by another only from the first of the two); how many.
+  size_t ScanRanks(uint32_t p_rank);
   void SortSweep();
   void FindPairs();
   /// False when the shapes are too few or too close together on x for strips to pay.
@@ -140,6 +153,14 @@ class ContactSystem : public SceneSystem {
     void Fill(const std::vector<Span>& p_spans);
   };
   static constexpr size_t kColumnPad = 4;
+  /// Every shape's bounds by rank, for the frames with few seekers; kColumnPad entries past the
+  /// end meet nothing.
+  struct RankColumns {
+    std::vector<float> minY, maxY, minX, maxX;
+  };
+  // Few seekers below the first (entering that path), and no longer past the second: between
+  // them the frame goes the way the last one went, as leaving the sweep costs its order.
+  static constexpr size_t kFewSeekers = 24, kFewSeekersMost = 32;
   struct StripList {
     const Span* spans;
     const Columns* columns;  // or none: the scan reads the spans
@@ -217,7 +238,13 @@ class ContactSystem : public SceneSystem {
   bool _anyHearsStay = false;
   std::vector<std::string> _layerNames{"Default"};
   std::vector<const Node*> _bodies;  // nodes with a live Rigidbody2D, sorted (one per body)
-  std::vector<SweepItem> _sweep;     // ranks by the bottom of their bounds
+  size_t _mayMeet = 0;  // shapes that meet some layer, in play or not: at least the seekers
+  bool _amongFew = false;
+  RankColumns _rankColumns;
+  std::vector<uint32_t> _fewSeekers;  // ranks of the shapes that meet some layer, among few
+  std::vector<uint32_t> _rankIds;     // 0, 1, 2...: the ranks of _ranked's entries
+  std::vector<SweepItem> _sweep;     // ranks by the bottom of their bounds; stale among few
+  bool _sweepStale = false;
   std::vector<SweepItem> _sweepNew;
   std::vector<SweepItem> _sweepMerged;
   std::vector<Span> _spans;  // bounds in sweep order, packed for the sweep

@@ -127,7 +127,16 @@ struct LayerMix {
   const char* name;
   std::vector<std::pair<const char*, const char*>> cycle;
   bool bodies = true;  // without, only two colliders on one node are of one body
+  std::pair<const char*, const char*> second{nullptr, nullptr};  // for the second shapes (null: as made)
 };
+
+// A handful of seekers among hundreds of shapes nobody else looks for: each seeker tests every
+// shape instead of sweeping.
+LayerMix FewSeekers() {
+  LayerMix mix{"FewSeekers", {{"Ship", "Bullet"}, {"Ring", "Ship"}}, true, {"Bullet", ""}};
+  mix.cycle.resize(40, {"Bullet", ""});
+  return mix;
+}
 
 class PhysicsBroadphase : public ::testing::TestWithParam<LayerMix> {};
 
@@ -177,6 +186,10 @@ TEST_P(PhysicsBroadphase, MatchesEveryPairCheckedByHandWhileThingsComeAndGo) {
       auto* second = node->AddComponent<CircleCollider2D>();
       second->SetRadius(uniform(0.3f, 0.6f));
       second->SetOffset({0.2f, 0.0f});
+      if (mix.second.first) {
+        second->SetLayer(mix.second.first);
+        second->SetMeets(mix.second.second);
+      }
       colliders.push_back(second);
       velocity.push_back({});
     }
@@ -247,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(Layers, PhysicsBroadphase,
                          ::testing::Values(LayerMix{"AllDefault", {}},
                                            LayerMix{"SeekersAmongDefaults", {{"Default", nullptr}, {"Bullet", ""}, {"Ship", "Bullet"}}},
                                            LayerMix{"NoDefaults", {{"Bullet", ""}, {"Ship", "Bullet,Ring"}, {"Ghost", ""}, {"Ring", "Ship"}, {"Bullet", ""}}},
-                                           LayerMix{"NoBodies", {}, false}),
+                                           LayerMix{"NoBodies", {}, false}, FewSeekers()),
                          [](const ::testing::TestParamInfo<LayerMix>& p_info) { return std::string(p_info.param.name); });
 
 }  // namespace
