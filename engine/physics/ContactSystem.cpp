@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "engine/io/Log.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -23,6 +26,12 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr bool kColumnsScan = true;
 #else
 constexpr bool kColumnsScan = false;
+#endif
+#if defined(__x86_64__)
+// Asked of the processor once: the scan of every shape is built for AVX alone.
+const bool kWideScan = __builtin_cpu_supports("avx");
+#else
+constexpr bool kWideScan = false;
 #endif
 
 template <typename A, typename B> bool PairLess(const A& p_a, const B& p_b) {
@@ -189,36 +198,57 @@ void ContactSystem::ApplyMembership() {
 
 void ContactSystem::UpdateShapes(bool p_columns) {
   const size_t n = _proxies.size();
+  RankColumns& c = _rankColumns;
   if (p_columns) {
-    RankColumns& c = _rankColumns;
     for (auto* column : {&c.minY, &c.maxY, &c.minX, &c.maxX}) {
-      Room(*column, n + kColumnPad);
-      column->resize(n + kColumnPad);
+      Room(*column, n + kRankPad);
+      column->resize(n + kRankPad);
     }
     Room(_fewSeekers, n);
-    _fewSeekers.clear();
+    _fewSeekers.resize(n);
   }
   _shapes.resize(n);
   _ranked.resize(n);
-  _bodyOf.resize(n);
   _nodeOf.resize(n);
   _hearsOf.resize(n);
+  Fill(_bodyOf, n, static_cast<const Node*>(nullptr));  // looked up only if a pair needs it
   _hearersSeen = _scene.triggerHearersAdded();
-  _anyHearsStay = false;
-  _layersPresent = 0;
-  _layersMet = 0;
-  _mayMeet = 0;
   _anyBodies = !_bodies.empty();
+  // Raw pointers, and the sums in locals: to the compiler a byte written through a pointer could
+  // be any member, which it would then load again for every shape.
+  const Proxy* const proxies = _proxies.data();
+  Span* const ranked = _ranked.data();
+  WorldShape* const shapes = _shapes.data();
+  Node** const nodeOf = _nodeOf.data();
+  uint8_t* const hearsOf = _hearsOf.data();
+  float* const minY = p_columns ? c.minY.data() : nullptr;
+  float* const maxY = p_columns ? c.maxY.data() : nullptr;
+  float* const minX = p_columns ? c.minX.data() : nullptr;
+  float* const maxX = p_columns ? c.maxX.data() : nullptr;
+  uint32_t* const few = p_columns ? _fewSeekers.data() : nullptr;
+  uint32_t present = 0, met = 0;
+  size_t mayMeet = 0, fewCount = 0;
+  uint8_t hearsAny = 0;
   for (size_t r = 0; r < n; ++r) {
-    Proxy& proxy = _proxies[r];
+    const Proxy& proxy = proxies[r];
     const Collider2D& collider = *proxy.collider;
+    Node* const node = proxy.node;
     // Circles placed without a virtual call; the shape and its box stay in registers.
     const WorldShape shape = collider.shape() == Collider2D::Shape::Circle
-                                 ? static_cast<const CircleCollider2D&>(collider).WorldShapeOn(*proxy.node)
+                                 ? static_cast<const CircleCollider2D&>(collider).WorldShapeOn(*node)
                                  : collider.ComputeWorldShape();
-    const Aabb bounds = shape.Bounds();
-    if (shape.box) _shapes[r] = shape;  // a circle is all in its span
-    Span& span = _ranked[r];
+    const uint32_t layer = collider.layer(), meets = collider.meets();
+    const uint8_t group = collider.group();
+    const auto hears = static_cast<uint8_t>((node->hearsTriggerStay() ? kHearsStay : 0) |
+                                            (node->hearsTriggerEnterExit() ? kHearsEnterExit : 0));
+    Aabb bounds = shape.Bounds();
+    if (!Finite(bounds)) {
+      // Out of the sweep (sorted last, reaching nothing) rather than spoiling the order for all.
+      ReportUnplaced(r);
+      bounds = {{kInf, kInf}, {-kInf, -kInf}};
+    }
+    // Everything read before anything is written, so no store makes the compiler read again.
+    Span& span = ranked[r];
     span.minY = bounds.min.y;
     span.maxY = bounds.max.y;
     span.minX = bounds.min.x;
@@ -227,49 +257,49 @@ void ContactSystem::UpdateShapes(bool p_columns) {
     span.y = shape.center.y;
     // A box reaches everything its bounds meet; its own test comes after the sweep.
     span.radius = shape.box ? kInf : shape.radius;
-    span.layer = collider.layer();
-    span.meets = collider.meets();
-    span.firstStrip = 0;
+    span.layer = layer;
+    span.meets = meets;
     span.seekerAt = 0;
-    span.nodeTag = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(proxy.node) / alignof(Node));
-    span.group = collider.group();
+    span.nodeTag = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(node) / alignof(Node));
+    span.firstStrip = 0;
+    span.group = group;
     span.box = shape.box;
-    _layersPresent |= span.layer;
-    _layersMet |= span.meets;
-    _mayMeet += span.meets != 0;
-    if (p_columns) {
-      RankColumns& c = _rankColumns;
-      c.minY[r] = span.minY;
-      c.maxY[r] = span.maxY;
-      c.minX[r] = span.minX;
-      c.maxX[r] = span.maxX;
-      if (span.meets != 0) _fewSeekers.push_back(static_cast<uint32_t>(r));
-    }
-    _nodeOf[r] = proxy.node;
-    _bodyOf[r] = nullptr;  // looked up only if the sweep gets this far with it
-    _hearsOf[r] = static_cast<uint8_t>((proxy.node->hearsTriggerStay() ? kHearsStay : 0) |
-                                       (proxy.node->hearsTriggerEnterExit() ? kHearsEnterExit : 0));
-    _anyHearsStay |= (_hearsOf[r] & kHearsStay) != 0;
-    if (Finite(bounds)) continue;
-    // Out of the sweep (sorted last, reaching nothing) rather than spoiling the order for all.
-    if (!proxy.reportedBadShape) Log::Error("{}: collider is not at a finite place; it touches nothing", proxy.node->Path());
-    proxy.reportedBadShape = true;
-    span.minY = span.minX = kInf;
-    span.maxY = span.maxX = -kInf;
+    if (shape.box) shapes[r] = shape;  // a circle is all in its span
+    nodeOf[r] = node;
+    hearsOf[r] = hears;
+    hearsAny |= hears;
+    present |= layer;
+    met |= meets;
+    mayMeet += meets != 0;
     if (!p_columns) continue;
-    _rankColumns.minY[r] = _rankColumns.minX[r] = kInf;
-    _rankColumns.maxY[r] = _rankColumns.maxX[r] = -kInf;
+    minY[r] = bounds.min.y;
+    maxY[r] = bounds.max.y;
+    minX[r] = bounds.min.x;
+    maxX[r] = bounds.max.x;
+    few[fewCount] = static_cast<uint32_t>(r);
+    fewCount += meets != 0;
   }
+  _layersPresent = present;
+  _layersMet = met;
+  _mayMeet = mayMeet;
+  _anyHearsStay = (hearsAny & kHearsStay) != 0;
   if (!p_columns) return;
-  RankColumns& c = _rankColumns;
-  for (size_t r = n; r < n + kColumnPad; ++r) {
+  _fewSeekers.resize(fewCount);
+  for (size_t r = n; r < n + kRankPad; ++r) {
     c.minY[r] = c.minX[r] = kInf;
     c.maxY[r] = c.maxX[r] = -kInf;
   }
 }
 
+void ContactSystem::ReportUnplaced(size_t p_rank) {
+  Proxy& proxy = _proxies[p_rank];
+  if (!proxy.reportedBadShape) Log::Error("{}: collider is not at a finite place; it touches nothing", proxy.node->Path());
+  proxy.reportedBadShape = true;
+}
+
 bool ContactSystem::FewSeekers() {
-  if constexpr (!kColumnsScan) return false;
+  // The scan of every shape pays only eight at a time: without AVX, the sweep serves every frame.
+  if (!kWideScan) return false;
   // Judged by the last frame's: the shapes are placed, and the columns filled, on the way.
   _amongFew = _mayMeet <= (_amongFew ? kFewSeekersMost : kFewSeekers);
   return _amongFew;
@@ -292,20 +322,22 @@ void ContactSystem::FindPairsAmongFew() {
         KeepTouching(rank, _ranked[rank], _ranked.data(), _rankIds.data(), _candidates.data(), count);
 }
 
-size_t ContactSystem::ScanRanks(uint32_t p_rank) {
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+__attribute__((target("avx"))) size_t ContactSystem::ScanRanks(uint32_t p_rank) {
   const RankColumns& c = _rankColumns;
   const Span a = _ranked[p_rank];
   const uint32_t present = _layersPresent;
   uint32_t* out = _candidates.data();
-  const __m128 bottom = _mm_set1_ps(a.minY), top = _mm_set1_ps(a.maxY);
-  const __m128 left = _mm_set1_ps(a.minX), right = _mm_set1_ps(a.maxX);
+  const __m256 bottom = _mm256_set1_ps(a.minY), top = _mm256_set1_ps(a.maxY);
+  const __m256 left = _mm256_set1_ps(a.minX), right = _mm256_set1_ps(a.maxX);
   size_t count = 0;
-  // The bounds four at a time; the few that overlap have their layers looked at one by one.
-  for (size_t j = 0, n = _proxies.size(); j < n; j += 4) {
-    const __m128 onY = _mm_and_ps(_mm_cmpge_ps(_mm_loadu_ps(&c.maxY[j]), bottom), _mm_cmple_ps(_mm_loadu_ps(&c.minY[j]), top));
-    const __m128 onX = _mm_and_ps(_mm_cmpge_ps(_mm_loadu_ps(&c.maxX[j]), left), _mm_cmple_ps(_mm_loadu_ps(&c.minX[j]), right));
-    for (auto hits = static_cast<unsigned>(_mm_movemask_ps(_mm_and_ps(onX, onY))); hits; hits &= hits - 1) {
+  // The bounds eight at a time; the few that overlap have their layers looked at one by one.
+  for (size_t j = 0, n = _proxies.size(); j < n; j += 8) {
+    const __m256 onY = _mm256_and_ps(_mm256_cmp_ps(_mm256_loadu_ps(&c.maxY[j]), bottom, _CMP_GE_OQ),
+                                     _mm256_cmp_ps(_mm256_loadu_ps(&c.minY[j]), top, _CMP_LE_OQ));
+    const __m256 onX = _mm256_and_ps(_mm256_cmp_ps(_mm256_loadu_ps(&c.maxX[j]), left, _CMP_GE_OQ),
+                                     _mm256_cmp_ps(_mm256_loadu_ps(&c.minX[j]), right, _CMP_LE_OQ));
+    for (auto hits = static_cast<unsigned>(_mm256_movemask_ps(_mm256_and_ps(onX, onY))); hits; hits &= hits - 1) {
       const auto rank = static_cast<uint32_t>(j) + static_cast<uint32_t>(__builtin_ctz(hits));
       const Span& b = _ranked[rank];
       if (((a.meets & b.layer) | (b.meets & a.layer)) == 0) continue;
@@ -315,11 +347,12 @@ size_t ContactSystem::ScanRanks(uint32_t p_rank) {
     }
   }
   return count;
-#else
-  (void)p_rank;
-  return 0;  // never asked: FewSeekers says no without SSE2
-#endif
 }
+#else
+size_t ContactSystem::ScanRanks(uint32_t /*p_rank*/) {
+  return 0;  // never asked: FewSeekers says no without the wide scan
+}
+#endif
 
 void ContactSystem::SortSweep() {
   if (_sweepStale) {

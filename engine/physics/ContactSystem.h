@@ -23,7 +23,7 @@
 // so a shape looks only at its neighbours across its own strips; a pair in several strips
 // together is taken in the one where their overlap on x begins; a crowd's strips are scanned four
 // shapes at a time from columns of their fields. Where the seekers are few (a handful among
-// many bullets), none of this pays: each seeker tests every shape's bounds, four at a time, and
+// many bullets), none of this pays: each seeker tests every shape's bounds, eight at a time, and
 // the sweep's order is made afresh when they come back in number. The sweep's spans carry the circles, groups and
 // node tags, so most pairs are settled without looking at the shapes; boxes and shapes that may
 // share a body get a closer look. Pairs are kept as a sorted list;
@@ -130,9 +130,11 @@ class ContactSystem : public SceneSystem {
   /// Places every shape; with p_columns, also fills the columns and the list of maybe-seekers
   /// for FindPairsAmongFew.
   void UpdateShapes(bool p_columns);
+  /// Logs, once, that the shape of rank p_rank is at no finite place.
+  void ReportUnplaced(size_t p_rank);
   /// Whether this frame's seekers are few enough for each to test every shape (see FindPairsAmongFew).
   bool FewSeekers();
-  /// With few seekers, each tests every shape, four at a time from columns by rank: cheaper than
+  /// With few seekers, each tests every shape, eight at a time from columns by rank: cheaper than
   /// keeping the sweep's order for a handful of seekers among many bullets. The sweep's order
   /// is sorted afresh when the seekers come back in number.
   void FindPairsAmongFew();
@@ -153,8 +155,9 @@ class ContactSystem : public SceneSystem {
     void Fill(const std::vector<Span>& p_spans);
   };
   static constexpr size_t kColumnPad = 4;
-  /// Every shape's bounds by rank, for the frames with few seekers; kColumnPad entries past the
+  /// Every shape's bounds by rank, for the frames with few seekers; kRankPad entries past the
   /// end meet nothing.
+  static constexpr size_t kRankPad = 8;
   struct RankColumns {
     std::vector<float> minY, maxY, minX, maxX;
   };
