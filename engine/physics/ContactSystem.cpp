@@ -155,29 +155,36 @@ void ContactSystem::ApplyMembership() {
   // Ranks follow first-live order: the survivors keep their relative order and the newcomers are
   // merged in, so renumbering keeps every sorted list sorted.
   std::sort(_pending.begin(), _pending.end(), [](const Collider2D* a, const Collider2D* b) { return a->_serial < b->_serial; });
-  _proxiesNext.clear();
-  _newRanks.clear();
-  Fill(_remap, _proxies.size(), kGone);
-  size_t old = 0, fresh = 0;
-  while (true) {
-    while (old < _proxies.size() && !_proxies[old].alive) ++old;
-    const bool haveOld = old < _proxies.size(), haveFresh = fresh < _pending.size();
-    if (!haveOld && !haveFresh) break;
-    const auto rank = static_cast<uint32_t>(_proxiesNext.size());
-    if (haveOld && (!haveFresh || _proxies[old].serial < _pending[fresh]->_serial)) {
-      _remap[old] = rank;
-      _proxiesNext.push_back(_proxies[old++]);
+  const size_t olds = _proxies.size(), fresh = _pending.size(), total = _alive + fresh;
+  Room(_proxiesNext, total);
+  _proxiesNext.resize(total);
+  Room(_newRanks, fresh);
+  _newRanks.resize(fresh);
+  Fill(_remap, olds, kGone);
+  // Written through plain pointers, the sizes known: growing the lists one at a time cost
+  // more than the merge itself.
+  const Proxy* const from = _proxies.data();
+  Proxy* const to = _proxiesNext.data();
+  Collider2D* const* const joining = _pending.data();
+  uint32_t* const remap = _remap.data();
+  uint32_t* const newRanks = _newRanks.data();
+  size_t old = 0, next = 0;
+  for (uint32_t rank = 0; rank < total; ++rank) {
+    while (old < olds && !from[old].alive) ++old;
+    if (old < olds && (next == fresh || from[old].serial < joining[next]->_serial)) {
+      remap[old] = rank;
+      to[rank] = from[old++];
     } else {
-      Collider2D* joined = _pending[fresh++];
+      Collider2D* joined = joining[next];
       joined->_pending = -1;
-      _newRanks.push_back(rank);
-      _proxiesNext.push_back({joined, joined->node(), joined->_serial, true, false});
+      newRanks[next++] = rank;
+      to[rank] = {joined, joined->node(), joined->_serial, true, false};
     }
-    _proxiesNext.back().collider->_proxy = static_cast<int>(rank);
+    to[rank].collider->_proxy = static_cast<int>(rank);
   }
   _proxies.swap(_proxiesNext);
   _pending.clear();
-  _alive = _proxies.size();
+  _alive = total;
 
   // Contacts still standing join only live colliders (leaving play ends them all).
   size_t out = 0;
@@ -713,6 +720,12 @@ void ContactSystem::SortPairs() {
   if (_sorted.size() < count) _sorted.resize(_found.size());
   Pair* const found = _found.data();
   Pair* const byHigh = _sorted.data();
+  if (count <= kFewPairs) {
+    // A handful: sorted on the spot, cheaper than the counting passes over every rank.
+    std::copy(found, found + count, byHigh);
+    std::sort(byHigh, byHigh + count, [](const Pair& a, const Pair& b) { return PairLess(a, b); });
+    return;
+  }
   Fill(_bucket, n + 1, 0u);
   Fill(_bucketLo, n + 1, 0u);
   for (size_t k = 0; k < count; ++k) {
@@ -847,17 +860,23 @@ void ContactSystem::Send(size_t p_contact, Side p_side, Phase p_phase) {
 }
 
 void ContactSystem::EndContactsOf(uint32_t p_rank) {
-  if (_contacts.empty()) return;
-  BuildAdjacency();
-  for (uint32_t k = _adjStart[p_rank]; k < _adjStart[p_rank + 1]; ++k) {
-    const uint32_t index = _adj[k];
-    Contact& c = _contacts[index];
-    if (c.ended) continue;
-    c.ended = true;
-    if (c.phase != Phase::Exit) --_touching;
-    if (c.loBegun) Send(index, Side::Lo, Phase::Exit);
-    if (_contacts[index].hiBegun) Send(index, Side::Hi, Phase::Exit);
+  if (_contacts.size() <= kFewPairs) {
+    // A handful: looked through in order, as the adjacency would list them, without building it.
+    for (uint32_t index = 0; index < _contacts.size(); ++index)
+      if (_contacts[index].lo == p_rank || _contacts[index].hi == p_rank) EndContact(index);
+    return;
   }
+  BuildAdjacency();
+  for (uint32_t k = _adjStart[p_rank]; k < _adjStart[p_rank + 1]; ++k) EndContact(_adj[k]);
+}
+
+void ContactSystem::EndContact(uint32_t p_index) {
+  Contact& c = _contacts[p_index];
+  if (c.ended) return;
+  c.ended = true;
+  if (c.phase != Phase::Exit) --_touching;
+  if (c.loBegun) Send(p_index, Side::Lo, Phase::Exit);
+  if (_contacts[p_index].hiBegun) Send(p_index, Side::Hi, Phase::Exit);
 }
 
 void ContactSystem::BuildAdjacency() {

@@ -207,10 +207,14 @@ class ContactSystem : public SceneSystem {
   /// their shapes overlapping. Uses p_candidates as room to work in.
   void KeepTouching(uint32_t p_rank, const Span& p_a, const Span* p_spans, const uint32_t* p_ranks,
                     uint32_t* p_candidates, size_t p_count);
+  /// Up to this many pairs are sorted, or looked through, directly rather than counted by rank.
+  static constexpr size_t kFewPairs = 64;
   void SortPairs();
   void MergeContacts();
   void Deliver();
   void EndContactsOf(uint32_t p_rank);
+  /// Ends the contact at p_index, with its exits, unless it has ended already.
+  void EndContact(uint32_t p_index);
   void BuildAdjacency();
   void Send(size_t p_contact, Side p_side, Phase p_phase);
   const Node* BodyOf(const Node* p_node) const;
