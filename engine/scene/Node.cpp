@@ -139,14 +139,30 @@ void Node::SetParent(Node* p_parent, bool p_worldPositionStays) {
   RefreshActive();
 }
 
-void Node::MarkDirty() {
-  // A dirty node's descendants are always dirty too, so an already dirty node stops the walk.
-  if (_worldDirty) return;
+void Node::MarkDirty(bool p_linear) {
+  // A dirty node's descendants are always dirty too, and so are their turns and scales when its
+  // own are, so a node already dirty enough stops the walk.
+  if (_worldDirty && (_linearDirty || !p_linear)) return;
   _worldDirty = true;
-  for (auto& child : _children) child->MarkDirty();
+  _linearDirty |= p_linear;
+  for (auto& child : _children) child->MarkDirty(p_linear);
 }
 
 const Node::Affine& Node::RefreshWorld() const {
+  _worldDirty = false;
+  if (!_linearDirty) {
+    // Only moved (a bullet in flight, say): the same sums as below, for the translation alone.
+    if (!_parent) {
+      _world.tx = _localPosition.x;
+      _world.ty = _localPosition.y;
+      return _world;
+    }
+    const Affine& up = _parent->World();
+    _world.tx = up.a * _localPosition.x + up.c * _localPosition.y + up.tx;
+    _world.ty = up.b * _localPosition.x + up.d * _localPosition.y + up.ty;
+    return _world;
+  }
+  _linearDirty = false;
   // Compared bit for bit, so -0 keeps its own sine (memcmp: the browser's library has no bit_cast).
   if (std::memcmp(&_localRotation, &_turnedBy, sizeof(float)) != 0) {
     const float r = _localRotation / kRadToDeg;
@@ -163,7 +179,6 @@ const Node::Affine& Node::RefreshWorld() const {
   local.tx = _localPosition.x;
   local.ty = _localPosition.y;
   _world = _parent ? _parent->World().Then(local) : local;
-  _worldDirty = false;
   return _world;
 }
 
@@ -174,7 +189,7 @@ void Node::SetLocalPosition(Vec2 p_position) {
   if (std::memcmp(&_localPosition, &p_position, sizeof(Vec2)) == 0) return;
   _localPosition = p_position;
   _worldDirty = false;  // force the walk: children may be clean
-  MarkDirty();
+  MarkDirty(false);
 }
 
 void Node::SetLocalScale(Vec2 p_scale) {

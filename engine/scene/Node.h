@@ -122,7 +122,9 @@ class Node {
   // Read for every collider and sprite each frame: the clean case stays inline.
   const Affine& World() const { return _worldDirty ? RefreshWorld() : _world; }
   const Affine& RefreshWorld() const;
-  void MarkDirty();
+  /// The world transforms here and below are to be worked out again: with p_linear their turns
+  /// and scales too, else only where they sit.
+  void MarkDirty(bool p_linear = true);
   void RefreshActive();
   void DetachFromParent(std::unique_ptr<Node>& p_out);
 
@@ -141,6 +143,7 @@ class Node {
   // without turning.
   mutable float _turnedBy = 0.0f, _cos = 1.0f, _sin = 0.0f;
   mutable bool _worldDirty = true;
+  mutable bool _linearDirty = true;  // the turn and scale part of _world too
   bool _activeSelf = true;
   bool _activeInHierarchy = false;
   bool _destroyed = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -263,6 +264,47 @@ TEST(SceneTransform, MovingAParentMovesEveryDescendant) {
   b->SetLocalPosition({1, 0});
   EXPECT_FLOAT_EQ(c->position().x, 1.0f);
   EXPECT_FLOAT_EQ(c->position().y, 6.0f);
+}
+
+// A move alone refreshes only where a node sits; a turn or scale from above, arriving while the
+// node waits with only its move to redo, must still reach it and what is under it.
+TEST(SceneTransform, AMovedNodeStillTurnsAndScalesWithWhatIsAbove) {
+  Scene scene;
+  Node* parent = scene.CreateNode("p");
+  Node* child = scene.CreateNode("c", parent);
+  Node* grandchild = scene.CreateNode("g", child);
+  grandchild->SetLocalPosition({0, 1});
+  EXPECT_FLOAT_EQ(grandchild->position().y, 1.0f);  // everything clean
+  child->SetLocalPosition({2, 0});                   // moved only
+  parent->SetLocalRotation(90);
+  parent->SetLocalScale(2.0f);
+  EXPECT_NEAR(child->position().x, 0.0f, 1e-5);
+  EXPECT_NEAR(child->position().y, 4.0f, 1e-5);
+  EXPECT_NEAR(child->rotation(), 90.0f, 1e-3);
+  EXPECT_NEAR(grandchild->position().x, -2.0f, 1e-5);
+  EXPECT_NEAR(grandchild->position().y, 4.0f, 1e-5);
+  EXPECT_NEAR(grandchild->lossyScale().y, 2.0f, 1e-5);
+}
+
+// Moving a node again and again lands it bit for bit where a node placed there afresh is.
+TEST(SceneTransform, AMovedNodeSitsExactlyWhereAFreshOneWould) {
+  Scene scene;
+  Node* parent = scene.CreateNode("p");
+  parent->SetLocalPosition({0.3f, -1.7f});
+  parent->SetLocalRotation(33.0f);
+  parent->SetLocalScale({1.3f, 0.7f});
+  Node* moved = scene.CreateNode("m", parent);
+  moved->SetLocalRotation(-12.0f);
+  for (int i = 0; i < 50; ++i) {
+    const Vec2 at{0.37f * static_cast<float>(i) - 4.0f, 1.0f / static_cast<float>(i + 3)};
+    moved->SetLocalPosition(at);
+    Node* fresh = scene.CreateNode("f", parent);
+    fresh->SetLocalRotation(-12.0f);
+    fresh->SetLocalPosition(at);
+    const Vec2 a = moved->TransformPoint({0.5f, 0.25f}), b = fresh->TransformPoint({0.5f, 0.25f});
+    ASSERT_EQ(0, std::memcmp(&a, &b, sizeof(Vec2))) << "step " << i;
+    scene.Destroy(fresh);
+  }
 }
 
 TEST(SceneHierarchy, FindWalksPathsAndActivationReparents) {
