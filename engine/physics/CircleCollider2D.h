@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/physics/Collider2D.h"
+#include "engine/scene/Node.h"
 
 namespace sky {
 
@@ -15,20 +16,21 @@ class CircleCollider2D final : public Collider2D {
   /// Negative radii are refused (logged) and taken as 0.
   void SetRadius(float p_radius);
   /// The radius in world units, as contacts use it.
-  float WorldRadius() const { return RadiusOn(*node()); }
+  float WorldRadius() const { return RadiusOn(node()->World()); }
 
   // Inline: most colliders in play are circles (bullets), placed every frame.
   WorldShape ComputeWorldShape() const override { return WorldShapeOn(*node()); }
   /// The same, p_node being this collider's node (which the contacts keep at hand).
   WorldShape WorldShapeOn(const Node& p_node) const {
-    return WorldShape::Circle(p_node.TransformPoint(_offset), RadiusOn(p_node));
+    const Node::Affine& world = p_node.World();
+    return WorldShape::Circle(world.Apply(_offset), RadiusOn(world));
   }
   void Bind(Fields& p_fields) override;
 
  private:
-  float RadiusOn(const Node& p_node) const {
-    const float sx = p_node.TransformVector({1.0f, 0.0f}).SqrLength();
-    const float sy = p_node.TransformVector({0.0f, 1.0f}).SqrLength();
+  float RadiusOn(const Node::Affine& p_world) const {
+    const float sx = p_world.ApplyVector({1.0f, 0.0f}).SqrLength();
+    const float sy = p_world.ApplyVector({0.0f, 1.0f}).SqrLength();
     return _radius * std::sqrt(std::max(sx, sy));
   }
 

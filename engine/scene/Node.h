@@ -108,8 +108,6 @@ class Node {
   /// The same for enters and exits.
   bool hearsTriggerEnterExit() const { return _enterExitHearers > 0; }
 
- private:
-  friend class Scene;
   struct Affine {  // columns (a, b) and (c, d), translation (tx, ty)
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
@@ -117,10 +115,14 @@ class Node {
     Affine Then(const Affine& p_local) const;
     Vec2 InverseApply(Vec2 p) const;
   };
+  /// The world transform, for a caller that applies it several times (a collider placing its
+  /// shape). Read for every collider and sprite each frame: the clean case stays inline.
+  const Affine& World() const { return _worldDirty ? RefreshWorld() : _world; }
+
+ private:
+  friend class Scene;
 
   static bool Alive(const Component* p_component);
-  // Read for every collider and sprite each frame: the clean case stays inline.
-  const Affine& World() const { return _worldDirty ? RefreshWorld() : _world; }
   const Affine& RefreshWorld() const;
   /// The world transforms here and below are to be worked out again: with p_linear their turns
   /// and scales too, else only where they sit.

@@ -106,6 +106,11 @@ struct TemplateBuilder {
 MissingService::MissingService(const std::type_info& p_type)
     : std::runtime_error(fmt::format("the scene has no {}: the boot did not provide it", TypeName(p_type))) {}
 
+size_t Scene::NextSystemSlot() {
+  static size_t next = 0;
+  return next++;
+}
+
 Scene::Scene() : _root(std::make_unique<Node>(this, "")) {
   _root->_activeInHierarchy = true;
   _current = this;
@@ -120,6 +125,7 @@ Scene::~Scene() {
   _components.clear();
   _updates.Clear();
   _lateUpdates.Clear();
+  _systemAt.clear();
   _systems.clear();
   if (_current == this) _current = nullptr;
 }

@@ -72,16 +72,18 @@ class Scene {
 
   /// The scene's system of type T, made on first use; T(Scene&) registers its phases.
   template <typename T> T& System() {
-    auto it = _systems.find(std::type_index(typeid(T)));
-    if (it != _systems.end()) return static_cast<T&>(*it->second);
+    const size_t slot = SystemSlot<T>();
+    if (slot < _systemAt.size() && _systemAt[slot]) return static_cast<T&>(*_systemAt[slot]);
     auto made = std::make_unique<T>(*this);
     T& ref = *made;
+    if (_systemAt.size() <= slot) _systemAt.resize(slot + 1, nullptr);
+    _systemAt[slot] = &ref;
     _systems.emplace(std::type_index(typeid(T)), std::move(made));
     return ref;
   }
   template <typename T> T* FindSystem() const {
-    auto it = _systems.find(std::type_index(typeid(T)));
-    return it == _systems.end() ? nullptr : static_cast<T*>(it->second.get());
+    const size_t slot = SystemSlot<T>();
+    return slot < _systemAt.size() ? static_cast<T*>(_systemAt[slot]) : nullptr;
   }
   void RunAt(FramePhase p_phase, SceneSystem* p_system);
 
@@ -153,7 +155,15 @@ class Scene {
   std::vector<Node*> _destroyNodes;
   std::vector<Component*> _destroyComponents;
   Scheduler _scheduler;
+  // Colliders look their system up each time they go live or leave: by a number each kind of
+  // system is given once, an index instead of hashing the type's name.
+  static size_t NextSystemSlot();
+  template <typename T> static size_t SystemSlot() {
+    static const size_t slot = NextSystemSlot();
+    return slot;
+  }
   std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> _systems;
+  std::vector<SceneSystem*> _systemAt;  // by slot, those in _systems
   std::vector<SceneSystem*> _phases[static_cast<int>(FramePhase::Count)];
   std::unordered_map<std::type_index, ServiceEntry> _services;
   bool _drawing = false;
