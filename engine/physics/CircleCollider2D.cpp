@@ -11,6 +11,7 @@ void CircleCollider2D::SetRadius(float p_radius) {
     p_radius = 0.0f;
   }
   _radius = p_radius;
+  _radiusSeen = 0;
 }
 
 void CircleCollider2D::Bind(Fields& p_fields) {

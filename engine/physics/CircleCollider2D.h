@@ -23,7 +23,12 @@ class CircleCollider2D final : public Collider2D {
   /// The same, p_node being this collider's node (which the contacts keep at hand).
   WorldShape WorldShapeOn(const Node& p_node) const {
     const Node::Affine& world = p_node.World();
-    return WorldShape::Circle(world.Apply(_offset), RadiusOn(world));
+    // The radius depends on the turn and scale alone, which most nodes keep as they move.
+    if (p_node.worldLinearVersion() != _radiusSeen) {
+      _worldRadius = RadiusOn(world);
+      _radiusSeen = p_node.worldLinearVersion();
+    }
+    return WorldShape::Circle(world.Apply(_offset), _worldRadius);
   }
   void Bind(Fields& p_fields) override;
 
@@ -35,6 +40,8 @@ class CircleCollider2D final : public Collider2D {
   }
 
   float _radius = 0.5f;
+  mutable float _worldRadius = 0.0f;
+  mutable uint64_t _radiusSeen = 0;  // the node's linear version _worldRadius was worked out at
 };
 
 }  // namespace sky

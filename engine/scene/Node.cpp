@@ -163,6 +163,7 @@ const Node::Affine& Node::RefreshWorld() const {
     return _world;
   }
   _linearDirty = false;
+  ++_linearVersion;
   // Compared bit for bit, so -0 keeps its own sine (memcmp: the browser's library has no bit_cast).
   if (std::memcmp(&_localRotation, &_turnedBy, sizeof(float)) != 0) {
     const float r = _localRotation / kRadToDeg;

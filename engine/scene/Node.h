@@ -118,6 +118,9 @@ class Node {
   /// The world transform, for a caller that applies it several times (a collider placing its
   /// shape). Read for every collider and sprite each frame: the clean case stays inline.
   const Affine& World() const { return _worldDirty ? RefreshWorld() : _world; }
+  /// Changes whenever the turn and scale part of World() is worked out again (never 0), so what
+  /// depends on it alone can be kept meanwhile. Read after World().
+  uint64_t worldLinearVersion() const { return _linearVersion; }
 
  private:
   friend class Scene;
@@ -146,6 +149,7 @@ class Node {
   mutable float _turnedBy = 0.0f, _cos = 1.0f, _sin = 0.0f;
   mutable bool _worldDirty = true;
   mutable bool _linearDirty = true;  // the turn and scale part of _world too
+  mutable uint64_t _linearVersion = 0;
   bool _activeSelf = true;
   bool _activeInHierarchy = false;
   bool _destroyed = false;

@@ -95,6 +95,30 @@ TEST(PhysicsShapes, WorldShapesFollowPositionScaleRotationAndOffset) {
   }
 }
 
+// A circle keeps its world radius while its node only moves; a scale from above, a turn with an
+// uneven scale or a new radius each make it grow or shrink at once.
+TEST(PhysicsShapes, ACircleFollowsEveryChangeOfScaleAndRadiusAsItMoves) {
+  Scene scene;
+  Node* parent = scene.CreateNode("p");
+  Node* node = scene.CreateNode("n", parent);
+  auto* circle = node->AddComponent<CircleCollider2D>();
+  circle->SetRadius(0.5f);
+  const auto radius = [&] { return circle->ComputeWorldShape().radius; };
+  EXPECT_FLOAT_EQ(radius(), 0.5f);
+  node->SetLocalPosition({3, 1});
+  EXPECT_FLOAT_EQ(radius(), 0.5f);
+  parent->SetLocalScale(2.0f);
+  EXPECT_FLOAT_EQ(radius(), 1.0f);
+  node->SetLocalPosition({4, 1});
+  node->SetLocalScale({1.0f, 3.0f});
+  EXPECT_FLOAT_EQ(radius(), 3.0f);
+  circle->SetRadius(0.25f);
+  EXPECT_FLOAT_EQ(radius(), 1.5f);
+  parent->SetLocalScale(1.0f);
+  EXPECT_FLOAT_EQ(radius(), 0.75f);
+  EXPECT_FLOAT_EQ(circle->WorldRadius(), 0.75f);
+}
+
 TEST(PhysicsShapes, BoundsEncloseTheTurnedBox) {
   Scene scene;
   Collider2D* box = Build(scene, {0, {2, 1}, {3, 0}, {1, 1}, 90});
