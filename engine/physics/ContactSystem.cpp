@@ -216,8 +216,6 @@ void ContactSystem::UpdateShapes(bool p_columns) {
   }
   _shapes.resize(n);
   _ranked.resize(n);
-  _nodeOf.resize(n);
-  _hearsOf.resize(n);
   Fill(_bodyOf, n, static_cast<const Node*>(nullptr));  // looked up only if a pair needs it
   _hearersSeen = _scene.triggerHearersAdded();
   _anyBodies = !_bodies.empty();
@@ -226,8 +224,6 @@ void ContactSystem::UpdateShapes(bool p_columns) {
   const Proxy* const proxies = _proxies.data();
   Span* const ranked = _ranked.data();
   WorldShape* const shapes = _shapes.data();
-  Node** const nodeOf = _nodeOf.data();
-  uint8_t* const hearsOf = _hearsOf.data();
   float* const minY = p_columns ? c.minY.data() : nullptr;
   float* const maxY = p_columns ? c.maxY.data() : nullptr;
   float* const minX = p_columns ? c.minX.data() : nullptr;
@@ -235,7 +231,6 @@ void ContactSystem::UpdateShapes(bool p_columns) {
   uint32_t* const few = p_columns ? _fewSeekers.data() : nullptr;
   uint32_t present = 0, met = 0;
   size_t mayMeet = 0, fewCount = 0;
-  uint8_t hearsAny = 0;
   for (size_t r = 0; r < n; ++r) {
     const Proxy& proxy = proxies[r];
     const Collider2D& collider = *proxy.collider;
@@ -246,8 +241,6 @@ void ContactSystem::UpdateShapes(bool p_columns) {
                                  : collider.ComputeWorldShape();
     const uint32_t layer = collider.layer(), meets = collider.meets();
     const uint8_t group = collider.group();
-    const auto hears = static_cast<uint8_t>((node->hearsTriggerStay() ? kHearsStay : 0) |
-                                            (node->hearsTriggerEnterExit() ? kHearsEnterExit : 0));
     Aabb bounds = shape.Bounds();
     if (!Finite(bounds)) {
       // Out of the sweep (sorted last, reaching nothing) rather than spoiling the order for all.
@@ -272,9 +265,6 @@ void ContactSystem::UpdateShapes(bool p_columns) {
     span.group = group;
     span.box = shape.box;
     if (shape.box) shapes[r] = shape;  // a circle is all in its span
-    nodeOf[r] = node;
-    hearsOf[r] = hears;
-    hearsAny |= hears;
     present |= layer;
     met |= meets;
     mayMeet += meets != 0;
@@ -289,7 +279,6 @@ void ContactSystem::UpdateShapes(bool p_columns) {
   _layersPresent = present;
   _layersMet = met;
   _mayMeet = mayMeet;
-  _anyHearsStay = (hearsAny & kHearsStay) != 0;
   if (!p_columns) return;
   _fewSeekers.resize(fewCount);
   for (size_t r = n; r < n + kRankPad; ++r) {
@@ -600,9 +589,14 @@ ContactSystem::Pair* ContactSystem::FoundRoom(size_t p_more) {
   return _found.data() + _foundCount;
 }
 
+uint8_t ContactSystem::HearsOf(uint32_t p_rank) const {
+  const Node& node = *_proxies[p_rank].node;
+  return static_cast<uint8_t>((node.hearsTriggerStay() ? kHearsStay : 0) | (node.hearsTriggerEnterExit() ? kHearsEnterExit : 0));
+}
+
 const Node* ContactSystem::BodyAt(uint32_t p_rank) {
   const Node*& body = _bodyOf[p_rank];
-  if (!body) body = BodyOf(_nodeOf[p_rank]);
+  if (!body) body = BodyOf(_proxies[p_rank].node);
   return body;
 }
 
@@ -766,24 +760,25 @@ void ContactSystem::MergeContacts() {
     return old == oldEnd ? kDone : key(old->lo, old->hi);
   };
   const auto freshKey = [&] { return fresh == freshEnd ? kDone : key(fresh->lo, fresh->hi); };
-  const uint8_t* hears = _hearsOf.data();
+  // What each side's components handle is taken as the update began: no handler has run since.
+  const auto hears = [this](uint32_t p_lo, uint32_t p_hi) { return static_cast<uint8_t>(HearsOf(p_lo) | HearsOf(p_hi) << 2); };
   size_t touching = 0;
   for (uint64_t ko = oldKey(), kf = freshKey(); ko != kDone || kf != kDone;) {
     const auto index = static_cast<uint32_t>(_next.size());
     if (ko < kf) {
-      _next.push_back({old->lo, old->hi, Phase::Exit, old->loBegun, old->hiBegun, false});
+      _next.push_back({old->lo, old->hi, Phase::Exit, old->loBegun, old->hiBegun, false, hears(old->lo, old->hi)});
       _exits.push_back(index);
       ++old;
       ko = oldKey();
     } else if (kf < ko) {
-      _next.push_back({fresh->lo, fresh->hi, Phase::Enter, false, false, false});
+      _next.push_back({fresh->lo, fresh->hi, Phase::Enter, false, false, false, hears(fresh->lo, fresh->hi)});
       _enters.push_back(index);
       ++touching;
       ++fresh;
       kf = freshKey();
     } else {
-      _next.push_back({old->lo, old->hi, Phase::Stay, old->loBegun, old->hiBegun, false});
-      if (_anyHearsStay && ((hears[old->lo] | hears[old->hi]) & kHearsStay)) _stays.push_back(index);
+      _next.push_back({old->lo, old->hi, Phase::Stay, old->loBegun, old->hiBegun, false, hears(old->lo, old->hi)});
+      if (_next.back().hears & (kHearsStay | kHearsStay << 2)) _stays.push_back(index);
       ++touching;
       ++old;
       ++fresh;
@@ -804,31 +799,32 @@ void ContactSystem::Deliver() {
   // walked here keep their shape meanwhile, and every step checks the pair still stands.
   // A side where nothing handles enters and exits is passed over, as the update found it; a
   // handler adding a component that hears trigger messages makes every side worth a call again.
-  const auto hears = [&](uint32_t p_rank) {
-    return (_hearsOf[p_rank] & kHearsEnterExit) != 0 || _scene.triggerHearersAdded() != _hearersSeen;
+  const auto hears = [&](const Contact& p_contact, Side p_side) {
+    const int shift = p_side == Side::Lo ? 0 : 2;
+    return ((p_contact.hears >> shift) & kHearsEnterExit) != 0 || _scene.triggerHearersAdded() != _hearersSeen;
   };
   for (uint32_t index : _exits) {
     Contact& c = _contacts[index];
     if (c.ended) continue;
     c.ended = true;
-    if (c.loBegun && hears(c.lo)) Send(index, Side::Lo, Phase::Exit);
-    if (c.hiBegun && hears(c.hi)) Send(index, Side::Hi, Phase::Exit);
+    if (c.loBegun && hears(c, Side::Lo)) Send(index, Side::Lo, Phase::Exit);
+    if (c.hiBegun && hears(c, Side::Hi)) Send(index, Side::Hi, Phase::Exit);
   }
   for (uint32_t index : _enters) {
     if (_contacts[index].ended) continue;
     _contacts[index].loBegun = true;
-    if (hears(_contacts[index].lo)) Send(index, Side::Lo, Phase::Enter);
+    if (hears(_contacts[index], Side::Lo)) Send(index, Side::Lo, Phase::Enter);
     if (_contacts[index].ended) continue;
     _contacts[index].hiBegun = true;
-    if (hears(_contacts[index].hi)) Send(index, Side::Hi, Phase::Enter);
+    if (hears(_contacts[index], Side::Hi)) Send(index, Side::Hi, Phase::Enter);
   }
   // Most pairs have no side that handles stays. The merge listed those that do as the frame
   // began; a handler adding a component that hears stays makes every pair worth a look again.
   const auto stay = [&](size_t p_index) {
     const Contact& c = _contacts[p_index];
     if (c.phase != Phase::Stay || c.ended) return;
-    if (_nodeOf[c.lo]->hearsTriggerStay()) Send(p_index, Side::Lo, Phase::Stay);
-    if (_nodeOf[c.hi]->hearsTriggerStay()) Send(p_index, Side::Hi, Phase::Stay);
+    if (_proxies[c.lo].node->hearsTriggerStay()) Send(p_index, Side::Lo, Phase::Stay);
+    if (_proxies[c.hi].node->hearsTriggerStay()) Send(p_index, Side::Hi, Phase::Stay);
   };
   if (_scene.triggerHearersAdded() == _hearersSeen) {
     for (uint32_t index : _stays) stay(index);

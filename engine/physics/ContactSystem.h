@@ -92,6 +92,7 @@ class ContactSystem : public SceneSystem {
     bool loBegun;     // that side was told the pair began, so it is owed an exit
     bool hiBegun;
     bool ended;       // exit given (or the enter was called off): nothing more for this pair
+    uint8_t hears;    // what each side's components handle as the update began: lo, then hi << 2
   };
   struct SweepItem {
     float minY;
@@ -222,6 +223,8 @@ class ContactSystem : public SceneSystem {
   WorldShape ShapeOf(uint32_t p_rank, const Span& p_span) const;
   /// Room for p_more pairs after those found so far.
   Pair* FoundRoom(size_t p_more);
+  /// What the components on the node of rank p_rank handle: kHearsStay, kHearsEnterExit.
+  uint8_t HearsOf(uint32_t p_rank) const;
   /// The body of the shape of rank p_rank, found once a frame.
   const Node* BodyAt(uint32_t p_rank);
   const Contact* FindContact(uint32_t p_lo, uint32_t p_hi) const;
@@ -234,15 +237,12 @@ class ContactSystem : public SceneSystem {
   std::vector<uint32_t> _newRanks;
   std::vector<WorldShape> _shapes;  // by rank, this frame; boxes only
   std::vector<Span> _ranked;        // the same as spans
-  std::vector<Node*> _nodeOf;
   std::vector<const Node*> _bodyOf;  // null until a pair needs it
   bool _anyBodies = false;
   uint32_t _layersPresent = 0;  // the layers of the shapes in play, and those they meet
   uint32_t _layersMet = 0;
   static constexpr uint8_t kHearsStay = 1, kHearsEnterExit = 2;
-  std::vector<uint8_t> _hearsOf;  // what its node's components handle, as the frame's update began
   uint64_t _hearersSeen = 0;      // the scene's count of trigger hearers added, then
-  bool _anyHearsStay = false;
   std::vector<std::string> _layerNames{"Default"};
   std::vector<const Node*> _bodies;  // nodes with a live Rigidbody2D, sorted (one per body)
   size_t _mayMeet = 0;  // shapes that meet some layer, in play or not: at least the seekers
