@@ -259,10 +259,8 @@ void ContactSystem::UpdateShapes(bool p_columns) {
     span.radius = shape.box ? kInf : shape.radius;
     span.layer = layer;
     span.meets = meets;
-    span.seekerAt = 0;
     span.nodeTag = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(node) / alignof(Node));
-    span.firstStrip = 0;
-    span.group = group;
+    span.group = group;  // the sweep's own fields are its to fill
     span.box = shape.box;
     if (shape.box) shapes[r] = shape;  // a circle is all in its span
     present |= layer;
@@ -402,6 +400,7 @@ void ContactSystem::FindPairs() {
   for (const SweepItem& item : _sweep) {
     const uint32_t rank = item.rank;
     Span span = _ranked[rank];
+    span.firstStrip = 0;
     span.meets &= present;
     if (span.meets == 0 && (span.layer & met) == 0) continue;
     if (span.meets != 0 && span.maxY - span.minY > longY) {
