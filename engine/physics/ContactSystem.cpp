@@ -229,6 +229,11 @@ void ContactSystem::UpdateShapes(bool p_columns) {
   float* const minX = p_columns ? c.minX.data() : nullptr;
   float* const maxX = p_columns ? c.maxX.data() : nullptr;
   uint32_t* const few = p_columns ? _fewSeekers.data() : nullptr;
+  if (!p_columns) {
+    Room(_hearsOf, n);
+    _hearsOf.resize(n);
+  }
+  uint8_t* const hearsOf = _hearsOf.data();
   uint32_t present = 0, met = 0;
   size_t mayMeet = 0, fewCount = 0;
   for (size_t r = 0; r < n; ++r) {
@@ -266,7 +271,12 @@ void ContactSystem::UpdateShapes(bool p_columns) {
     present |= layer;
     met |= meets;
     mayMeet += meets != 0;
-    if (!p_columns) continue;
+    if (!p_columns) {
+      // A crowd's pairs may outnumber its shapes: what each side hears is taken here, where its
+      // node is at hand, instead of twice a pair in the merge.
+      hearsOf[r] = HearsOf(r);
+      continue;
+    }
     minY[r] = bounds.min.y;
     maxY[r] = bounds.max.y;
     minX[r] = bounds.min.x;
@@ -760,7 +770,10 @@ void ContactSystem::MergeContacts() {
   };
   const auto freshKey = [&] { return fresh == freshEnd ? kDone : key(fresh->lo, fresh->hi); };
   // What each side's components handle is taken as the update began: no handler has run since.
-  const auto hears = [this](uint32_t p_lo, uint32_t p_hi) { return static_cast<uint8_t>(HearsOf(p_lo) | HearsOf(p_hi) << 2); };
+  const bool byRank = !_amongFew;
+  const auto hears = [this, byRank](uint32_t p_lo, uint32_t p_hi) {
+    return byRank ? static_cast<uint8_t>(_hearsOf[p_lo] | _hearsOf[p_hi] << 2) : static_cast<uint8_t>(HearsOf(p_lo) | HearsOf(p_hi) << 2);
+  };
   size_t touching = 0;
   for (uint64_t ko = oldKey(), kf = freshKey(); ko != kDone || kf != kDone;) {
     const auto index = static_cast<uint32_t>(_next.size());

@@ -242,6 +242,7 @@ class ContactSystem : public SceneSystem {
   uint32_t _layersPresent = 0;  // the layers of the shapes in play, and those they meet
   uint32_t _layersMet = 0;
   static constexpr uint8_t kHearsStay = 1, kHearsEnterExit = 2;
+  std::vector<uint8_t> _hearsOf;  // by rank, as the update began, in the frames that sweep
   uint64_t _hearersSeen = 0;      // the scene's count of trigger hearers added, then
   std::vector<std::string> _layerNames{"Default"};
   std::vector<const Node*> _bodies;  // nodes with a live Rigidbody2D, sorted (one per body)
