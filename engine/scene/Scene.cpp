@@ -247,12 +247,12 @@ void Scene::RunStarts() {
 void Scene::RunUpdates(bool p_late) {
   const size_t count = _components.size();  // made during this pass: first Update next frame
   const SlotBits& due = p_late ? _lateUpdates : _updates;
-  for (size_t i = due.Next(0, count); i < count; i = due.Next(i + 1, count)) {
-    Component* c = _components[i];
-    if (!c || !c->_live || !c->_started) continue;
+  due.ForEach(count, [this, p_late](size_t p_slot) {
+    Component* c = _components[p_slot];
+    if (!c || !c->_live || !c->_started) return;
     if (p_late) c->LateUpdate();
     else c->Update();
-  }
+  });
 }
 
 void Scene::Step(float p_realDelta) {

@@ -47,27 +47,23 @@ class SlotBits {
     _summary.clear();
     _size = 0;
   }
-  /// The first set slot in [p_from, p_end), or p_end. Reads the bits as they are now, so a
-  /// pass that calls out between two look-ups sees what the calls changed.
-  size_t Next(size_t p_from, size_t p_end) const {
-    if (p_from >= p_end) return p_end;
-    size_t word = p_from / 64;
-    const uint64_t bits = _words[word] & (~uint64_t{0} << (p_from % 64));
-    if (!bits) {
-      word = NextWord(word + 1, (p_end - 1) / 64);
-      if (word == kNone) return p_end;
-      return Found(word, _words[word], p_end);
+  /// Calls p_visit(slot) for each set slot below p_end, in order. The bits are read as they are
+  /// at each step (a word again after every call), so what a call changes ahead is seen.
+  template <typename Visit> void ForEach(size_t p_end, Visit&& p_visit) const {
+    if (p_end == 0) return;
+    const size_t last = (p_end - 1) / 64;
+    for (size_t word = (_words[0] ? 0 : NextWord(1, last)); word != kNone; word = NextWord(word + 1, last)) {
+      const uint64_t below = word == last && p_end % 64 ? (uint64_t{1} << (p_end % 64)) - 1 : ~uint64_t{0};
+      for (uint64_t bits = _words[word] & below; bits;) {
+        const auto bit = static_cast<unsigned>(std::countr_zero(bits));
+        p_visit(word * 64 + bit);
+        bits = _words[word] & below & ((~uint64_t{0} << bit) << 1);
+      }
     }
-    return Found(word, bits, p_end);
   }
-
  private:
   static constexpr size_t kNone = ~size_t{0};
 
-  static size_t Found(size_t p_word, uint64_t p_bits, size_t p_end) {
-    const size_t slot = p_word * 64 + static_cast<size_t>(std::countr_zero(p_bits));
-    return slot < p_end ? slot : p_end;
-  }
   /// The first word in [p_from, p_last] with a bit set, or kNone.
   size_t NextWord(size_t p_from, size_t p_last) const {
     if (p_from > p_last) return kNone;
