@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <numeric>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -168,8 +169,14 @@ void ContactSystem::ApplyMembership() {
   Collider2D* const* const joining = _pending.data();
   uint32_t* const remap = _remap.data();
   uint32_t* const newRanks = _newRanks.data();
-  size_t old = 0, next = 0;
-  for (uint32_t rank = 0; rank < total; ++rank) {
+  // The survivors ahead of the first one to leave or to be joined keep their ranks as they are.
+  const uint64_t firstJoining = fresh ? joining[0]->_serial : ~uint64_t{0};
+  size_t same = 0;
+  while (same < olds && from[same].alive && from[same].serial < firstJoining) ++same;
+  std::copy(from, from + same, to);
+  std::iota(remap, remap + same, 0u);
+  size_t old = same, next = 0;
+  for (auto rank = static_cast<uint32_t>(same); rank < total; ++rank) {
     while (old < olds && !from[old].alive) ++old;
     if (old < olds && (next == fresh || from[old].serial < joining[next]->_serial)) {
       remap[old] = rank;
