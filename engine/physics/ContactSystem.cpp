@@ -29,8 +29,8 @@ constexpr bool kColumnsScan = true;
 constexpr bool kColumnsScan = false;
 #endif
 #if defined(__x86_64__)
-// Asked of the processor once: the scan of every shape is built for AVX alone.
-const bool kWideScan = __builtin_cpu_supports("avx");
+// Asked of the processor once: the scan of every shape is built for AVX2 alone.
+const bool kWideScan = __builtin_cpu_supports("avx2");
 #else
 constexpr bool kWideScan = false;
 #endif
@@ -218,6 +218,10 @@ void ContactSystem::UpdateShapes(bool p_columns) {
       Room(*column, n + kRankPad);
       column->resize(n + kRankPad);
     }
+    for (auto* column : {&c.layer, &c.meets}) {
+      Room(*column, n + kRankPad);
+      column->resize(n + kRankPad);
+    }
     Room(_fewSeekers, n);
     _fewSeekers.resize(n);
   }
@@ -235,6 +239,8 @@ void ContactSystem::UpdateShapes(bool p_columns) {
   float* const maxY = p_columns ? c.maxY.data() : nullptr;
   float* const minX = p_columns ? c.minX.data() : nullptr;
   float* const maxX = p_columns ? c.maxX.data() : nullptr;
+  uint32_t* const layers = p_columns ? c.layer.data() : nullptr;
+  uint32_t* const meetsOf = p_columns ? c.meets.data() : nullptr;
   uint32_t* const few = p_columns ? _fewSeekers.data() : nullptr;
   if (!p_columns) {
     Room(_hearsOf, n);
@@ -288,6 +294,8 @@ void ContactSystem::UpdateShapes(bool p_columns) {
     maxY[r] = bounds.max.y;
     minX[r] = bounds.min.x;
     maxX[r] = bounds.max.x;
+    layers[r] = layer;
+    meetsOf[r] = meets;
     few[fewCount] = static_cast<uint32_t>(r);
     fewCount += meets != 0;
   }
@@ -299,6 +307,7 @@ void ContactSystem::UpdateShapes(bool p_columns) {
   for (size_t r = n; r < n + kRankPad; ++r) {
     c.minY[r] = c.minX[r] = kInf;
     c.maxY[r] = c.maxX[r] = -kInf;
+    c.layer[r] = c.meets[r] = 0;
   }
 }
 
@@ -309,7 +318,7 @@ void ContactSystem::ReportUnplaced(size_t p_rank) {
 }
 
 bool ContactSystem::FewSeekers() {
-  // The scan of every shape pays only eight at a time: without AVX, the sweep serves every frame.
+  // The scan of every shape pays only eight at a time: without AVX2, the sweep serves every frame.
   if (!kWideScan) return false;
   // Judged by the last frame's: the shapes are placed, and the columns filled, on the way.
   _amongFew = _mayMeet <= (_amongFew ? kFewSeekersMost : kFewSeekers);
@@ -334,26 +343,31 @@ void ContactSystem::FindPairsAmongFew() {
 }
 
 #if defined(__x86_64__)
-__attribute__((target("avx"))) size_t ContactSystem::ScanRanks(uint32_t p_rank) {
+__attribute__((target("avx2"))) size_t ContactSystem::ScanRanks(uint32_t p_rank) {
   const RankColumns& c = _rankColumns;
   const Span a = _ranked[p_rank];
   const uint32_t present = _layersPresent;
   uint32_t* out = _candidates.data();
   const __m256 bottom = _mm256_set1_ps(a.minY), top = _mm256_set1_ps(a.maxY);
   const __m256 left = _mm256_set1_ps(a.minX), right = _mm256_set1_ps(a.maxX);
+  const __m256i ownLayer = _mm256_set1_epi32(static_cast<int>(a.layer));
+  const __m256i ownMeets = _mm256_set1_epi32(static_cast<int>(a.meets));
+  const __m256i none = _mm256_setzero_si256();
   size_t count = 0;
-  // The bounds eight at a time; the few that overlap have their layers looked at one by one.
+  // Eight at a time; the few that overlap and share a layer either side meets are looked at one by one.
   for (size_t j = 0, n = _proxies.size(); j < n; j += 8) {
     const __m256 onY = _mm256_and_ps(_mm256_cmp_ps(_mm256_loadu_ps(&c.maxY[j]), bottom, _CMP_GE_OQ),
                                      _mm256_cmp_ps(_mm256_loadu_ps(&c.minY[j]), top, _CMP_LE_OQ));
     const __m256 onX = _mm256_and_ps(_mm256_cmp_ps(_mm256_loadu_ps(&c.maxX[j]), left, _CMP_GE_OQ),
                                      _mm256_cmp_ps(_mm256_loadu_ps(&c.minX[j]), right, _CMP_LE_OQ));
-    for (auto hits = static_cast<unsigned>(_mm256_movemask_ps(_mm256_and_ps(onX, onY))); hits; hits &= hits - 1) {
+    const __m256i shared =
+        _mm256_or_si256(_mm256_and_si256(ownMeets, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&c.layer[j]))),
+                        _mm256_and_si256(ownLayer, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&c.meets[j]))));
+    const auto apart = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(shared, none))));
+    for (auto hits = static_cast<unsigned>(_mm256_movemask_ps(_mm256_and_ps(onX, onY))) & ~apart; hits; hits &= hits - 1) {
       const auto rank = static_cast<uint32_t>(j) + static_cast<uint32_t>(__builtin_ctz(hits));
-      const Span& b = _ranked[rank];
-      if (((a.meets & b.layer) | (b.meets & a.layer)) == 0) continue;
       // Two seekers meet from the first of them (and a seeker never meets itself).
-      if ((b.meets & present) != 0 && rank <= p_rank) continue;
+      if ((c.meets[rank] & present) != 0 && rank <= p_rank) continue;
       out[count++] = rank;
     }
   }

@@ -23,7 +23,7 @@
 // so a shape looks only at its neighbours across its own strips; a pair in several strips
 // together is taken in the one where their overlap on x begins; a crowd's strips are scanned four
 // shapes at a time from columns of their fields. Where the seekers are few (a handful among
-// many bullets), none of this pays: each seeker tests every shape's bounds, eight at a time, and
+// many bullets), none of this pays: each seeker tests every shape's bounds and layers, eight at a time (AVX2), and
 // the sweep's order is made afresh when they come back in number. The sweep's spans carry the circles, groups and
 // node tags, so most pairs are settled without looking at the shapes; boxes and shapes that may
 // share a body get a closer look. Pairs are kept as a sorted list;
@@ -156,11 +156,12 @@ class ContactSystem : public SceneSystem {
     void Fill(const std::vector<Span>& p_spans);
   };
   static constexpr size_t kColumnPad = 4;
-  /// Every shape's bounds by rank, for the frames with few seekers; kRankPad entries past the
-  /// end meet nothing.
+  /// Every shape's bounds and layers by rank, for the frames with few seekers; kRankPad entries
+  /// past the end meet nothing.
   static constexpr size_t kRankPad = 8;
   struct RankColumns {
     std::vector<float> minY, maxY, minX, maxX;
+    std::vector<uint32_t> layer, meets;
   };
   // Few seekers below the first (entering that path), and no longer past the second: between
   // them the frame goes the way the last one went, as leaving the sweep costs its order.
