@@ -23,12 +23,13 @@
 // so a shape looks only at its neighbours across its own strips; a pair in several strips
 // together is taken in the one where their overlap on x begins; a crowd's strips are scanned four
 // shapes at a time from columns of their fields. Where the seekers are few (a handful among
-// many bullets), none of this pays: each seeker tests every shape's bounds and layers, eight at a time (AVX2), and
-// the sweep's order is made afresh when they come back in number. The sweep's spans carry the circles, groups and
-// node tags, so most pairs are settled without looking at the shapes; boxes and shapes that may
-// share a body get a closer look. Pairs are kept as a sorted list;
-// the frame's pairs are radix-sorted on their ranks and merged with it, so which strip found a
-// pair never shows, nothing is hashed and nothing allocates once the lists have grown.
+// many bullets), none of this pays: each seeker tests every shape's bounds and layers, eight at
+// a time (AVX2; without it the sweep serves), and the sweep's order is made afresh when the
+// seekers come back in number. The spans carry the circles, groups and node tags, so most pairs
+// are settled without looking at the shapes; boxes and shapes that may share a body get a closer
+// look. Pairs are kept as a sorted list; the frame's pairs are sorted on their ranks (counted by
+// rank when they are many) and merged with it, so which strip found a pair never shows, nothing
+// is hashed and nothing allocates once the lists have grown.
 #include <cstddef>
 #include <cstdint>
 #include <string>
