@@ -52,8 +52,9 @@ template <typename T> void Fill(std::vector<T>& p_list, size_t p_count, T p_valu
 }
 
 bool Finite(const Aabb& p_box) {
-  return std::isfinite(p_box.min.x) && std::isfinite(p_box.min.y) && std::isfinite(p_box.max.x) &&
-         std::isfinite(p_box.max.y);
+  // Without a branch: zero times a finite number is zero, times an infinity or a NaN it is NaN,
+  // and so is any sum with it.
+  return 0.0f * p_box.min.x + 0.0f * p_box.min.y + 0.0f * p_box.max.x + 0.0f * p_box.max.y == 0.0f;
 }
 
 }  // namespace
@@ -211,9 +212,15 @@ void ContactSystem::ApplyMembership() {
 }
 
 void ContactSystem::UpdateShapes(bool p_columns) {
+  // One loop for each: the other's lists would only hold registers in it.
+  if (p_columns) PlaceShapes<true>();
+  else PlaceShapes<false>();
+}
+
+template <bool kColumns> void ContactSystem::PlaceShapes() {
   const size_t n = _proxies.size();
   RankColumns& c = _rankColumns;
-  if (p_columns) {
+  if constexpr (kColumns) {
     for (auto* column : {&c.minY, &c.maxY, &c.minX, &c.maxX}) {
       Room(*column, n + kRankPad);
       column->resize(n + kRankPad);
@@ -235,14 +242,14 @@ void ContactSystem::UpdateShapes(bool p_columns) {
   const Proxy* const proxies = _proxies.data();
   Span* const ranked = _ranked.data();
   WorldShape* const shapes = _shapes.data();
-  float* const minY = p_columns ? c.minY.data() : nullptr;
-  float* const maxY = p_columns ? c.maxY.data() : nullptr;
-  float* const minX = p_columns ? c.minX.data() : nullptr;
-  float* const maxX = p_columns ? c.maxX.data() : nullptr;
-  uint32_t* const layers = p_columns ? c.layer.data() : nullptr;
-  uint32_t* const meetsOf = p_columns ? c.meets.data() : nullptr;
-  uint32_t* const few = p_columns ? _fewSeekers.data() : nullptr;
-  if (!p_columns) {
+  float* const minY = kColumns ? c.minY.data() : nullptr;
+  float* const maxY = kColumns ? c.maxY.data() : nullptr;
+  float* const minX = kColumns ? c.minX.data() : nullptr;
+  float* const maxX = kColumns ? c.maxX.data() : nullptr;
+  uint32_t* const layers = kColumns ? c.layer.data() : nullptr;
+  uint32_t* const meetsOf = kColumns ? c.meets.data() : nullptr;
+  uint32_t* const few = kColumns ? _fewSeekers.data() : nullptr;
+  if constexpr (!kColumns) {
     Room(_hearsOf, n);
     _hearsOf.resize(n);
   }
@@ -284,7 +291,7 @@ void ContactSystem::UpdateShapes(bool p_columns) {
     present |= layer;
     met |= meets;
     mayMeet += meets != 0;
-    if (!p_columns) {
+    if constexpr (!kColumns) {
       // A crowd's pairs may outnumber its shapes: what each side hears is taken here, where its
       // node is at hand, instead of twice a pair in the merge.
       hearsOf[r] = HearsOf(r);
@@ -302,7 +309,7 @@ void ContactSystem::UpdateShapes(bool p_columns) {
   _layersPresent = present;
   _layersMet = met;
   _mayMeet = mayMeet;
-  if (!p_columns) return;
+  if constexpr (!kColumns) return;
   _fewSeekers.resize(fewCount);
   for (size_t r = n; r < n + kRankPad; ++r) {
     c.minY[r] = c.minX[r] = kInf;

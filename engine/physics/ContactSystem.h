@@ -132,6 +132,7 @@ class ContactSystem : public SceneSystem {
   /// Places every shape; with p_columns, also fills the columns and the list of maybe-seekers
   /// for FindPairsAmongFew.
   void UpdateShapes(bool p_columns);
+  template <bool kColumns> void PlaceShapes();
   /// Logs, once, that the shape of rank p_rank is at no finite place.
   void ReportUnplaced(size_t p_rank);
   /// Whether this frame's seekers are few enough for each to test every shape (see FindPairsAmongFew).
