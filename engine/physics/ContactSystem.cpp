@@ -219,16 +219,9 @@ void ContactSystem::UpdateShapes(bool p_columns) {
 
 template <bool kColumns> void ContactSystem::PlaceShapes() {
   const size_t n = _proxies.size();
-  RankColumns& c = _rankColumns;
   if constexpr (kColumns) {
-    for (auto* column : {&c.minY, &c.maxY, &c.minX, &c.maxX}) {
-      Room(*column, n + kRankPad);
-      column->resize(n + kRankPad);
-    }
-    for (auto* column : {&c.layer, &c.meets}) {
-      Room(*column, n + kRankPad);
-      column->resize(n + kRankPad);
-    }
+    Room(_rankBlocks, (n + 7) / 8);
+    _rankBlocks.resize((n + 7) / 8);
     Room(_fewSeekers, n);
     _fewSeekers.resize(n);
   }
@@ -242,12 +235,7 @@ template <bool kColumns> void ContactSystem::PlaceShapes() {
   const Proxy* const proxies = _proxies.data();
   Span* const ranked = _ranked.data();
   WorldShape* const shapes = _shapes.data();
-  float* const minY = kColumns ? c.minY.data() : nullptr;
-  float* const maxY = kColumns ? c.maxY.data() : nullptr;
-  float* const minX = kColumns ? c.minX.data() : nullptr;
-  float* const maxX = kColumns ? c.maxX.data() : nullptr;
-  uint32_t* const layers = kColumns ? c.layer.data() : nullptr;
-  uint32_t* const meetsOf = kColumns ? c.meets.data() : nullptr;
+  RankBlock* const blocks = _rankBlocks.data();
   uint32_t* const few = kColumns ? _fewSeekers.data() : nullptr;
   if constexpr (!kColumns) {
     Room(_hearsOf, n);
@@ -297,12 +285,14 @@ template <bool kColumns> void ContactSystem::PlaceShapes() {
       hearsOf[r] = HearsOf(r);
       continue;
     }
-    minY[r] = bounds.min.y;
-    maxY[r] = bounds.max.y;
-    minX[r] = bounds.min.x;
-    maxX[r] = bounds.max.x;
-    layers[r] = layer;
-    meetsOf[r] = meets;
+    RankBlock& block = blocks[r / 8];
+    const size_t lane = r % 8;
+    block.minY[lane] = bounds.min.y;
+    block.maxY[lane] = bounds.max.y;
+    block.minX[lane] = bounds.min.x;
+    block.maxX[lane] = bounds.max.x;
+    block.layer[lane] = layer;
+    block.meets[lane] = meets;
     few[fewCount] = static_cast<uint32_t>(r);
     fewCount += meets != 0;
   }
@@ -311,10 +301,11 @@ template <bool kColumns> void ContactSystem::PlaceShapes() {
   _mayMeet = mayMeet;
   if constexpr (!kColumns) return;
   _fewSeekers.resize(fewCount);
-  for (size_t r = n; r < n + kRankPad; ++r) {
-    c.minY[r] = c.minX[r] = kInf;
-    c.maxY[r] = c.maxX[r] = -kInf;
-    c.layer[r] = c.meets[r] = 0;
+  for (size_t r = n; r % 8 != 0; ++r) {
+    RankBlock& block = _rankBlocks[r / 8];
+    block.minY[r % 8] = block.minX[r % 8] = kInf;
+    block.maxY[r % 8] = block.maxX[r % 8] = -kInf;
+    block.layer[r % 8] = block.meets[r % 8] = 0;
   }
 }
 
@@ -351,7 +342,6 @@ void ContactSystem::FindPairsAmongFew() {
 
 #if defined(__x86_64__)
 __attribute__((target("avx2"))) size_t ContactSystem::ScanRanks(uint32_t p_rank) {
-  const RankColumns& c = _rankColumns;
   const Span a = _ranked[p_rank];
   const uint32_t present = _layersPresent;
   uint32_t* out = _candidates.data();
@@ -362,19 +352,21 @@ __attribute__((target("avx2"))) size_t ContactSystem::ScanRanks(uint32_t p_rank)
   const __m256i none = _mm256_setzero_si256();
   size_t count = 0;
   // Eight at a time; the few that overlap and share a layer either side meets are looked at one by one.
-  for (size_t j = 0, n = _proxies.size(); j < n; j += 8) {
-    const __m256 onY = _mm256_and_ps(_mm256_cmp_ps(_mm256_loadu_ps(&c.maxY[j]), bottom, _CMP_GE_OQ),
-                                     _mm256_cmp_ps(_mm256_loadu_ps(&c.minY[j]), top, _CMP_LE_OQ));
-    const __m256 onX = _mm256_and_ps(_mm256_cmp_ps(_mm256_loadu_ps(&c.maxX[j]), left, _CMP_GE_OQ),
-                                     _mm256_cmp_ps(_mm256_loadu_ps(&c.minX[j]), right, _CMP_LE_OQ));
+  for (size_t k = 0, blocks = _rankBlocks.size(); k < blocks; ++k) {
+    const RankBlock& block = _rankBlocks[k];
+    const size_t j = k * 8;
+    const __m256 onY = _mm256_and_ps(_mm256_cmp_ps(_mm256_load_ps(block.maxY), bottom, _CMP_GE_OQ),
+                                     _mm256_cmp_ps(_mm256_load_ps(block.minY), top, _CMP_LE_OQ));
+    const __m256 onX = _mm256_and_ps(_mm256_cmp_ps(_mm256_load_ps(block.maxX), left, _CMP_GE_OQ),
+                                     _mm256_cmp_ps(_mm256_load_ps(block.minX), right, _CMP_LE_OQ));
     const __m256i shared =
-        _mm256_or_si256(_mm256_and_si256(ownMeets, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&c.layer[j]))),
-                        _mm256_and_si256(ownLayer, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&c.meets[j]))));
+        _mm256_or_si256(_mm256_and_si256(ownMeets, _mm256_load_si256(reinterpret_cast<const __m256i*>(block.layer))),
+                        _mm256_and_si256(ownLayer, _mm256_load_si256(reinterpret_cast<const __m256i*>(block.meets))));
     const auto apart = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(shared, none))));
     for (auto hits = static_cast<unsigned>(_mm256_movemask_ps(_mm256_and_ps(onX, onY))) & ~apart; hits; hits &= hits - 1) {
       const auto rank = static_cast<uint32_t>(j) + static_cast<uint32_t>(__builtin_ctz(hits));
       // Two seekers meet from the first of them (and a seeker never meets itself).
-      if ((c.meets[rank] & present) != 0 && rank <= p_rank) continue;
+      if ((block.meets[rank % 8] & present) != 0 && rank <= p_rank) continue;
       out[count++] = rank;
     }
   }

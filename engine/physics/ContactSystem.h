@@ -158,12 +158,12 @@ class ContactSystem : public SceneSystem {
     void Fill(const std::vector<Span>& p_spans);
   };
   static constexpr size_t kColumnPad = 4;
-  /// Every shape's bounds and layers by rank, for the frames with few seekers; kRankPad entries
-  /// past the end meet nothing.
-  static constexpr size_t kRankPad = 8;
-  struct RankColumns {
-    std::vector<float> minY, maxY, minX, maxX;
-    std::vector<uint32_t> layer, meets;
+  /// Eight shapes' bounds and layers, by rank, for the frames with few seekers: the scan reads
+  /// each field of eight at once, and placing a shape writes one block. Lanes past the last
+  /// shape meet nothing.
+  struct alignas(32) RankBlock {
+    float minY[8], maxY[8], minX[8], maxX[8];
+    uint32_t layer[8], meets[8];
   };
   // Few seekers below the first (entering that path), and no longer past the second: between
   // them the frame goes the way the last one went, as leaving the sweep costs its order.
@@ -251,7 +251,7 @@ class ContactSystem : public SceneSystem {
   std::vector<const Node*> _bodies;  // nodes with a live Rigidbody2D, sorted (one per body)
   size_t _mayMeet = 0;  // shapes that meet some layer, in play or not: at least the seekers
   bool _amongFew = false;
-  RankColumns _rankColumns;
+  std::vector<RankBlock> _rankBlocks;
   std::vector<uint32_t> _fewSeekers;  // ranks of the shapes that meet some layer, among few
   std::vector<uint32_t> _rankIds;     // 0, 1, 2...: the ranks of _ranked's entries
   std::vector<SweepItem> _sweep;     // ranks by the bottom of their bounds; stale among few
