@@ -29,8 +29,9 @@ constexpr bool kColumnsScan = true;
 constexpr bool kColumnsScan = false;
 #endif
 #if defined(__x86_64__)
-// Asked of the processor once: the scan of every shape is built for AVX2 alone.
-const bool kWideScan = __builtin_cpu_supports("avx2");
+// Asked of the processor once (at start-up, so the feature table is filled in first): the scan of
+// every shape is built for AVX2 alone.
+const bool kWideScan = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
 #else
 constexpr bool kWideScan = false;
 #endif
