@@ -61,6 +61,11 @@ class ContactSystem : public SceneSystem {
   /// Colliders in play, counting those that joined since the last update.
   size_t colliderCount() const { return _alive + _pending.size(); }
 
+  /// With p_allowed (the default), the frames with few seekers test every shape where the
+  /// processor has the wide scan; without, every frame sweeps. Both find the same pairs: tests
+  /// run each way.
+  void ScanAllWhenFew(bool p_allowed) { _scanAllAllowed = p_allowed; }
+
   /// Every layer at once: what a collider meets unless told otherwise.
   static constexpr uint32_t kAllLayers = ~0u;
   /// The bit of the layer named p_name ("Default" is the first); a name past the 32 a scene can
@@ -251,6 +256,7 @@ class ContactSystem : public SceneSystem {
   std::vector<const Node*> _bodies;  // nodes with a live Rigidbody2D, sorted (one per body)
   size_t _mayMeet = 0;  // shapes that meet some layer, in play or not: at least the seekers
   bool _amongFew = false;
+  bool _scanAllAllowed = true;
   std::vector<RankBlock> _rankBlocks;
   std::vector<uint32_t> _fewSeekers;  // ranks of the shapes that meet some layer, among few
   std::vector<uint32_t> _rankIds;     // 0, 1, 2...: the ranks of _ranked's entries

@@ -39,8 +39,11 @@ struct Listener : Component {
   }
 };
 
-class PhysicsContactTest : public ::testing::Test {
+// Each test runs both ways a frame can find its pairs: testing every shape against the few
+// seekers, and the sweep.
+class PhysicsContactTest : public ::testing::TestWithParam<bool> {
  protected:
+  PhysicsContactTest() { contacts().ScanAllWhenFew(GetParam()); }
   CircleCollider2D* Circle(const std::string& p_name, Vec2 p_at, float p_radius, Node* p_parent = nullptr) {
     Node* node = _scene.CreateNode(p_name, p_parent);
     node->SetPosition(p_at);
@@ -72,7 +75,7 @@ class PhysicsContactTest : public ::testing::Test {
   Scene _scene;
 };
 
-TEST_F(PhysicsContactTest, EnterStayExitAsTwoNodesMeetAndPart) {
+TEST_P(PhysicsContactTest, EnterStayExitAsTwoNodesMeetAndPart) {
   CircleCollider2D* a = Circle("a", {0, 0}, 0.5f);
   CircleCollider2D* b = Circle("b", {3, 0}, 0.5f);
   EXPECT_EQ(Frame(), Log{});
@@ -89,7 +92,7 @@ TEST_F(PhysicsContactTest, EnterStayExitAsTwoNodesMeetAndPart) {
   EXPECT_EQ(Frame(), Log{});
 }
 
-TEST_F(PhysicsContactTest, ExitsGoFirstThenEntersThenStaysEachInFirstLiveOrder) {
+TEST_P(PhysicsContactTest, ExitsGoFirstThenEntersThenStaysEachInFirstLiveOrder) {
   Circle("a", {0, 0}, 0.5f);
   Circle("b", {0.5f, 0}, 0.5f);
   CircleCollider2D* c = Circle("c", {-0.6f, 0}, 0.5f);
@@ -98,7 +101,7 @@ TEST_F(PhysicsContactTest, ExitsGoFirstThenEntersThenStaysEachInFirstLiveOrder) 
   EXPECT_EQ(Frame(), (Log{"a.exit(c)", "c.exit(a)", "b.enter(c)", "c.enter(b)", "a.stay(b)", "b.stay(a)"}));
 }
 
-TEST_F(PhysicsContactTest, EachSideGetsTheOtherColliderOnEveryComponentOfItsNode) {
+TEST_P(PhysicsContactTest, EachSideGetsTheOtherColliderOnEveryComponentOfItsNode) {
   CircleCollider2D* a = Circle("a", {0, 0}, 0.5f);
   CircleCollider2D* b = Circle("b", {0.5f, 0}, 0.5f);
   Listener* second = Listen(a->node(), "a2");
@@ -118,7 +121,7 @@ struct LeaveCase {
   std::function<void(Collider2D*)> back;           // null: gone for good
 };
 
-TEST_F(PhysicsContactTest, LeavingPlayEndsEveryContactWithExitsAndComingBackEntersAgain) {
+TEST_P(PhysicsContactTest, LeavingPlayEndsEveryContactWithExitsAndComingBackEntersAgain) {
   const LeaveCase cases[] = {
       {"collider disabled", [](Scene&, Collider2D* c) { c->SetEnabled(false); }, false,
        [](Collider2D* c) { c->SetEnabled(true); }},
@@ -161,7 +164,7 @@ TEST_F(PhysicsContactTest, LeavingPlayEndsEveryContactWithExitsAndComingBackEnte
   }
 }
 
-TEST_F(PhysicsContactTest, CollidersUnderOneBodyNeverMeetEachOther) {
+TEST_P(PhysicsContactTest, CollidersUnderOneBodyNeverMeetEachOther) {
   Node* enemy = _scene.CreateNode("enemy");
   auto* rigidbody = enemy->AddComponent<Rigidbody2D>();
   CircleCollider2D* warning = Circle("warning", {0, 0}, 2.0f, enemy);
@@ -182,14 +185,14 @@ TEST_F(PhysicsContactTest, CollidersUnderOneBodyNeverMeetEachOther) {
   EXPECT_TRUE(contacts().IsTouching(warning, body));
 }
 
-TEST_F(PhysicsContactTest, SiblingsWithoutABodyDoMeet) {
+TEST_P(PhysicsContactTest, SiblingsWithoutABodyDoMeet) {
   Node* holder = _scene.CreateNode("holder");
   Circle("left", {0, 0}, 0.5f, holder);
   Circle("right", {0.5f, 0}, 0.5f, holder);
   EXPECT_EQ(Frame(), (Log{"left.enter(right)", "right.enter(left)"}));
 }
 
-TEST_F(PhysicsContactTest, CollidersOfOneContactGroupNeverMeetButMeetEveryoneElse) {
+TEST_P(PhysicsContactTest, CollidersOfOneContactGroupNeverMeetButMeetEveryoneElse) {
   CircleCollider2D* a = Circle("a", {0, 0}, 0.5f);
   CircleCollider2D* b = Circle("b", {0.3f, 0}, 0.5f);
   a->SetGroup(1);
@@ -200,7 +203,7 @@ TEST_F(PhysicsContactTest, CollidersOfOneContactGroupNeverMeetButMeetEveryoneEls
   EXPECT_EQ(Frame(), (Log{"a.enter(b)", "b.enter(a)", "a.stay(c)", "c.stay(a)", "b.stay(c)", "c.stay(b)"}));
 }
 
-TEST_F(PhysicsContactTest, HandlerThatDeactivatesTheOtherSideMidDeliveryIsSafe) {
+TEST_P(PhysicsContactTest, HandlerThatDeactivatesTheOtherSideMidDeliveryIsSafe) {
   CircleCollider2D* a = Circle("a", {0, 0}, 0.5f);
   CircleCollider2D* b = Circle("b", {0.3f, 0}, 0.5f);
   Circle("c", {-0.3f, 0}, 0.5f);
@@ -217,7 +220,7 @@ TEST_F(PhysicsContactTest, HandlerThatDeactivatesTheOtherSideMidDeliveryIsSafe) 
   EXPECT_EQ(Frame(), (Log{"a.enter(b)", "b.enter(a)", "b.enter(c)", "c.enter(b)", "a.stay(c)", "c.stay(a)"}));
 }
 
-TEST_F(PhysicsContactTest, HandlerThatSwitchesTheOtherSideOffDuringAStayOrAnExitIsSafe) {
+TEST_P(PhysicsContactTest, HandlerThatSwitchesTheOtherSideOffDuringAStayOrAnExitIsSafe) {
   CircleCollider2D* a = Circle("a", {0, 0}, 0.5f);
   CircleCollider2D* b = Circle("b", {0.3f, 0}, 0.5f);
   CircleCollider2D* c = Circle("c", {-0.3f, 0}, 0.5f);
@@ -255,7 +258,7 @@ TEST_F(PhysicsContactTest, HandlerThatSwitchesTheOtherSideOffDuringAStayOrAnExit
   EXPECT_EQ(contacts().contactCount(), 0u);
 }
 
-TEST_F(PhysicsContactTest, HandlersMayDestroyMoveAndAddCollidersMidDelivery) {
+TEST_P(PhysicsContactTest, HandlersMayDestroyMoveAndAddCollidersMidDelivery) {
   CircleCollider2D* a = Circle("a", {0, 0}, 0.5f);
   CircleCollider2D* b = Circle("b", {0.3f, 0}, 0.5f);
   CircleCollider2D* c = Circle("c", {-0.3f, 0}, 0.5f);
@@ -273,7 +276,7 @@ TEST_F(PhysicsContactTest, HandlersMayDestroyMoveAndAddCollidersMidDelivery) {
   EXPECT_EQ(contacts().colliderCount(), 3u);
 }
 
-TEST_F(PhysicsContactTest, OverlapCircleSeesWhereThingsAreNowInFirstLiveOrder) {
+TEST_P(PhysicsContactTest, OverlapCircleSeesWhereThingsAreNowInFirstLiveOrder) {
   CircleCollider2D* a = Circle("a", {0, 0}, 0.5f);
   CircleCollider2D* b = Circle("b", {2, 0}, 0.5f);
   CircleCollider2D* off = Circle("off", {0, 0}, 0.5f);
@@ -288,7 +291,7 @@ TEST_F(PhysicsContactTest, OverlapCircleSeesWhereThingsAreNowInFirstLiveOrder) {
   EXPECT_TRUE(found.empty());
 }
 
-TEST_F(PhysicsContactTest, TemplatesGiveShapesTheirValues) {
+TEST_P(PhysicsContactTest, TemplatesGiveShapesTheirValues) {
   RegisterCoreComponents();
   std::string error;
   auto parsed = Template::Parse(R"(<Node name="enemy">
@@ -313,7 +316,7 @@ TEST_F(PhysicsContactTest, TemplatesGiveShapesTheirValues) {
   EXPECT_EQ(contacts().contactCount(), 0u) << "one body";
 }
 
-TEST_F(PhysicsContactTest, NonsenseSizesAreLoggedAndTakenAsZero) {
+TEST_P(PhysicsContactTest, NonsenseSizesAreLoggedAndTakenAsZero) {
   std::string logged;
   sky::Log::Capture(&logged);
   sky::Log::SetQuiet(true);
@@ -328,7 +331,7 @@ TEST_F(PhysicsContactTest, NonsenseSizesAreLoggedAndTakenAsZero) {
   EXPECT_NE(logged.find("box collider size -2,1"), std::string::npos) << logged;
 }
 
-TEST_F(PhysicsContactTest, ColliderAtNoFinitePlaceTouchesNothingAndSpoilsNothing) {
+TEST_P(PhysicsContactTest, ColliderAtNoFinitePlaceTouchesNothingAndSpoilsNothing) {
   std::string logged;
   sky::Log::Capture(&logged);
   sky::Log::SetQuiet(true);
@@ -351,7 +354,7 @@ struct EnterOnly : Component {
   void OnTriggerEnter2D(Collider2D* /*p_other*/) override { ++enters; }
 };
 
-TEST_F(PhysicsContactTest, LayersFromTemplatesDecideWhichPairsMeet) {
+TEST_P(PhysicsContactTest, LayersFromTemplatesDecideWhichPairsMeet) {
   RegisterCoreComponents();
   std::string error;
   // A ring that reacts to the ship alone, a bullet that reacts to nothing, the ship that reacts
@@ -383,7 +386,7 @@ TEST_F(PhysicsContactTest, LayersFromTemplatesDecideWhichPairsMeet) {
   EXPECT_EQ(contacts().LayerBit("Default"), 1u);
 }
 
-TEST_F(PhysicsContactTest, StaysGoOnlyToKindsThatHandleThem) {
+TEST_P(PhysicsContactTest, StaysGoOnlyToKindsThatHandleThem) {
   CircleCollider2D* a = Circle("a", {0, 0}, 0.5f);
   Node* quiet = _scene.CreateNode("quiet");
   quiet->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
@@ -405,7 +408,7 @@ TEST_F(PhysicsContactTest, StaysGoOnlyToKindsThatHandleThem) {
   EXPECT_EQ(Frame(), (Log{"a.stay(quiet)"}));
 }
 
-TEST_F(PhysicsContactTest, AListenerAddedMidDeliveryHearsAStayNeitherSideHeardBefore) {
+TEST_P(PhysicsContactTest, AListenerAddedMidDeliveryHearsAStayNeitherSideHeardBefore) {
   auto quiet = [&](const char* p_name, Vec2 p_at) {
     Node* node = _scene.CreateNode(p_name);
     node->SetPosition(p_at);
@@ -426,7 +429,7 @@ TEST_F(PhysicsContactTest, AListenerAddedMidDeliveryHearsAStayNeitherSideHeardBe
   EXPECT_EQ(Frame(), (Log{"q2.stay(q1)", "c.stay(d)", "d.stay(c)"}));
 }
 
-TEST_F(PhysicsContactTest, AListenerAddedMidDeliveryHearsAnEnterOfANodeThatHadNone) {
+TEST_P(PhysicsContactTest, AListenerAddedMidDeliveryHearsAnEnterOfANodeThatHadNone) {
   CircleCollider2D* c = Circle("c", {20, 0}, 0.5f);
   CircleCollider2D* d = Circle("d", {30, 0}, 0.5f);
   auto bare = [&](const char* p_name, Vec2 p_at) {  // a collider and nothing that listens
@@ -447,6 +450,9 @@ TEST_F(PhysicsContactTest, AListenerAddedMidDeliveryHearsAnEnterOfANodeThatHadNo
   q2->SetPosition({12, 0});
   EXPECT_EQ(Frame(), (Log{"q2.exit(q1)", "c.stay(d)", "d.stay(c)"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, PhysicsContactTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& p_info) { return p_info.param ? "ScanOfAll" : "Sweep"; });
 
 }  // namespace
 }  // namespace sky
