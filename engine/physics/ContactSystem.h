@@ -134,15 +134,15 @@ class ContactSystem : public SceneSystem {
   void RemoveBody(const Node* p_node);
 
   void ApplyMembership();
-  /// Places every shape; with p_columns, also fills the columns and the list of maybe-seekers
-  /// for FindPairsAmongFew.
+  /// Places every shape; with p_columns, also fills the rank blocks and the list of maybe-seekers
+  /// for FindPairsAmongFew, else what each side hears.
   void UpdateShapes(bool p_columns);
   template <bool kColumns> void PlaceShapes();
   /// Logs, once, that the shape of rank p_rank is at no finite place.
   void ReportUnplaced(size_t p_rank);
   /// Whether this frame's seekers are few enough for each to test every shape (see FindPairsAmongFew).
   bool FewSeekers();
-  /// With few seekers, each tests every shape, eight at a time from columns by rank: cheaper than
+  /// With few seekers, each tests every shape, eight at a time from blocks by rank: cheaper than
   /// keeping the sweep's order for a handful of seekers among many bullets. The sweep's order
   /// is sorted afresh when the seekers come back in number.
   void FindPairsAmongFew();
@@ -255,7 +255,7 @@ class ContactSystem : public SceneSystem {
   std::vector<std::string> _layerNames{"Default"};
   std::vector<const Node*> _bodies;  // nodes with a live Rigidbody2D, sorted (one per body)
   size_t _mayMeet = 0;  // shapes that meet some layer, in play or not: at least the seekers
-  bool _amongFew = false;
+  bool _amongFew = false;        // this frame tests every shape against the few seekers
   bool _scanAllAllowed = true;
   std::vector<RankBlock> _rankBlocks;
   std::vector<uint32_t> _fewSeekers;  // ranks of the shapes that meet some layer, among few
