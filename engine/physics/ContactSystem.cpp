@@ -319,7 +319,7 @@ void ContactSystem::ReportUnplaced(size_t p_rank) {
 bool ContactSystem::FewSeekers() {
   // The scan of every shape pays only eight at a time: without AVX2, the sweep serves every frame.
   if (!kWideScan || !_scanAllAllowed) return false;
-  // Judged by the last frame's: the shapes are placed, and the columns filled, on the way.
+  // Judged by the last frame's count: the shapes are placed, and the blocks filled, on the way.
   _amongFew = _mayMeet <= (_amongFew ? kFewSeekersMost : kFewSeekers);
   return _amongFew;
 }
