@@ -150,18 +150,21 @@ void Node::MarkDirty(bool p_linear) {
 
 const Node::Affine& Node::RefreshWorld() const {
   _worldDirty = false;
-  if (!_linearDirty) {
-    // Only moved (a bullet in flight, say): the same sums as below, for the translation alone.
-    if (!_parent) {
-      _world.tx = _localPosition.x;
-      _world.ty = _localPosition.y;
-      return _world;
-    }
-    const Affine& up = _parent->World();
-    _world.tx = up.a * _localPosition.x + up.c * _localPosition.y + up.tx;
-    _world.ty = up.b * _localPosition.x + up.d * _localPosition.y + up.ty;
+  // The turn and scale have a function of their own, so this common path stays small.
+  if (_linearDirty) return RefreshWholeWorld();
+  // Only moved (a bullet in flight, say): the same sums as the whole, for the translation alone.
+  if (!_parent) {
+    _world.tx = _localPosition.x;
+    _world.ty = _localPosition.y;
     return _world;
   }
+  const Affine& up = _parent->World();
+  _world.tx = up.a * _localPosition.x + up.c * _localPosition.y + up.tx;
+  _world.ty = up.b * _localPosition.x + up.d * _localPosition.y + up.ty;
+  return _world;
+}
+
+const Node::Affine& Node::RefreshWholeWorld() const {
   _linearDirty = false;
   ++_linearVersion;
   // Compared bit for bit, so -0 keeps its own sine (memcmp: the browser's library has no bit_cast).

@@ -127,6 +127,7 @@ class Node {
 
   static bool Alive(const Component* p_component);
   const Affine& RefreshWorld() const;
+  [[gnu::noinline]] const Affine& RefreshWholeWorld() const;
   /// The world transforms here and below are to be worked out again: with p_linear their turns
   /// and scales too, else only where they sit.
   void MarkDirty(bool p_linear = true);
