@@ -263,16 +263,18 @@ template <bool kColumns> void ContactSystem::PlaceShapes() {
     }
     // Everything read before anything is written, so no store makes the compiler read again.
     Span& span = ranked[r];
-    span.minY = bounds.min.y;
-    span.maxY = bounds.max.y;
-    span.minX = bounds.min.x;
-    span.maxX = bounds.max.x;
+    if constexpr (!kColumns) {  // else the bounds and layers are only in the rank blocks
+      span.minY = bounds.min.y;
+      span.maxY = bounds.max.y;
+      span.minX = bounds.min.x;
+      span.maxX = bounds.max.x;
+      span.layer = layer;
+      span.meets = meets;
+    }
     span.x = shape.center.x;
     span.y = shape.center.y;
     // A box reaches everything its bounds meet; its own test comes after the sweep.
     span.radius = shape.box ? kInf : shape.radius;
-    span.layer = layer;
-    span.meets = meets;
     span.nodeTag = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(node) / alignof(Node));
     span.group = group;  // the sweep's own fields are its to fill
     span.box = shape.box;
@@ -336,20 +338,21 @@ void ContactSystem::FindPairsAmongFew() {
   Room(_candidates, n + kColumnPad);
   _candidates.resize(std::max(_candidates.size(), n + kColumnPad));
   for (uint32_t rank : _fewSeekers)
-    if ((_ranked[rank].meets & _layersPresent) != 0)
+    if ((_rankBlocks[rank / 8].meets[rank % 8] & _layersPresent) != 0)
       if (const size_t count = ScanRanks(rank))
         KeepTouching(rank, _ranked[rank], _ranked.data(), _rankIds.data(), _candidates.data(), count);
 }
 
 #if defined(__x86_64__)
 __attribute__((target("avx2"))) size_t ContactSystem::ScanRanks(uint32_t p_rank) {
-  const Span a = _ranked[p_rank];
+  const RankBlock& own = _rankBlocks[p_rank / 8];
+  const size_t at = p_rank % 8;
   const uint32_t present = _layersPresent;
   uint32_t* out = _candidates.data();
-  const __m256 bottom = _mm256_set1_ps(a.minY), top = _mm256_set1_ps(a.maxY);
-  const __m256 left = _mm256_set1_ps(a.minX), right = _mm256_set1_ps(a.maxX);
-  const __m256i ownLayer = _mm256_set1_epi32(static_cast<int>(a.layer));
-  const __m256i ownMeets = _mm256_set1_epi32(static_cast<int>(a.meets));
+  const __m256 bottom = _mm256_set1_ps(own.minY[at]), top = _mm256_set1_ps(own.maxY[at]);
+  const __m256 left = _mm256_set1_ps(own.minX[at]), right = _mm256_set1_ps(own.maxX[at]);
+  const __m256i ownLayer = _mm256_set1_epi32(static_cast<int>(own.layer[at]));
+  const __m256i ownMeets = _mm256_set1_epi32(static_cast<int>(own.meets[at]));
   const __m256i none = _mm256_setzero_si256();
   size_t count = 0;
   // Eight at a time; the few that overlap and share a layer either side meets are looked at one by one.

@@ -163,9 +163,9 @@ class ContactSystem : public SceneSystem {
     void Fill(const std::vector<Span>& p_spans);
   };
   static constexpr size_t kColumnPad = 4;
-  /// Eight shapes' bounds and layers, by rank, for the frames with few seekers: the scan reads
-  /// each field of eight at once, and placing a shape writes one block. Lanes past the last
-  /// shape meet nothing.
+  /// Eight shapes' bounds and layers, by rank, for the frames with few seekers (their spans then
+  /// hold only what the closer look needs): the scan reads each field of eight at once, and
+  /// placing a shape writes one block. Lanes past the last shape meet nothing.
   struct alignas(32) RankBlock {
     float minY[8], maxY[8], minX[8], maxX[8];
     uint32_t layer[8], meets[8];
