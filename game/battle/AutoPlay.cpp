@@ -118,14 +118,31 @@ Vec2 AutoPlay::ChooseTarget(Vec2 p_ship) {
   // Every spot's score as if its flight were clear: none can score more than that. Flights are
   // looked at from the most promising spot down, until no spot left could beat the best found;
   // ties go to the spot first in row order, as if all were looked at in turn.
-  _spots.clear();
-  for (float row : kRows)
-    for (int i = 0; i < kColumns; ++i) {
-      const Vec2 spot{left + (right - left) * static_cast<float>(i) / (kColumns - 1), row};
-      const float bound = Score(p_ship, spot, aimX, kEnough);
-      _spots.push_back({spot, std::isnan(bound) ? -std::numeric_limits<float>::infinity() : bound,
-                        static_cast<int>(_spots.size())});
+  // What a spot's column alone decides is worked out once per column, not once per row.
+  Column columns[kColumns];
+  for (int i = 0; i < kColumns; ++i) {
+    const float x = left + (right - left) * static_cast<float>(i) / (kColumns - 1);
+    columns[i] = {x, AimTerm(x, aimX), SideTerm(x)};
+  }
+  // The first flight looked at nearly always beats every other spot's bound: the most promising
+  // spot is found while the bounds are worked out, and only the few spots still in the running
+  // after its flight are put in order.
+  _spots.resize(std::size(kRows) * kColumns);
+  size_t first = 0;
+  size_t n = 0;
+  for (float row : kRows) {
+    // Only droppers just above a row can be right above a spot in it.
+    _rowDroppers.clear();
+    for (const Threat& threat : _droppers)
+      if (Above(threat, row)) _rowDroppers.push_back(threat);
+    for (const Column& column : columns) {
+      const Vec2 spot{column.x, row};
+      const float bound = Score(p_ship, spot, kEnough, column.aim, column.side, _rowDroppers);
+      _spots[n] = {spot, std::isnan(bound) ? -std::numeric_limits<float>::infinity() : bound, static_cast<int>(n)};
+      if (_spots[n].bound > _spots[first].bound) first = n;
+      ++n;
     }
+  }
   const auto before = [](const Spot& a, const Spot& b) {
     return a.bound != b.bound ? a.bound > b.bound : a.index < b.index;
   };
@@ -142,11 +159,8 @@ Vec2 AutoPlay::ChooseTarget(Vec2 p_ship) {
     }
     return true;
   };
-  // The first flight looked at nearly always beats every other spot's bound: it is found by one
-  // pass, and only the few spots still in the running after it are put in order.
-  const auto first = std::min_element(_spots.begin(), _spots.end(), before);
-  if (!look(*first)) return best;
-  std::iter_swap(first, _spots.begin());
+  if (!look(_spots[first])) return best;
+  std::swap(_spots[first], _spots[0]);
   const auto rest = std::partition(_spots.begin() + 1, _spots.end(),
                                    [&](const Spot& p_spot) { return !(p_spot.bound < bestScore); });
   std::sort(_spots.begin() + 1, rest, before);
@@ -155,17 +169,27 @@ Vec2 AutoPlay::ChooseTarget(Vec2 p_ship) {
 }
 
 float AutoPlay::Score(Vec2 p_ship, Vec2 p_spot, float p_aimX, float p_clearance) const {
+  return Score(p_ship, p_spot, p_clearance, AimTerm(p_spot.x, p_aimX), SideTerm(p_spot.x), _droppers);
+}
+
+float AutoPlay::Score(Vec2 p_ship, Vec2 p_spot, float p_clearance, float p_aimTerm, float p_sideTerm,
+                      const std::vector<Threat>& p_droppers) const {
+  // Clear by a unit is clear enough; beyond that, being under the target is what counts.
+  float score = std::min(p_clearance, kEnough) * 10.0f - p_aimTerm - 0.08f * Vec2::Distance(p_ship, p_spot) -
+                0.3f * (p_spot.y - kRows[0]) + (Vec2::Distance(p_spot, _target) < 0.5f ? kKeep : 0.0f);
+  if (p_clearance < kTooClose) score -= 100.0f;
+  score -= p_sideTerm;
+  score -= 6.0f * Underneath(p_spot, p_droppers);
+  return score;
+}
+
+float AutoPlay::AimTerm(float p_x, float p_aimX) { return std::min(0.6f * std::abs(p_x - p_aimX), 3.0f); }
+
+float AutoPlay::SideTerm(float p_x) const {
   const float left = _left + _shipRadius;
   const float right = _right - _shipRadius;
-  // Clear by a unit is clear enough; beyond that, being under the target is what counts.
-  float score = std::min(p_clearance, kEnough) * 10.0f - std::min(0.6f * std::abs(p_spot.x - p_aimX), 3.0f) -
-                0.08f * Vec2::Distance(p_ship, p_spot) - 0.3f * (p_spot.y - kRows[0]) +
-                (Vec2::Distance(p_spot, _target) < 0.5f ? kKeep : 0.0f);
-  if (p_clearance < kTooClose) score -= 100.0f;
   // A ship against a side has half the ways out.
-  score -= 2.0f * std::max(0.0f, 1.0f - std::min(p_spot.x - left, right - p_spot.x) / 1.5f);
-  score -= 6.0f * Underneath(p_spot);
-  return score;
+  return 2.0f * std::max(0.0f, 1.0f - std::min(p_x - left, right - p_x) / 1.5f);
 }
 
 float AutoPlay::Clearance(Vec2 p_from, Vec2 p_to, float p_speed) {
@@ -212,13 +236,17 @@ void AutoPlay::NearThreats(Vec2 p_from, Vec2 p_to, float p_window) {
   }
 }
 
-float AutoPlay::Underneath(Vec2 p_spot) const {
+bool AutoPlay::Above(const Threat& p_threat, float p_y) {
+  const float above = p_threat.pos.y - p_y;
+  return above > 0.0f && above <= kStandOff;
+}
+
+float AutoPlay::Underneath(Vec2 p_spot, const std::vector<Threat>& p_droppers) const {
   float worst = 0.0f;
-  for (const Threat& threat : _droppers) {
-    const float above = threat.pos.y - p_spot.y;
+  for (const Threat& threat : p_droppers) {
     const float side = std::abs(threat.pos.x - p_spot.x);
-    if (above <= 0.0f || above > kStandOff || side > threat.radius + _shipRadius + 0.3f) continue;
-    worst = std::max(worst, 1.0f - above / kStandOff);
+    if (!Above(threat, p_spot.y) || side > threat.radius + _shipRadius + 0.3f) continue;
+    worst = std::max(worst, 1.0f - (threat.pos.y - p_spot.y) / kStandOff);
   }
   return worst;
 }
