@@ -146,19 +146,21 @@ void ParticleSystem::Simulate(float p_delta) {
   const float fall = _gravity * p_delta;
   const bool dragged = _drag > 0;
   const float kept = dragged ? std::max(0.0f, 1.0f - _drag * p_delta) : 1.0f;
-  for (size_t i = 0; i < _particles.size();) {
-    Particle& p = _particles[i];
-    p.age += p_delta;
-    if (p.age >= p.life) {
-      p = _particles.back();
-      _particles.pop_back();
+  // A spent particle takes the last one's place, as pop_back would; the live count is set once.
+  Particle* const first = _particles.data();
+  Particle* last = first + _particles.size();
+  for (Particle* p = first; p != last;) {
+    p->age += p_delta;
+    if (p->age >= p->life) {
+      *p = *--last;
       continue;
     }
-    p.velocity.y -= fall;
-    if (dragged) p.velocity *= kept;
-    p.position += p.velocity * p_delta;
-    ++i;
+    p->velocity.y -= fall;
+    if (dragged) p->velocity *= kept;
+    p->position += p->velocity * p_delta;
+    ++p;
   }
+  _particles.resize(static_cast<size_t>(last - first));
   if (!_emitting) {
     if (_particles.empty()) _playing = false;
     return;
@@ -166,10 +168,13 @@ void ParticleSystem::Simulate(float p_delta) {
   const float before = _time;
   _time += p_delta;
   if (_nextBurst < static_cast<int>(_bursts.size())) EmitDueBursts();
-  _rateDebt += _rate * (std::min(_time, _duration) - std::min(before, _duration));
-  while (_rateDebt >= 1.0f) {
-    Spawn();
-    _rateDebt -= 1.0f;
+  // Without a rate the debt stays where the last frame left it, below one.
+  if (_rate > 0) {
+    _rateDebt += _rate * (std::min(_time, _duration) - std::min(before, _duration));
+    while (_rateDebt >= 1.0f) {
+      Spawn();
+      _rateDebt -= 1.0f;
+    }
   }
   if (_time < _duration) return;
   if (_looping) {
