@@ -4,6 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Fields.h"
@@ -32,6 +36,7 @@ constexpr float kEnough = 1.2f;        // clearance beyond this earns nothing mo
 constexpr float kTooClose = 0.3f;      // clearance below this is a near miss, avoided at all costs
 constexpr float kStandOff = 3.5f;      // what splits right above the ship comes down too fast to dodge
 constexpr float kKeep = 0.6f;          // the spot already chosen is worth a little: no dithering
+static_assert(AutoPlay::kLanes >= kColumns && AutoPlay::kLanes % 4 == 0);
 
 }  // namespace
 
@@ -118,11 +123,14 @@ Vec2 AutoPlay::ChooseTarget(Vec2 p_ship) {
   // Every spot's score as if its flight were clear: none can score more than that. Flights are
   // looked at from the most promising spot down, until no spot left could beat the best found;
   // ties go to the spot first in row order, as if all were looked at in turn.
-  // What a spot's column alone decides is worked out once per column, not once per row.
-  Column columns[kColumns];
-  for (int i = 0; i < kColumns; ++i) {
-    const float x = left + (right - left) * static_cast<float>(i) / (kColumns - 1);
-    columns[i] = {x, AimTerm(x, aimX), SideTerm(x)};
+  // What a spot's column alone decides is worked out once per column, not once per row. The
+  // lanes past the last column repeat it and are never read.
+  Columns columns;
+  for (int i = 0; i < kLanes; ++i) {
+    const float x = left + (right - left) * static_cast<float>(std::min(i, kColumns - 1)) / (kColumns - 1);
+    columns.x[i] = x;
+    columns.aim[i] = AimTerm(x, aimX);
+    columns.side[i] = SideTerm(x);
   }
   // The first flight looked at nearly always beats every other spot's bound: the most promising
   // spot is found while the bounds are worked out, and only the few spots still in the running
@@ -135,10 +143,12 @@ Vec2 AutoPlay::ChooseTarget(Vec2 p_ship) {
     _rowDroppers.clear();
     for (const Threat& threat : _droppers)
       if (Above(threat, row)) _rowDroppers.push_back(threat);
-    for (const Column& column : columns) {
-      const Vec2 spot{column.x, row};
-      const float bound = Score(p_ship, spot, kEnough, column.aim, column.side, _rowDroppers);
-      _spots[n] = {spot, std::isnan(bound) ? -std::numeric_limits<float>::infinity() : bound, static_cast<int>(n)};
+    alignas(16) float bounds[kLanes];
+    RowBounds(p_ship, row, columns, bounds);
+    for (int i = 0; i < kColumns; ++i) {
+      const float bound = bounds[i];
+      _spots[n] = {{columns.x[i], row}, std::isnan(bound) ? -std::numeric_limits<float>::infinity() : bound,
+                   static_cast<int>(n)};
       if (_spots[n].bound > _spots[first].bound) first = n;
       ++n;
     }
@@ -181,6 +191,44 @@ float AutoPlay::Score(Vec2 p_ship, Vec2 p_spot, float p_clearance, float p_aimTe
   score -= p_sideTerm;
   score -= 6.0f * Underneath(p_spot, p_droppers);
   return score;
+}
+
+void AutoPlay::RowBounds(Vec2 p_ship, float p_row, const Columns& p_columns, float* p_out) const {
+#if defined(__SSE2__)
+  // Score with a clear flight, step for step, four columns at a time: the same single-precision
+  // steps in the same order give the same bits.
+  const float top = std::min(kEnough, kEnough) * 10.0f;
+  const __m128 rowTerm = _mm_set1_ps(0.3f * (p_row - kRows[0]));
+  const __m128 flightY = _mm_set1_ps(p_ship.y - p_row);
+  const __m128 keepY = _mm_set1_ps(p_row - _target.y);
+  const __m128 sign = _mm_set1_ps(-0.0f);
+  for (int i = 0; i < kLanes; i += 4) {
+    const __m128 x = _mm_load_ps(p_columns.x + i);
+    const __m128 flightX = _mm_sub_ps(_mm_set1_ps(p_ship.x), x);
+    const __m128 flight = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(flightX, flightX), _mm_mul_ps(flightY, flightY)));
+    const __m128 keepX = _mm_sub_ps(x, _mm_set1_ps(_target.x));
+    const __m128 keep = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(keepX, keepX), _mm_mul_ps(keepY, keepY)));
+    __m128 score = _mm_sub_ps(_mm_set1_ps(top), _mm_load_ps(p_columns.aim + i));
+    score = _mm_sub_ps(score, _mm_mul_ps(_mm_set1_ps(0.08f), flight));
+    score = _mm_sub_ps(score, rowTerm);
+    score = _mm_add_ps(score, _mm_and_ps(_mm_cmplt_ps(keep, _mm_set1_ps(0.5f)), _mm_set1_ps(kKeep)));
+    score = _mm_sub_ps(score, _mm_load_ps(p_columns.side + i));
+    // Underneath, over the row's droppers: the larger weight where a dropper is right above.
+    __m128 worst = _mm_setzero_ps();
+    for (const Threat& threat : _rowDroppers) {
+      const __m128 side = _mm_andnot_ps(sign, _mm_sub_ps(_mm_set1_ps(threat.pos.x), x));
+      const __m128 above = _mm_cmpngt_ps(side, _mm_set1_ps(threat.radius + _shipRadius + 0.3f));
+      const __m128 weight = _mm_set1_ps(1.0f - (threat.pos.y - p_row) / kStandOff);
+      const __m128 take = _mm_and_ps(above, _mm_cmplt_ps(worst, weight));
+      worst = _mm_or_ps(_mm_and_ps(take, weight), _mm_andnot_ps(take, worst));
+    }
+    score = _mm_sub_ps(score, _mm_mul_ps(_mm_set1_ps(6.0f), worst));
+    _mm_store_ps(p_out + i, score);
+  }
+#else
+  for (int i = 0; i < kColumns; ++i)
+    p_out[i] = Score(p_ship, {p_columns.x[i], p_row}, kEnough, p_columns.aim[i], p_columns.side[i], _rowDroppers);
+#endif
 }
 
 float AutoPlay::AimTerm(float p_x, float p_aimX) { return std::min(0.6f * std::abs(p_x - p_aimX), 3.0f); }

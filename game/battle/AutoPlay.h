@@ -20,6 +20,8 @@ class AutoPlay : public Component {
  public:
   /// How far ahead enemy paths are looked at, seconds.
   static constexpr float kLookAhead = 1.0f;
+  /// The spots' columns rounded up to whole groups of four.
+  static constexpr int kLanes = 24;
 
   /// The spot the ship is being dragged to.
   Vec2 target() const { return _target; }
@@ -38,11 +40,11 @@ class AutoPlay : public Component {
     bool dropsDown;  // its pieces, clones or spawn come out heading down
   };
 
-  /// A column of spots: where it lies and its share of a spot's score.
-  struct Column {
-    float x;
-    float aim;
-    float side;
+  /// The columns of spots, in lanes of four: where each lies and its share of a spot's score.
+  struct Columns {
+    alignas(16) float x[kLanes];
+    alignas(16) float aim[kLanes];
+    alignas(16) float side[kLanes];
   };
 
   /// A spot the ship could go to, with the most it could score there.
@@ -53,6 +55,9 @@ class AutoPlay : public Component {
   };
 
   Vec2 ChooseTarget(Vec2 p_ship);
+  /// The bound of each spot of p_row (its score with a clear flight) into p_out, by column;
+  /// the droppers above the row are in _rowDroppers.
+  void RowBounds(Vec2 p_ship, float p_row, const Columns& p_columns, float* p_out) const;
   /// How good p_spot is for a ship at p_ship aiming under p_aimX, when the flight there comes
   /// within p_clearance of an enemy; never more than with a clear flight.
   float Score(Vec2 p_ship, Vec2 p_spot, float p_aimX, float p_clearance) const;
