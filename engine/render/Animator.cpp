@@ -156,10 +156,14 @@ void Animator::Apply() {
   else if (state.length > 0 && std::fabs(_time) >= state.length) t = std::fmod(_time, state.length);
   for (Track& track : state.tracks) {
     if (track.keys.empty()) continue;
-    auto next = std::find_if(track.keys.begin(), track.keys.end(), [t](const Key& k) { return k.time > t; });
+    // The first key after t: a few keys, walked in order.
+    const Key* const begin = track.keys.data();
+    const Key* const end = begin + track.keys.size();
+    const Key* next = begin;
+    while (next != end && !(next->time > t)) ++next;
     float value[4];
-    if (next == track.keys.begin() || next == track.keys.end() || track.property == Property::Active) {
-      const Key& key = next == track.keys.begin() ? *next : *(next - 1);
+    if (next == begin || next == end || track.property == Property::Active) {
+      const Key& key = next == begin ? *next : *(next - 1);
       for (int i = 0; i < 4; ++i) value[i] = key.value[i];
     } else {
       const Key& a = *(next - 1);
