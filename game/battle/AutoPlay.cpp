@@ -134,25 +134,31 @@ Vec2 AutoPlay::ChooseTarget(Vec2 p_ship) {
   }
   // The first flight looked at nearly always beats every other spot's bound: the most promising
   // spot is found while the bounds are worked out, and only the few spots still in the running
-  // after its flight are put in order.
-  _spots.resize(std::size(kRows) * kColumns);
-  size_t first = 0;
-  size_t n = 0;
-  for (float row : kRows) {
+  // after its flight are listed and put in order.
+  constexpr size_t kRowCount = std::size(kRows);
+  alignas(16) float bounds[kRowCount][kLanes];
+  size_t firstRow = 0;
+  int firstColumn = 0;
+  for (size_t r = 0; r < kRowCount; ++r) {
     // Only droppers just above a row can be right above a spot in it.
     _rowDroppers.clear();
     for (const Threat& threat : _droppers)
-      if (Above(threat, row)) _rowDroppers.push_back(threat);
-    alignas(16) float bounds[kLanes];
-    RowBounds(p_ship, row, columns, bounds);
+      if (Above(threat, kRows[r])) _rowDroppers.push_back(threat);
+    RowBounds(p_ship, kRows[r], columns, bounds[r]);
     for (int i = 0; i < kColumns; ++i) {
-      const float bound = bounds[i];
-      _spots[n] = {{columns.x[i], row}, std::isnan(bound) ? -std::numeric_limits<float>::infinity() : bound,
-                   static_cast<int>(n)};
-      if (_spots[n].bound > _spots[first].bound) first = n;
-      ++n;
+      float& bound = bounds[r][i];
+      if (std::isnan(bound)) bound = -std::numeric_limits<float>::infinity();
+      if (bound > bounds[firstRow][firstColumn]) {
+        firstRow = r;
+        firstColumn = i;
+      }
     }
   }
+  // Spots are numbered in row order.
+  const auto spotAt = [&](size_t p_row, int p_column) {
+    return Spot{{columns.x[p_column], kRows[p_row]}, bounds[p_row][p_column],
+                static_cast<int>(p_row * kColumns + static_cast<size_t>(p_column))};
+  };
   const auto before = [](const Spot& a, const Spot& b) {
     return a.bound != b.bound ? a.bound > b.bound : a.index < b.index;
   };
@@ -169,12 +175,14 @@ Vec2 AutoPlay::ChooseTarget(Vec2 p_ship) {
     }
     return true;
   };
-  if (!look(_spots[first])) return best;
-  std::swap(_spots[first], _spots[0]);
-  const auto rest = std::partition(_spots.begin() + 1, _spots.end(),
-                                   [&](const Spot& p_spot) { return !(p_spot.bound < bestScore); });
-  std::sort(_spots.begin() + 1, rest, before);
-  for (auto it = _spots.begin() + 1; it != rest && look(*it); ++it) {}
+  if (!look(spotAt(firstRow, firstColumn))) return best;
+  _spots.reserve(kRowCount * kColumns);
+  _spots.clear();
+  for (size_t r = 0; r < kRowCount; ++r)
+    for (int i = 0; i < kColumns; ++i)
+      if (!(bounds[r][i] < bestScore) && (r != firstRow || i != firstColumn)) _spots.push_back(spotAt(r, i));
+  std::sort(_spots.begin(), _spots.end(), before);
+  for (auto it = _spots.begin(); it != _spots.end() && look(*it); ++it) {}
   return best;
 }
 

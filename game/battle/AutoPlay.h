@@ -88,7 +88,7 @@ class AutoPlay : public Component {
   static constexpr const char* kLessonButton = "Canvas/View_teach/panel/bt";
 
   std::vector<Threat> _threats;
-  std::vector<Spot> _spots;
+  std::vector<Spot> _spots;  // the spots still in the running after the first flight looked at
   std::vector<Threat> _near;  // the threats that matter for the spot being scored
   std::vector<Threat> _droppers;  // the threats whose offspring come out heading down
   std::vector<Threat> _rowDroppers;  // those of them above the row of spots being scored
