@@ -92,8 +92,17 @@ void ParticleSystem::Clear(bool p_withChildren) {
 }
 
 void ParticleSystem::Emit(int p_count) {
-  for (int i = 0; i < p_count; ++i) Spawn();
+  if (p_count > 0) {
+    const Source from = Here();
+    for (int i = 0; i < p_count; ++i) Spawn(from);
+  }
   RefreshResting();
+}
+
+ParticleSystem::Source ParticleSystem::Here() const {
+  // The node stands still while particles are emitted: read once for all of them.
+  if (!_worldSpace) return {{0, 1}, {}};
+  return {node()->up(), node()->position()};
 }
 
 float ParticleSystem::Random01() {
@@ -104,15 +113,15 @@ float ParticleSystem::Random01() {
   return static_cast<float>(_random >> 8) / static_cast<float>(1u << 24);
 }
 
-void ParticleSystem::Spawn() {
+void ParticleSystem::Spawn(const Source& p_from) {
   if (particleCount() >= _maxParticles) return;
   const float turn = (Random01() * 2.0f - 1.0f) * _coneAngle;
-  const Vec2 up = _worldSpace ? node()->up() : Vec2{0, 1};
+  const Vec2 up = p_from.up;
   const Vec2 direction = up.Rotated(turn);
   const Vec2 across{up.y, -up.x};
   Vec2 start = across * ((Random01() - 0.5f) * _width);
   if (_radius > 0) start += Vec2{1, 0}.Rotated(Random01() * 360.0f) * (_radius * std::sqrt(Random01()));
-  if (_worldSpace) start += node()->position();
+  if (_worldSpace) start += p_from.origin;
   Particle p;
   p.position = start;
   p.velocity = direction * Pick(_speed);
@@ -171,9 +180,12 @@ void ParticleSystem::Simulate(float p_delta) {
   // Without a rate the debt stays where the last frame left it, below one.
   if (_rate > 0) {
     _rateDebt += _rate * (std::min(_time, _duration) - std::min(before, _duration));
-    while (_rateDebt >= 1.0f) {
-      Spawn();
-      _rateDebt -= 1.0f;
+    if (_rateDebt >= 1.0f) {
+      const Source from = Here();
+      do {
+        Spawn(from);
+        _rateDebt -= 1.0f;
+      } while (_rateDebt >= 1.0f);
     }
   }
   if (_time < _duration) return;
