@@ -92,6 +92,8 @@ void BaseShot::Shot() {
   FireRow();
   if (_volley.layout.rowDelay <= 0.0f)
     while (shooting()) FireRow();
+  // Rows spaced in time are sent from Update: awake while some are left.
+  SetResting(!shooting());
 }
 
 void BaseShot::FireRow() {
@@ -111,12 +113,15 @@ void BaseShot::FireRow() {
 }
 
 void BaseShot::Update() {
-  if (!shooting()) return;
-  _volley.timer += Time::deltaTime();
-  while (shooting() && _volley.timer + kSlack >= _volley.layout.rowDelay) {
-    _volley.timer -= _volley.layout.rowDelay;
-    FireRow();
+  if (shooting()) {
+    _volley.timer += Time::deltaTime();
+    while (shooting() && _volley.timer + kSlack >= _volley.layout.rowDelay) {
+      _volley.timer -= _volley.layout.rowDelay;
+      FireRow();
+    }
   }
+  // Between volleys there is nothing to do each frame: out of the update pass until Shot.
+  if (!shooting()) SetResting(true);
 }
 
 void BaseShot::OnDisable() {

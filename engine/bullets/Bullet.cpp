@@ -114,10 +114,18 @@ bool Bullet::Cruises() const {
   return !OthersUpdate(*node(), this);
 }
 
-void Bullet::Cruise() {
-  if (Time::frameCount() == _launchFrame) return;
-  const float dt = Time::deltaTime();
-  if (dt > 0.0f) Move(dt, kNoLimit);
+void Bullet::Cruise(const std::vector<Bullet*>& p_flights, float p_dt, int p_frame, const Node* p_container) {
+  // Move with no limit, for every flight at once, the container already known.
+  for (Bullet* bullet : p_flights) {
+    if (bullet->_launchFrame == p_frame) continue;
+    const float step = std::fabs(bullet->_speed) * p_dt;
+    if (step == 0.0f) continue;
+    Node* self = bullet->node();
+    const Vec2 offset = bullet->_direction * (bullet->_speed < 0.0f ? -step : step);
+    if (self->parent() == p_container) self->SetLocalPosition(self->localPosition() + offset);
+    else self->SetPosition(self->position() + offset);
+    bullet->_travelled += step;
+  }
 }
 
 void Bullet::Awake() {

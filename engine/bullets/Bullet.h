@@ -12,6 +12,7 @@
 // components on its node therefore see the start and the end of every flight.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/bullets/BulletLaunch.h"
 #include "engine/scene/Component.h"
@@ -63,8 +64,9 @@ class Bullet : public Component {
   /// A pooled bullet flying straight with nothing else on it to update: the bullet system
   /// moves all of those in one pass after the update pass, instead of an Update call each.
   bool Cruises() const;
-  /// A straight flight's step of the frame, what Update would do for it.
-  void Cruise();
+  /// The straight flights' step of a frame of p_dt (> 0), what Update would do for each of
+  /// p_flights launched before p_frame; p_container is the system's container.
+  static void Cruise(const std::vector<Bullet*>& p_flights, float p_dt, int p_frame, const Node* p_container);
   BulletSystem& system() const;
   bool HasBurst() const { return !_burstName.empty(); }
   Vec2 Place() const;

@@ -4,6 +4,7 @@
 #include "engine/bullets/BulletBurstHandler.h"
 #include "engine/bullets/BulletPool.h"
 #include "engine/io/Log.h"
+#include "engine/time/Time.h"
 
 namespace sky {
 namespace {
@@ -16,8 +17,10 @@ constexpr std::string_view kNurseryName = "Idle";
 BulletSystem::BulletSystem(Scene& p_scene) : _scene(p_scene) { p_scene.RunAt(FramePhase::Flights, this); }
 
 void BulletSystem::Run(FramePhase /*p_phase*/) {
-  // Nothing a straight flight does reaches another bullet or the list: one plain loop.
-  for (Bullet* bullet : _cruising) bullet->Cruise();
+  // Nothing a straight flight does reaches another bullet or the list: one plain loop, with what
+  // is the same for every flight read once.
+  const float dt = Time::deltaTime();
+  if (dt > 0.0f) Bullet::Cruise(_cruising, dt, Time::frameCount(), _container);
 }
 
 void BulletSystem::StartCruise(Bullet* p_bullet) {

@@ -72,6 +72,7 @@ void ShotController::StartShotRoutine() {
   }
   if (!isActiveAndEnabled()) return;  // a hidden gun doesn't fire
   _shooting = true;
+  SetResting(false);
   _index = 0;
   _elapsed = 0.0f;
   FireCurrent();
@@ -87,6 +88,7 @@ void ShotController::OnEnable() {
   // Started from the next Update: while the node is being shown, shots on it and below it may
   // not be live yet.
   _startPending = _autoStart;
+  if (_startPending) SetResting(false);
 }
 
 void ShotController::OnDisable() {
@@ -95,6 +97,12 @@ void ShotController::OnDisable() {
 }
 
 void ShotController::Update() {
+  Step();
+  // Stopped with no start pending, it has nothing to do each frame until started again.
+  if (!_shooting && !_startPending) SetResting(true);
+}
+
+void ShotController::Step() {
   if (_startPending) {
     _startPending = false;
     StartShotRoutine();

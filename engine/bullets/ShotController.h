@@ -46,6 +46,8 @@ class ShotController : public Component {
   void Update() override;
 
  private:
+  /// The frame's part of the list: the pending start, or the shots now due.
+  void Step();
   bool Has(int p_index, const char* p_what) const;
   void FireCurrent();
 

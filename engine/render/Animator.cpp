@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/io/Log.h"
 #include "engine/render/ColorTarget.h"
@@ -27,8 +28,10 @@ float Remainder(float p_time, float p_length) {
   // In the second round the difference alone is exact: the two are within a factor of two.
   if (p_time < 2.0f * p_length) return p_time - p_length;
   const double x = p_time, length = p_length;
-  const double rounds = std::floor(x / length);
-  if (!(rounds < 1048576.0)) return std::fmod(p_time, p_length);
+  const double quotient = x / length;
+  if (!(quotient < 1048576.0)) return std::fmod(p_time, p_length);
+  // Positive here: cutting off the fraction is the floor.
+  const double rounds = static_cast<double>(static_cast<int64_t>(quotient));
   double rest = x - rounds * length;
   if (rest < 0) rest += length;
   else if (rest >= length) rest -= length;
@@ -125,7 +128,8 @@ void Animator::Enter(int p_state) {
 void Animator::LateUpdate() {
   if (_current < 0) return;
   // A chain of transitions settles within as many steps as there are states.
-  for (size_t i = 0; i <= _states.size() && TakeTransition(); ++i) {}
+  if (!_transitions.empty())
+    for (size_t i = 0; i <= _states.size() && TakeTransition(); ++i) {}
   _time += _unscaled ? Time::unscaledDeltaTime() : Time::deltaTime();
   Apply();
 }
@@ -152,11 +156,15 @@ void Animator::Apply() {
   else if (state.length > 0 && std::fabs(_time) >= state.length) t = std::fmod(_time, state.length);
   for (Track& track : state.tracks) {
     if (track.keys.empty()) continue;
-    auto next = std::find_if(track.keys.begin(), track.keys.end(), [t](const Key& k) { return k.time > t; });
+    // The first key after t: a few keys, walked in order.
+    const Key* const begin = track.keys.data();
+    const Key* const end = begin + track.keys.size();
+    const Key* next = begin;
+    while (next != end && !(next->time > t)) ++next;
     float value[4];
-    if (next == track.keys.begin() || next == track.keys.end() || track.property == Property::Active) {
-      const Key& key = next == track.keys.begin() ? *next : *(next - 1);
-      std::copy(std::begin(key.value), std::end(key.value), value);
+    if (next == begin || next == end || track.property == Property::Active) {
+      const Key& key = next == begin ? *next : *(next - 1);
+      for (int i = 0; i < 4; ++i) value[i] = key.value[i];
     } else {
       const Key& a = *(next - 1);
       const Key& b = *next;

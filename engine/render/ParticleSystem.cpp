@@ -92,8 +92,17 @@ void ParticleSystem::Clear(bool p_withChildren) {
 }
 
 void ParticleSystem::Emit(int p_count) {
-  for (int i = 0; i < p_count; ++i) Spawn();
+  if (p_count > 0) {
+    const Source from = Here();
+    for (int i = 0; i < p_count; ++i) Spawn(from);
+  }
   RefreshResting();
+}
+
+ParticleSystem::Source ParticleSystem::Here() const {
+  // The node stands still while particles are emitted: read once for all of them.
+  if (!_worldSpace) return {{0, 1}, {}};
+  return {node()->up(), node()->position()};
 }
 
 float ParticleSystem::Random01() {
@@ -104,15 +113,15 @@ float ParticleSystem::Random01() {
   return static_cast<float>(_random >> 8) / static_cast<float>(1u << 24);
 }
 
-void ParticleSystem::Spawn() {
+void ParticleSystem::Spawn(const Source& p_from) {
   if (particleCount() >= _maxParticles) return;
   const float turn = (Random01() * 2.0f - 1.0f) * _coneAngle;
-  const Vec2 up = _worldSpace ? node()->up() : Vec2{0, 1};
+  const Vec2 up = p_from.up;
   const Vec2 direction = up.Rotated(turn);
   const Vec2 across{up.y, -up.x};
   Vec2 start = across * ((Random01() - 0.5f) * _width);
   if (_radius > 0) start += Vec2{1, 0}.Rotated(Random01() * 360.0f) * (_radius * std::sqrt(Random01()));
-  if (_worldSpace) start += node()->position();
+  if (_worldSpace) start += p_from.origin;
   Particle p;
   p.position = start;
   p.velocity = direction * Pick(_speed);
@@ -146,19 +155,21 @@ void ParticleSystem::Simulate(float p_delta) {
   const float fall = _gravity * p_delta;
   const bool dragged = _drag > 0;
   const float kept = dragged ? std::max(0.0f, 1.0f - _drag * p_delta) : 1.0f;
-  for (size_t i = 0; i < _particles.size();) {
-    Particle& p = _particles[i];
-    p.age += p_delta;
-    if (p.age >= p.life) {
-      p = _particles.back();
-      _particles.pop_back();
+  // A spent particle takes the last one's place, as pop_back would; the live count is set once.
+  Particle* const first = _particles.data();
+  Particle* last = first + _particles.size();
+  for (Particle* p = first; p != last;) {
+    p->age += p_delta;
+    if (p->age >= p->life) {
+      *p = *--last;
       continue;
     }
-    p.velocity.y -= fall;
-    if (dragged) p.velocity *= kept;
-    p.position += p.velocity * p_delta;
-    ++i;
+    p->velocity.y -= fall;
+    if (dragged) p->velocity *= kept;
+    p->position += p->velocity * p_delta;
+    ++p;
   }
+  _particles.resize(static_cast<size_t>(last - first));
   if (!_emitting) {
     if (_particles.empty()) _playing = false;
     return;
@@ -166,10 +177,16 @@ void ParticleSystem::Simulate(float p_delta) {
   const float before = _time;
   _time += p_delta;
   if (_nextBurst < static_cast<int>(_bursts.size())) EmitDueBursts();
-  _rateDebt += _rate * (std::min(_time, _duration) - std::min(before, _duration));
-  while (_rateDebt >= 1.0f) {
-    Spawn();
-    _rateDebt -= 1.0f;
+  // Without a rate the debt stays where the last frame left it, below one.
+  if (_rate > 0) {
+    _rateDebt += _rate * (std::min(_time, _duration) - std::min(before, _duration));
+    if (_rateDebt >= 1.0f) {
+      const Source from = Here();
+      do {
+        Spawn(from);
+        _rateDebt -= 1.0f;
+      } while (_rateDebt >= 1.0f);
+    }
   }
   if (_time < _duration) return;
   if (_looping) {

@@ -72,7 +72,13 @@ class ParticleSystem : public Renderer {
   /// played out.
   void RefreshResting() { SetResting(!_playing && !_emitting && _particles.empty()); }
   void EmitDueBursts();
-  void Spawn();
+  /// Where new particles start from and which way is up for them.
+  struct Source {
+    Vec2 up;
+    Vec2 origin;
+  };
+  Source Here() const;
+  void Spawn(const Source& p_from);
   float Random01();
   float Pick(const Range& p_range) { return p_range.min + (p_range.max - p_range.min) * Random01(); }
   template <typename F> void ForEachChild(F&& p_fn);

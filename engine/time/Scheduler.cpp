@@ -166,14 +166,20 @@ const Scheduler::InvokeEntry* Scheduler::FindInvoke(uint64_t p_serial) const {
 }
 
 void Scheduler::Retire(InvokeEntry& p_entry) {
-  p_entry.dead = true;
-  _needsCompact = true;
+  Bury(p_entry);
   if (!p_entry.owner) return;
   std::vector<uint64_t>& pending = p_entry.owner->_invokeSerials;
   auto it = std::find(pending.begin(), pending.end(), p_entry.serial);
   if (it == pending.end()) return;
   *it = pending.back();
   pending.pop_back();
+}
+
+void Scheduler::Bury(InvokeEntry& p_entry) {
+  if (p_entry.dead) return;
+  p_entry.dead = true;
+  ++_deadInvokes;
+  _needsCompact = true;
 }
 
 void Scheduler::CancelInvoke(Component* p_owner, const std::string& p_name) {
@@ -189,10 +195,7 @@ void Scheduler::CancelAllInvokes(Component* p_owner) {
   if (!p_owner) return;
   std::vector<uint64_t>& pending = p_owner->_invokeSerials;
   for (uint64_t serial : pending)
-    if (InvokeEntry* entry = FindInvoke(serial)) {
-      entry->dead = true;
-      _needsCompact = true;
-    }
+    if (InvokeEntry* entry = FindInvoke(serial)) Bury(*entry);
   pending.clear();
 }
 
@@ -214,7 +217,11 @@ void Scheduler::Compact() {
     else _free.push_back(state);
   }
   _live.resize(kept);
+  // Every walk passes over dead calls, so they may wait: moving the live ones down each time a
+  // call ends would cost a move of every later call per call ended.
+  if (_deadInvokes * 2 < _invokes.size()) return;
   std::erase_if(_invokes, [](const InvokeEntry& e) { return e.dead; });
+  _deadInvokes = 0;
 }
 
 }  // namespace sky

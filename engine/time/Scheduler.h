@@ -64,6 +64,8 @@ class Scheduler {
   const InvokeEntry* FindInvoke(uint64_t p_serial) const;
   /// Marks an entry dead and takes it off its owner's pending list.
   void Retire(InvokeEntry& p_entry);
+  /// Marks an entry dead; it leaves the list at a later compaction.
+  void Bury(InvokeEntry& p_entry);
 
   bool IsDue(const CoroutineState& p_state) const;
   void Resume(CoroutineState& p_state);
@@ -79,6 +81,7 @@ class Scheduler {
   // it skip the list.
   static constexpr double kNever = std::numeric_limits<double>::infinity();
   double _earliest = kNever;
+  size_t _deadInvokes = 0;  // dead entries still in _invokes
   bool _needsCompact = false;
 };
 

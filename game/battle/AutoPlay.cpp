@@ -4,6 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Fields.h"
@@ -32,6 +36,7 @@ constexpr float kEnough = 1.2f;        // clearance beyond this earns nothing mo
 constexpr float kTooClose = 0.3f;      // clearance below this is a near miss, avoided at all costs
 constexpr float kStandOff = 3.5f;      // what splits right above the ship comes down too fast to dodge
 constexpr float kKeep = 0.6f;          // the spot already chosen is worth a little: no dithering
+static_assert(AutoPlay::kLanes >= kColumns && AutoPlay::kLanes % 4 == 0);
 
 }  // namespace
 
@@ -118,14 +123,42 @@ Vec2 AutoPlay::ChooseTarget(Vec2 p_ship) {
   // Every spot's score as if its flight were clear: none can score more than that. Flights are
   // looked at from the most promising spot down, until no spot left could beat the best found;
   // ties go to the spot first in row order, as if all were looked at in turn.
-  _spots.clear();
-  for (float row : kRows)
+  // What a spot's column alone decides is worked out once per column, not once per row. The
+  // lanes past the last column repeat it and are never read.
+  Columns columns;
+  for (int i = 0; i < kLanes; ++i) {
+    const float x = left + (right - left) * static_cast<float>(std::min(i, kColumns - 1)) / (kColumns - 1);
+    columns.x[i] = x;
+    columns.aim[i] = AimTerm(x, aimX);
+    columns.side[i] = SideTerm(x);
+  }
+  // The first flight looked at nearly always beats every other spot's bound: the most promising
+  // spot is found while the bounds are worked out, and only the few spots still in the running
+  // after its flight are listed and put in order.
+  constexpr size_t kRowCount = std::size(kRows);
+  alignas(16) float bounds[kRowCount][kLanes];
+  size_t firstRow = 0;
+  int firstColumn = 0;
+  for (size_t r = 0; r < kRowCount; ++r) {
+    // Only droppers just above a row can be right above a spot in it.
+    _rowDroppers.clear();
+    for (const Threat& threat : _droppers)
+      if (Above(threat, kRows[r])) _rowDroppers.push_back(threat);
+    RowBounds(p_ship, kRows[r], columns, bounds[r]);
     for (int i = 0; i < kColumns; ++i) {
-      const Vec2 spot{left + (right - left) * static_cast<float>(i) / (kColumns - 1), row};
-      const float bound = Score(p_ship, spot, aimX, kEnough);
-      _spots.push_back({spot, std::isnan(bound) ? -std::numeric_limits<float>::infinity() : bound,
-                        static_cast<int>(_spots.size())});
+      float& bound = bounds[r][i];
+      if (std::isnan(bound)) bound = -std::numeric_limits<float>::infinity();
+      if (bound > bounds[firstRow][firstColumn]) {
+        firstRow = r;
+        firstColumn = i;
+      }
     }
+  }
+  // Spots are numbered in row order.
+  const auto spotAt = [&](size_t p_row, int p_column) {
+    return Spot{{columns.x[p_column], kRows[p_row]}, bounds[p_row][p_column],
+                static_cast<int>(p_row * kColumns + static_cast<size_t>(p_column))};
+  };
   const auto before = [](const Spot& a, const Spot& b) {
     return a.bound != b.bound ? a.bound > b.bound : a.index < b.index;
   };
@@ -142,30 +175,77 @@ Vec2 AutoPlay::ChooseTarget(Vec2 p_ship) {
     }
     return true;
   };
-  // The first flight looked at nearly always beats every other spot's bound: it is found by one
-  // pass, and only the few spots still in the running after it are put in order.
-  const auto first = std::min_element(_spots.begin(), _spots.end(), before);
-  if (!look(*first)) return best;
-  std::iter_swap(first, _spots.begin());
-  const auto rest = std::partition(_spots.begin() + 1, _spots.end(),
-                                   [&](const Spot& p_spot) { return !(p_spot.bound < bestScore); });
-  std::sort(_spots.begin() + 1, rest, before);
-  for (auto it = _spots.begin() + 1; it != rest && look(*it); ++it) {}
+  if (!look(spotAt(firstRow, firstColumn))) return best;
+  _spots.reserve(kRowCount * kColumns);
+  _spots.clear();
+  for (size_t r = 0; r < kRowCount; ++r)
+    for (int i = 0; i < kColumns; ++i)
+      if (!(bounds[r][i] < bestScore) && (r != firstRow || i != firstColumn)) _spots.push_back(spotAt(r, i));
+  std::sort(_spots.begin(), _spots.end(), before);
+  for (auto it = _spots.begin(); it != _spots.end() && look(*it); ++it) {}
   return best;
 }
 
 float AutoPlay::Score(Vec2 p_ship, Vec2 p_spot, float p_aimX, float p_clearance) const {
+  return Score(p_ship, p_spot, p_clearance, AimTerm(p_spot.x, p_aimX), SideTerm(p_spot.x), _droppers);
+}
+
+float AutoPlay::Score(Vec2 p_ship, Vec2 p_spot, float p_clearance, float p_aimTerm, float p_sideTerm,
+                      const std::vector<Threat>& p_droppers) const {
+  // Clear by a unit is clear enough; beyond that, being under the target is what counts.
+  float score = std::min(p_clearance, kEnough) * 10.0f - p_aimTerm - 0.08f * Vec2::Distance(p_ship, p_spot) -
+                0.3f * (p_spot.y - kRows[0]) + (Vec2::Distance(p_spot, _target) < 0.5f ? kKeep : 0.0f);
+  if (p_clearance < kTooClose) score -= 100.0f;
+  score -= p_sideTerm;
+  score -= 6.0f * Underneath(p_spot, p_droppers);
+  return score;
+}
+
+void AutoPlay::RowBounds(Vec2 p_ship, float p_row, const Columns& p_columns, float* p_out) const {
+#if defined(__SSE2__)
+  // Score with a clear flight, step for step, four columns at a time: the same single-precision
+  // steps in the same order give the same bits.
+  const float top = std::min(kEnough, kEnough) * 10.0f;
+  const __m128 rowTerm = _mm_set1_ps(0.3f * (p_row - kRows[0]));
+  const __m128 flightY = _mm_set1_ps(p_ship.y - p_row);
+  const __m128 keepY = _mm_set1_ps(p_row - _target.y);
+  const __m128 sign = _mm_set1_ps(-0.0f);
+  for (int i = 0; i < kLanes; i += 4) {
+    const __m128 x = _mm_load_ps(p_columns.x + i);
+    const __m128 flightX = _mm_sub_ps(_mm_set1_ps(p_ship.x), x);
+    const __m128 flight = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(flightX, flightX), _mm_mul_ps(flightY, flightY)));
+    const __m128 keepX = _mm_sub_ps(x, _mm_set1_ps(_target.x));
+    const __m128 keep = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(keepX, keepX), _mm_mul_ps(keepY, keepY)));
+    __m128 score = _mm_sub_ps(_mm_set1_ps(top), _mm_load_ps(p_columns.aim + i));
+    score = _mm_sub_ps(score, _mm_mul_ps(_mm_set1_ps(0.08f), flight));
+    score = _mm_sub_ps(score, rowTerm);
+    score = _mm_add_ps(score, _mm_and_ps(_mm_cmplt_ps(keep, _mm_set1_ps(0.5f)), _mm_set1_ps(kKeep)));
+    score = _mm_sub_ps(score, _mm_load_ps(p_columns.side + i));
+    // Underneath, over the row's droppers: the larger weight where a dropper is right above.
+    __m128 worst = _mm_setzero_ps();
+    for (const Threat& threat : _rowDroppers) {
+      const __m128 side = _mm_andnot_ps(sign, _mm_sub_ps(_mm_set1_ps(threat.pos.x), x));
+      const __m128 above = _mm_cmpngt_ps(side, _mm_set1_ps(threat.radius + _shipRadius + 0.3f));
+      const __m128 weight = _mm_set1_ps(1.0f - (threat.pos.y - p_row) / kStandOff);
+      const __m128 take = _mm_and_ps(above, _mm_cmplt_ps(worst, weight));
+      worst = _mm_or_ps(_mm_and_ps(take, weight), _mm_andnot_ps(take, worst));
+    }
+    score = _mm_sub_ps(score, _mm_mul_ps(_mm_set1_ps(6.0f), worst));
+    _mm_store_ps(p_out + i, score);
+  }
+#else
+  for (int i = 0; i < kColumns; ++i)
+    p_out[i] = Score(p_ship, {p_columns.x[i], p_row}, kEnough, p_columns.aim[i], p_columns.side[i], _rowDroppers);
+#endif
+}
+
+float AutoPlay::AimTerm(float p_x, float p_aimX) { return std::min(0.6f * std::abs(p_x - p_aimX), 3.0f); }
+
+float AutoPlay::SideTerm(float p_x) const {
   const float left = _left + _shipRadius;
   const float right = _right - _shipRadius;
-  // Clear by a unit is clear enough; beyond that, being under the target is what counts.
-  float score = std::min(p_clearance, kEnough) * 10.0f - std::min(0.6f * std::abs(p_spot.x - p_aimX), 3.0f) -
-                0.08f * Vec2::Distance(p_ship, p_spot) - 0.3f * (p_spot.y - kRows[0]) +
-                (Vec2::Distance(p_spot, _target) < 0.5f ? kKeep : 0.0f);
-  if (p_clearance < kTooClose) score -= 100.0f;
   // A ship against a side has half the ways out.
-  score -= 2.0f * std::max(0.0f, 1.0f - std::min(p_spot.x - left, right - p_spot.x) / 1.5f);
-  score -= 6.0f * Underneath(p_spot);
-  return score;
+  return 2.0f * std::max(0.0f, 1.0f - std::min(p_x - left, right - p_x) / 1.5f);
 }
 
 float AutoPlay::Clearance(Vec2 p_from, Vec2 p_to, float p_speed) {
@@ -212,13 +292,17 @@ void AutoPlay::NearThreats(Vec2 p_from, Vec2 p_to, float p_window) {
   }
 }
 
-float AutoPlay::Underneath(Vec2 p_spot) const {
+bool AutoPlay::Above(const Threat& p_threat, float p_y) {
+  const float above = p_threat.pos.y - p_y;
+  return above > 0.0f && above <= kStandOff;
+}
+
+float AutoPlay::Underneath(Vec2 p_spot, const std::vector<Threat>& p_droppers) const {
   float worst = 0.0f;
-  for (const Threat& threat : _droppers) {
-    const float above = threat.pos.y - p_spot.y;
+  for (const Threat& threat : p_droppers) {
     const float side = std::abs(threat.pos.x - p_spot.x);
-    if (above <= 0.0f || above > kStandOff || side > threat.radius + _shipRadius + 0.3f) continue;
-    worst = std::max(worst, 1.0f - above / kStandOff);
+    if (!Above(threat, p_spot.y) || side > threat.radius + _shipRadius + 0.3f) continue;
+    worst = std::max(worst, 1.0f - (threat.pos.y - p_spot.y) / kStandOff);
   }
   return worst;
 }

@@ -117,11 +117,17 @@ void AudioManager::PlayBG(std::string_view p_fileName) {
   _mSource->SetLoop(true);
   // Music still on its way starts when it arrives (Update).
   _musicWaiting = clip->pending();
+  if (_musicWaiting) SetResting(false);
   if (MusicSwitch() == 0) _mSource->Play();
 }
 
 void AudioManager::Update() {
-  if (!_musicWaiting) return;
+  if (_musicWaiting) StartWaitingMusic();
+  // Nothing on its way: out of the update pass until some music is.
+  if (!_musicWaiting) SetResting(true);
+}
+
+void AudioManager::StartWaitingMusic() {
   AudioClip* clip = _mSource->clip();
   if (clip && clip->pending()) return;
   _musicWaiting = false;

@@ -70,6 +70,8 @@ class AudioManager : public Component {
   void Bind(Fields& p_fields) override;
 
  private:
+  /// Plays the music that was on its way once it has arrived.
+  void StartWaitingMusic();
   using SoundLists = std::map<std::string, std::vector<Sound*>, std::less<>>;
   static std::vector<Sound*>& ListOf(SoundLists& p_lists, std::string_view p_name);
   static const std::vector<Sound*>* Find(const SoundLists& p_lists, std::string_view p_name);

@@ -33,12 +33,16 @@ void SaveNotice::Show(int p_problem) {
   note->SetActive(true);
   _left = kShowSeconds;
   ++_shown;
+  SetResting(false);
 }
 
 void SaveNotice::Update() {
-  if (_left <= 0.0f) return;
-  _left -= Time::unscaledDeltaTime();
-  if (_left <= 0.0f) note->SetActive(false);
+  if (_left > 0.0f) {
+    _left -= Time::unscaledDeltaTime();
+    if (_left <= 0.0f) note->SetActive(false);
+  }
+  // Nothing shown: out of the update pass until the next notice.
+  if (_left <= 0.0f) SetResting(true);
 }
 
 }  // namespace sky

@@ -116,6 +116,21 @@ TEST_F(NWayShotTest, AVolleyCalledWhileRowsArePendingSendsThemFirst) {
   EXPECT_EQ(Live().size(), 8u);  // all 6 of the first, the first row of the second
 }
 
+TEST_F(NWayShotTest, AShotLeftIdleBetweenVolleysStillSpacesTheRowsOfTheNext) {
+  _shot->SetBulletCount(4);
+  _shot->SetWays(2);
+  _shot->SetRowDelay(0.1f);
+  _shot->Shot();
+  Step(60);  // the volley is long sent; the shot has waited idle since
+  ASSERT_EQ(Live().size(), 4u);
+  _shot->Shot();
+  EXPECT_EQ(Live().size(), 6u);
+  Step(5);
+  EXPECT_EQ(Live().size(), 6u);
+  Step(1);
+  EXPECT_EQ(Live().size(), 8u) << "the second row, 0.1 s after the first";
+}
+
 TEST_F(NWayShotTest, HiddenShotOrMissingTemplateFiresNothing) {
   _gun->SetActive(false);
   _shot->Shot();

@@ -113,6 +113,19 @@ TEST_F(ShotControllerTest, StopEndsTheRoutineAndAStartWhileRunningKeepsTheRhythm
   EXPECT_EQ(Fired(_a), 2);
 }
 
+TEST_F(ShotControllerTest, AControllerLeftIdleStartsAgainOnTime) {
+  _ctrl->SetLoop(false);
+  _ctrl->AddEntry(_shotA, 0.1f);
+  _ctrl->AddEntry(_shotB, 0.1f);
+  _ctrl->StartShotRoutine();
+  Step(60);  // ran once and has waited idle since
+  ASSERT_FALSE(_ctrl->shooting());
+  _ctrl->StartShotRoutine();
+  std::vector<int> a, b;
+  Run(10, a, b, false);
+  EXPECT_EQ(b, (std::vector<int>{6})) << "the second entry 0.1 s after the start";
+}
+
 TEST_F(ShotControllerTest, HidingTheGunStopsIt) {
   _ctrl->AddEntry(_shotA, 0.1f);
   _ctrl->StartShotRoutine();

@@ -89,6 +89,11 @@ TEST_F(ShotTemplateTest, HomingTargetAndAutoStartComeFromTheTemplate) {
   Step();
   EXPECT_EQ(Live().size(), 4u) << "fired in its first frame";
   EXPECT_FALSE(coins->GetComponent<ShotController>()->shooting());
+  Step(30);
+  coins->SetActive(false);
+  coins->SetActive(true);
+  Step();
+  EXPECT_EQ(Live().size(), 8u) << "shown again after waiting idle, it starts again";
 }
 
 TEST_F(ShotTemplateTest, BadEntriesAreLoggedAndSkipped) {

@@ -225,6 +225,30 @@ TEST(Invoke, ACallThatSchedulesManyMoreKeepsItselfAndRunsEachOnce) {
   EXPECT_EQ(spawned, 5 * 64);
 }
 
+TEST(Invoke, EndedCallsWaitingToLeaveTheListHideNoLiveOne) {
+  Scene scene;
+  auto* host = scene.CreateNode("h")->AddComponent<Host>();
+  int ticks = 0, shorts = 0;
+  host->Invoke("Early", 0.0f, [] {});
+  host->InvokeRepeating("Tick", 0.0f, 0.5f, [&] { ++ticks; });
+  // One short call ends each frame, some cancelled: the ended ones pile up around "Tick".
+  for (int i = 0; i < 12; ++i) {
+    host->Invoke("Short", 0.0f, [&] { ++shorts; });
+    host->Invoke("Dropped", 0.5f, [&] { shorts += 100; });
+    host->CancelInvoke("Dropped");
+    RunFrames(scene, 1);
+    ASSERT_TRUE(host->IsInvoking("Tick")) << "frame " << i;
+    ASSERT_FALSE(host->IsInvoking("Short")) << "frame " << i;
+  }
+  EXPECT_EQ(shorts, 12);
+  EXPECT_EQ(ticks, 1);
+  host->CancelInvoke("Tick");
+  EXPECT_FALSE(host->IsInvoking("Tick"));
+  RunFrames(scene, 60);
+  EXPECT_EQ(ticks, 1) << "cancelled before its call at 0.5 s";
+  EXPECT_EQ(shorts, 12);
+}
+
 TEST(Invoke, CancellingByNameTouchesOnlyThatComponentsCalls) {
   Scene scene;
   auto* a = scene.CreateNode("a")->AddComponent<Host>();

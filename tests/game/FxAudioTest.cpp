@@ -180,6 +180,7 @@ TEST_F(FxAudioTest, MusicOnItsWayStartsWhenItArrivesIfMusicIsOn) {
   std::vector<std::string> roots = oldRoots;
   roots.push_back(root.string());
   Resources::Instance().SetRoots(roots);
+  Frames(1);  // a frame with no music on its way comes first: the waiting starts from quiet
   for (const bool musicOn : {true, false}) {
     const std::string name = musicOn ? "bgmusic_later_on" : "bgmusic_later_off";
     const int starts = device().starts;
