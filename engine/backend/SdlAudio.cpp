@@ -87,7 +87,9 @@ bool SdlAudio::OpenMixer(std::string& p_error) {
   if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     p_error = Mix_GetError();
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // The audio subsystem is left up, unused, until the process ends: shutting it down waits for
+    // SDL's device-watching thread, which sleeps a tenth of a second as it starts, and the boot
+    // of a machine without a sound device would wait with it.
     return false;
   }
   return true;
