@@ -383,14 +383,14 @@ size_t ContactSystem::ScanRanks(uint32_t /*p_rank*/) {
 #endif
 
 void ContactSystem::SortSweep() {
+  auto byBottom = [](const SweepItem& a, const SweepItem& b) { return a.minY != b.minY ? a.minY < b.minY : a.rank < b.rank; };
   if (_sweepStale) {
     // Back from the frames with few seekers: the order is made afresh.
     _sweepStale = false;
     _newRanks.clear();
     _sweep.clear();
     for (uint32_t r = 0; r < _proxies.size(); ++r) _sweep.push_back({_ranked[r].minY, r});
-    std::sort(_sweep.begin(), _sweep.end(),
-              [](const SweepItem& a, const SweepItem& b) { return a.minY != b.minY ? a.minY < b.minY : a.rank < b.rank; });
+    std::sort(_sweep.begin(), _sweep.end(), byBottom);
     return;
   }
   for (SweepItem& item : _sweep) item.minY = _ranked[item.rank].minY;
@@ -405,7 +405,6 @@ void ContactSystem::SortSweep() {
   _sweepNew.clear();
   for (uint32_t rank : _newRanks) _sweepNew.push_back({_ranked[rank].minY, rank});
   _newRanks.clear();
-  auto byBottom = [](const SweepItem& a, const SweepItem& b) { return a.minY != b.minY ? a.minY < b.minY : a.rank < b.rank; };
   std::sort(_sweepNew.begin(), _sweepNew.end(), byBottom);
   _sweepMerged.resize(_sweep.size() + _sweepNew.size());
   std::merge(_sweep.begin(), _sweep.end(), _sweepNew.begin(), _sweepNew.end(), _sweepMerged.begin(), byBottom);
@@ -740,8 +739,6 @@ template <bool kColumns> size_t ContactSystem::SweepStrip(const StripList& p_lis
 }
 
 void ContactSystem::SortPairs() {
-  // Two counting passes over the ranks, the higher one first, the lower one (stable) last; both
-  // are counted in one go.
   const size_t n = _proxies.size();
   const size_t count = _foundCount;
   if (_sorted.size() < count) _sorted.resize(_found.size());
@@ -753,6 +750,8 @@ void ContactSystem::SortPairs() {
     std::sort(byHigh, byHigh + count, [](const Pair& a, const Pair& b) { return PairLess(a, b); });
     return;
   }
+  // Two counting passes over the ranks, the higher one first, the lower one (stable) last; both
+  // are counted in one go.
   Fill(_bucket, n + 1, 0u);
   Fill(_bucketLo, n + 1, 0u);
   for (size_t k = 0; k < count; ++k) {

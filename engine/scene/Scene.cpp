@@ -125,8 +125,10 @@ Scene::~Scene() {
   _components.clear();
   _updates.Clear();
   _lateUpdates.Clear();
-  _systemAt.clear();
+  // Out of the list first, so a system going away finds none of the others.
+  std::vector<std::unique_ptr<SceneSystem>> systems = std::move(_systems);
   _systems.clear();
+  systems.clear();
   if (_current == this) _current = nullptr;
 }
 
@@ -292,7 +294,8 @@ void Scene::TearDown(Node* p_node) {
   // Children first, then this node's components.
   for (size_t i = 0; i < p_node->_children.size(); ++i) TearDown(p_node->_children[i].get());
   for (size_t i = 0; i < p_node->_components.size(); ++i) Retire(*p_node->_components[i]);
-  for (auto& [type, system] : _systems) system->OnNodeDestroyed(p_node);
+  for (auto& system : _systems)
+    if (system) system->OnNodeDestroyed(p_node);
 }
 
 void Scene::FlushDestroyed() {

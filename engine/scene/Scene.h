@@ -73,17 +73,16 @@ class Scene {
   /// The scene's system of type T, made on first use; T(Scene&) registers its phases.
   template <typename T> T& System() {
     const size_t slot = SystemSlot<T>();
-    if (slot < _systemAt.size() && _systemAt[slot]) return static_cast<T&>(*_systemAt[slot]);
-    auto made = std::make_unique<T>(*this);
+    if (slot < _systems.size() && _systems[slot]) return static_cast<T&>(*_systems[slot]);
+    auto made = std::make_unique<T>(*this);  // may make systems of its own, growing the list
     T& ref = *made;
-    if (_systemAt.size() <= slot) _systemAt.resize(slot + 1, nullptr);
-    _systemAt[slot] = &ref;
-    _systems.emplace(std::type_index(typeid(T)), std::move(made));
+    if (_systems.size() <= slot) _systems.resize(slot + 1);
+    _systems[slot] = std::move(made);
     return ref;
   }
   template <typename T> T* FindSystem() const {
     const size_t slot = SystemSlot<T>();
-    return slot < _systemAt.size() ? static_cast<T*>(_systemAt[slot]) : nullptr;
+    return slot < _systems.size() ? static_cast<T*>(_systems[slot].get()) : nullptr;
   }
   void RunAt(FramePhase p_phase, SceneSystem* p_system);
 
@@ -162,8 +161,7 @@ class Scene {
     static const size_t slot = NextSystemSlot();
     return slot;
   }
-  std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> _systems;
-  std::vector<SceneSystem*> _systemAt;  // by slot, those in _systems
+  std::vector<std::unique_ptr<SceneSystem>> _systems;  // by slot; null for a kind not made here
   std::vector<SceneSystem*> _phases[static_cast<int>(FramePhase::Count)];
   std::unordered_map<std::type_index, ServiceEntry> _services;
   bool _drawing = false;

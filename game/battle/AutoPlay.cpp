@@ -205,7 +205,7 @@ void AutoPlay::RowBounds(Vec2 p_ship, float p_row, const Columns& p_columns, flo
 #if defined(__SSE2__)
   // Score with a clear flight, step for step, four columns at a time: the same single-precision
   // steps in the same order give the same bits.
-  const float top = std::min(kEnough, kEnough) * 10.0f;
+  const float top = kEnough * 10.0f;  // a clear flight's clearance, as Score takes it
   const __m128 rowTerm = _mm_set1_ps(0.3f * (p_row - kRows[0]));
   const __m128 flightY = _mm_set1_ps(p_ship.y - p_row);
   const __m128 keepY = _mm_set1_ps(p_row - _target.y);
